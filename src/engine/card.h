@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/control.h"
+
+namespace quillon {
+
+class TDeck;
+class TBoard;
+
+inline constexpr int kSuitClubs = 1, kSuitDiamonds = 2, kSuitHearts = 3, kSuitSpades = 4;
+inline constexpr int kMaxCards = 208;  // four packs
+
+inline int MakeCardFace(int suit, int rank) { return suit * 256 + rank; }
+inline int SuitOf(int cardFace) { return (cardFace >> 8) & 255; }
+inline int RankOf(int cardFace) { return cardFace & 255; }
+inline bool IsBlackSuit(int suit) { return suit == kSuitClubs || suit == kSuitSpades; }
+inline int MakeCardID(int pack, int suit, int rank) { return (pack - 1) * 52 + (suit - 1) * 13 + rank; }
+
+// Image slots of the card image table.
+inline constexpr int kJokerSlot = 87;
+inline constexpr int kFirstBackSlot = 53;
+inline constexpr int kLastBackSlot = 65;
+inline constexpr int kPictureBack = 100;  // the user's own back picture
+
+// One playing card: a control without a window, linked into at most one pile.
+class TCard : public TControl {
+ public:
+  explicit TCard(TBoard* owner) : TControl(owner) {}
+
+  // Image slot now shown: a face slot 1..52, the joker 87, a back slot 53..65, or kPictureBack.
+  int FPicture = 0;
+  bool FFace = false;
+  int FCardFace = 257;
+  int FCardBack = 1;
+  bool FSelected = false;
+  bool FHighlighted = false;
+  int FCardID = -1;
+  TDeck* FHostDeck = nullptr;
+  TBoard* FHostBoard = nullptr;
+  TDeck* OldHostDeck = nullptr;
+  int StartX = 0, StartY = 0;
+  TCard* FNextCard = nullptr;  // beneath, towards the bottom
+  TCard* FPrevCard = nullptr;  // on top, towards the top
+  int CX = 0, CY = 0;
+  int DCX = 0, DCY = 0;
+
+  bool Face() const { return FFace; }
+  void SetFace(bool value);
+  int CardFace() const { return FCardFace; }
+  void SetCardFace(int face);
+  int CardBack() const { return FCardBack; }
+  void SetCardBack(int back);
+  int CardID() const { return FCardID; }
+  void SetCardID(int id) { FCardID = id; }
+  TDeck* HostDeck() const { return FHostDeck; }
+  TBoard* HostBoard() const { return FHostBoard; }
+  bool Selected() const { return FSelected; }
+  void SetSelected(bool s);
+  void SelectWithoutRepaint(bool s) { FSelected = s; }
+  bool HighLighted() const { return FHighlighted; }
+  void SetHighLighted(bool h);
+
+  int Suit() const { return SuitOf(FCardFace); }
+  int Rank() const { return RankOf(FCardFace); }
+  bool IsBlack() const { return IsBlackSuit(Suit()); }
+
+  void InitFaceAndBack(int face, int back);
+  TCard* GetPreviousCard() const { return FHostDeck ? FPrevCard : nullptr; }
+  int HowManyCardsHereAndAbove() const;
+  bool isInFrontOf(const TCard* other) const;
+  // Image slot for the face or back the card shows now.
+  int PictureSlot() const;
+  // Whether turning this card now would be shown as an animation.
+  bool CanAnimateTurn() const;
+};
+
+}  // namespace quillon

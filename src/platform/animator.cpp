@@ -1,0 +1,10 @@
+#include "platform/animator.h"
+
+namespace quillon {
+
+Animator& NullAnimator() {
+  static Animator none;
+  return none;
+}
+
+}  // namespace quillon
