@@ -1,0 +1,309 @@
+#include "games/custom_games.h"
+
+#include <algorithm>
+
+#include "records/binary_io.h"
+
+namespace quillon {
+
+namespace {
+
+using records::ByteReader;
+using records::ByteWriter;
+
+constexpr int32_t kFileTag = 10;
+constexpr int32_t kGameBegin = 21;
+constexpr int32_t kGameEnd = 31;
+constexpr int32_t kTrailer = 99;
+
+// The fields GameBase..dfFnd, common to both record versions (offsets 0..79).
+void ReadCommon(ByteReader& r, TCustomGame& g) {
+  g.GameBase = r.I32();
+  g.GameName = r.ShortString(kMaxGameNameLength);
+  g.coord = DecodeCoord(r.Bytes(kCoordRecordSize).data());
+  g.Decks = r.I32();
+  g.Redeals = r.I32();
+  g.CardsOnClick = r.I32();
+  g.Tableaus = r.I32();
+  g.dfTab = r.I32();
+  g.dfeTab = r.I32();
+  g.tabGrp = r.I32();
+  g.Foundations = r.I32();
+  g.dfFnd = r.I32();
+}
+
+}  // namespace
+
+std::vector<uint8_t> TCustomGame::ToBytes() const {
+  ByteWriter w;
+  w.I32(GameBase);
+  w.ShortString(GameName, kMaxGameNameLength);
+  const auto c = EncodeCoord(coord);
+  w.Bytes(c);
+  for (int32_t v : {Decks, Redeals, CardsOnClick, Tableaus, dfTab, dfeTab, tabGrp, Foundations, dfFnd, dfFndTab,
+                    Reserved1, Reserved2})
+    w.I32(v);
+  w.ShortString(GameGroup, kMaxGroupsLength);
+  w.Zeros(3);
+  return w.Take();
+}
+
+TCustomGame TCustomGame::FromBytes(const uint8_t* bytes) {
+  ByteReader r({bytes, kSize});
+  TCustomGame g;
+  ReadCommon(r, g);
+  g.dfFndTab = r.I32();
+  g.Reserved1 = r.I32();
+  g.Reserved2 = r.I32();
+  g.GameGroup = r.ShortString(kMaxGroupsLength);
+  return g;
+}
+
+TCustomGame TOldCustomGame::Convert(const uint8_t* bytes) {
+  ByteReader r({bytes, kSize});
+  TCustomGame g;
+  ReadCommon(r, g);
+  g.GameGroup = r.ShortString(kMaxGroupsLength);
+  g.dfFndTab = IsStandardGameType(g.GameBase) ? RuleDefaults()[static_cast<std::size_t>(g.GameBase)].dfFndTab.Value : 0;
+  g.Reserved1 = 0;
+  g.Reserved2 = 0;
+  return g;
+}
+
+TCustomGame TCustomGamesList::GetGameByIndex(int n) const {
+  if (n < 0 || n >= Count()) throw CustomGameMissing();
+  return Games[static_cast<std::size_t>(n)];
+}
+
+TCustomGame* TCustomGamesList::GetGamePointerByIndex(int n) {
+  return n >= 0 && n < Count() ? &Games[static_cast<std::size_t>(n)] : nullptr;
+}
+
+const TCustomGame* TCustomGamesList::GetGamePointerByIndex(int n) const {
+  return n >= 0 && n < Count() ? &Games[static_cast<std::size_t>(n)] : nullptr;
+}
+
+int TCustomGamesList::GetGameIndex(const std::string& name) const {
+  for (std::size_t i = 0; i < Games.size(); ++i)
+    if (Games[i].GameName == name) return static_cast<int>(i);
+  return -1;
+}
+
+void TCustomGamesList::RemoveGame(const std::string& name) { RemoveGameAt(GetGameIndex(name)); }
+
+void TCustomGamesList::RemoveGameAt(int n) {
+  if (n >= 0 && n < Count()) Games.erase(Games.begin() + n);
+}
+
+std::optional<std::string> TCustomGamesList::GameName(int index) const {
+  if (const TCustomGame* g = GetGamePointerByIndex(index)) return g->GameName;
+  return std::nullopt;
+}
+
+std::optional<int32_t> TCustomGamesList::GameBase(int index) const {
+  if (const TCustomGame* g = GetGamePointerByIndex(index)) return g->GameBase;
+  return std::nullopt;
+}
+
+std::vector<uint8_t> TCustomGamesList::Serialize() const {
+  ByteWriter w;
+  w.I32(kFileTag);
+  w.I32(3);
+  for (const auto& g : Games) {
+    w.I32(kGameBegin);
+    const auto rec = g.ToBytes();
+    w.Bytes(rec);
+    w.I32(kGameEnd);
+  }
+  w.I32(kTrailer);
+  return w.Take();
+}
+
+void TCustomGamesList::Deserialize(std::span<const uint8_t> bytes) {
+  ByteReader r(bytes);
+  if (r.I32() != kFileTag || !r.ok()) return;
+  const int32_t version = r.I32();
+  if (!r.ok() || (version != 3 && version != 2)) return;
+  const std::size_t recordSize = version == 3 ? TCustomGame::kSize : TOldCustomGame::kSize;
+  for (;;) {
+    if (!r.Has(4) || r.I32() != kGameBegin) return;
+    if (!r.Has(recordSize)) return;
+    const auto rec = r.Bytes(recordSize);
+    TCustomGame g = version == 3 ? TCustomGame::FromBytes(rec.data()) : TOldCustomGame::Convert(rec.data());
+    if (!r.Has(4) || r.I32() != kGameEnd) return;
+    AddGame(g);
+  }
+}
+
+void TCustomGamesList::LoadGamesFromFile(const std::filesystem::path& path) {
+  if (auto bytes = records::ReadWholeFile(path)) Deserialize(*bytes);
+}
+
+bool TCustomGamesList::SaveGamesToFile(const std::filesystem::path& path) const {
+  return records::WriteFileAtomic(path, Serialize());
+}
+
+// ---- Rule editor ----------------------------------------------------------------------------------
+
+const std::vector<std::string>& RedealChoiceTexts() {
+  static const std::vector<std::string> t = {"None", "1", "2", "3", "4", "5", "6", "7", "8", "Unlimited"};
+  return t;
+}
+const std::vector<std::string>& StockClickChoiceTexts() {
+  static const std::vector<std::string> t = {"Deal 1 card to the waste", "Deal 3 cards to the waste"};
+  return t;
+}
+const std::vector<std::string>& DirectionChoiceTexts() {
+  static const std::vector<std::string> t = {"Up", "Down", "Up and Down", "Regardless of rank"};
+  return t;
+}
+const std::vector<std::string>& MethodChoiceTexts() {
+  static const std::vector<std::string> t = {"In same suit", "In same color", "In alternate color",
+                                             "Regardless of suit", "Any suit but the same"};
+  return t;
+}
+const std::vector<std::string>& GroupMoveChoiceTexts() {
+  static const std::vector<std::string> t = {"Single card only", "Any group of cards regardless of suit or rank",
+                                             "In same suit", "In same color", "In alternate color",
+                                             "Regardless of suit", "Any suit but the same"};
+  return t;
+}
+const std::vector<std::string>& EmptyTableauChoiceTexts() {
+  static const std::vector<std::string> t = {"None", "Any card or legal sequence of cards",
+                                             "King or card 1 rank below the base card"};
+  return t;
+}
+const std::vector<std::string>& ReturnChoiceTexts() {
+  static const std::vector<std::string> t = {"Is Not Allowed", "Is Allowed"};
+  return t;
+}
+
+namespace {
+
+constexpr int32_t kDirectionCodes[] = {0, 32, 64, 144};
+
+int RedealItem(int32_t redeals) {
+  if (redeals == -2) return 9;
+  if (redeals >= 1 && redeals <= 8) return redeals;
+  return 0;
+}
+
+int32_t RedealValue(int item) {
+  if (item == 9) return -2;
+  if (item >= 1 && item <= 8) return item;
+  return -1;
+}
+
+int GroupMoveItem(int32_t tabGrp) {
+  if (tabGrp == 8) return 0;
+  if (tabGrp == 9) return 1;
+  if (tabGrp >= 0 && tabGrp <= 4) return tabGrp + 2;
+  return -1;
+}
+
+int32_t GroupMoveValue(int item) {
+  if (item == 0) return 8;
+  if (item == 1) return 9;
+  return item - 2;
+}
+
+}  // namespace
+
+int32_t BuildingCode(int directionItem, int methodItem) {
+  const int32_t dir = directionItem >= 0 && directionItem < 4 ? kDirectionCodes[directionItem] : 0;
+  return dir + std::max(0, methodItem);
+}
+
+void SplitBuildingCode(int32_t code, int& directionItem, int& methodItem) {
+  directionItem = -1;
+  methodItem = -1;
+  const int32_t method = code & 0xF;
+  if (method > 4) return;
+  switch (code & ~0xF) {
+    case 0:
+    case 128: directionItem = 0; break;
+    case 32: directionItem = 1; break;
+    case 64: directionItem = 2; break;
+    case 144: directionItem = 3; break;
+    default: return;
+  }
+  methodItem = method;
+}
+
+RuleEditorModel::RuleEditorModel(int32_t gameType, const TCustomGamesList& customs) : customs_(customs) {
+  if (IsCustomGameType(gameType)) {
+    start_ = customs.GetGameByIndex(gameType - kFirstCustomGameType);
+    base_ = start_.GameBase;
+    Name = start_.GameName;
+  } else {
+    base_ = IsStandardGameType(gameType) ? gameType : 1;
+    Name = std::string(GameNames()[static_cast<std::size_t>(base_)]);
+    const RuleDefaultsEntry& d = RuleDefaults()[static_cast<std::size_t>(base_)];
+    start_.GameBase = base_;
+    start_.Redeals = d.Redeals.Value;
+    start_.CardsOnClick = d.CardsOnClick.Value;
+    start_.dfTab = d.dfTab.Value;
+    start_.dfeTab = d.dfeTab.Value;
+    start_.tabGrp = d.tabGrp.Value;
+    start_.dfFnd = d.dfFnd.Value;
+    start_.dfFndTab = d.dfFndTab.Value;
+  }
+  if (!IsStandardGameType(base_)) return;
+  const RuleDefaultsEntry& d = RuleDefaults()[static_cast<std::size_t>(base_)];
+  RuleEditorChoices& c = Choices;
+  c.RedealsEnabled = d.Redeals.Editable;
+  c.StockClickEnabled = d.CardsOnClick.Editable;
+  c.TabMethodEnabled = d.dfTab.Editable;
+  c.TabDirectionEnabled = d.dfTab.Editable && (d.dfTab.Value & ~0xF) != 128;
+  c.GroupMovesEnabled = d.tabGrp.Editable;
+  c.EmptyTableauEnabled = d.dfeTab.Editable;
+  c.FndMethodEnabled = d.dfFnd.Editable;
+  c.FndDirectionEnabled = d.dfFnd.Editable && (d.dfFnd.Value & ~0xF) != 128;
+  c.ReturnEnabled = d.dfFndTab.Editable;
+
+  if (c.RedealsEnabled) c.Redeals = RedealItem(start_.Redeals);
+  if (c.StockClickEnabled) c.StockClick = start_.CardsOnClick == 3 ? 1 : 0;
+  int dir = -1, method = -1;
+  SplitBuildingCode(start_.dfTab, dir, method);
+  if (c.TabDirectionEnabled) c.TabDirection = dir;
+  if (c.TabMethodEnabled) c.TabMethod = method;
+  SplitBuildingCode(start_.dfFnd, dir, method);
+  if (c.FndDirectionEnabled) c.FndDirection = dir;
+  if (c.FndMethodEnabled) c.FndMethod = method;
+  if (c.GroupMovesEnabled) c.GroupMoves = GroupMoveItem(start_.tabGrp);
+  if (c.EmptyTableauEnabled) c.EmptyTableau = std::clamp(start_.dfeTab, 0, 2);
+  if (c.ReturnEnabled) c.ReturnFromFnd = start_.dfFndTab != 0 ? 1 : 0;
+}
+
+std::string RuleEditorModel::NameRefusal() const {
+  if (StandardGameType(Name) < 0 && customs_.GetGameIndex(Name) < 0) return {};
+  return "Solitaire with this name (\"" + Name +
+         "\") already exists. Please choose different name for the customized game.";
+}
+
+TCustomGame RuleEditorModel::MakeRecord(const CoordTable& coords, char favouritesChar) const {
+  TCustomGame g = start_;
+  g.GameName = Name.substr(0, kMaxGameNameLength);
+  g.GameBase = base_;
+  g.coord = coords[static_cast<std::size_t>(base_)];
+  std::string groups(GameInfo()[static_cast<std::size_t>(base_)].Groups);
+  if (auto pos = groups.find(favouritesChar); pos != std::string::npos) groups.erase(pos, 1);
+  g.GameGroup = groups;
+
+  const RuleEditorChoices& c = Choices;
+  if (c.StockClickEnabled && c.StockClick >= 0) g.CardsOnClick = c.StockClick == 1 ? 3 : 1;
+  if (c.RedealsEnabled && c.Redeals >= 0) g.Redeals = RedealValue(c.Redeals);
+  if (c.GroupMovesEnabled && c.GroupMoves >= 0) g.tabGrp = GroupMoveValue(c.GroupMoves);
+  if (c.EmptyTableauEnabled && c.EmptyTableau >= 0) g.dfeTab = c.EmptyTableau;
+  if (c.ReturnEnabled && c.ReturnFromFnd >= 0) g.dfFndTab = c.ReturnFromFnd;
+
+  const int tabDir = c.TabDirectionEnabled ? c.TabDirection : -1;
+  const int tabMethod = c.TabMethodEnabled ? c.TabMethod : -1;
+  g.dfTab = BuildingCode(tabDir, tabMethod);
+  // A foundation method that cannot be chosen keeps the base's own method.
+  const int fndMethod = c.FndMethodEnabled && c.FndMethod >= 0 ? c.FndMethod : (start_.dfFnd & 0xF);
+  g.dfFnd = (c.FndDirectionEnabled && c.FndDirection >= 0 ? kDirectionCodes[c.FndDirection] : 128) + fndMethod;
+  return g;
+}
+
+}  // namespace quillon

@@ -1,0 +1,145 @@
+#pragma once
+
+// Custom games: named rule variants of a standard game, kept in custgame.dat.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "games/catalogue.h"
+
+namespace quillon {
+
+// One custom game: 104 bytes in custgame.dat version 3.
+struct TCustomGame {
+  static constexpr std::size_t kSize = 104;
+
+  int32_t GameBase = 0;
+  std::string GameName;  // at most 29 characters, unique among standard and custom names
+  coordtype coord;
+  int32_t Decks = 0;
+  int32_t Redeals = -1;      // -1 none, -2 unlimited, 1..8
+  int32_t CardsOnClick = 1;  // 1 or 3
+  int32_t Tableaus = 0;
+  int32_t dfTab = 0;
+  int32_t dfeTab = 0;   // 0 never filled, 1 any card or legal sequence, 2 King (or one rank beyond the base)
+  int32_t tabGrp = 8;   // 8 single card only, 9 any group, 0..4 groups in sequence by method
+  int32_t Foundations = 0;
+  int32_t dfFnd = 0;
+  int32_t dfFndTab = 0;  // 1 cards may go back from the foundations
+  int32_t Reserved1 = 0;
+  int32_t Reserved2 = 0;
+  std::string GameGroup;  // up to 8 group characters
+
+  std::vector<uint8_t> ToBytes() const;
+  static TCustomGame FromBytes(const uint8_t* bytes);  // reads kSize bytes
+  friend bool operator==(const TCustomGame&, const TCustomGame&) = default;
+};
+
+// The previous record (92 bytes): no dfFndTab and no reserved fields; GameGroup at offset 80.
+struct TOldCustomGame {
+  static constexpr std::size_t kSize = 92;
+  static TCustomGame Convert(const uint8_t* bytes);  // reads kSize bytes
+};
+
+class CustomGameMissing : public std::out_of_range {
+ public:
+  CustomGameMissing() : std::out_of_range("Customized game does not exist") {}
+};
+
+inline constexpr const char* kCustomGamesFileName = "custgame.dat";
+
+// The custom games in file order; list position n is game type 1000 + n.
+class TCustomGamesList : public CustomGameDirectory {
+ public:
+  TCustomGamesList() { Games.reserve(800); }
+
+  std::vector<TCustomGame> Games;
+
+  void AddGame(const TCustomGame& game) { Games.push_back(game); }
+  // Throws CustomGameMissing for an index beyond the list.
+  TCustomGame GetGameByIndex(int n) const;
+  TCustomGame* GetGamePointerByIndex(int n);
+  const TCustomGame* GetGamePointerByIndex(int n) const;
+  int GetGameIndex(const std::string& name) const;
+  void RemoveGame(const std::string& name);
+  void RemoveGameAt(int n);
+
+  // Reads the file; a missing file, a wrong tag or version gives no games, and an error part-way
+  // keeps the games read before it.
+  void LoadGamesFromFile(const std::filesystem::path& path);
+  // Writes version 3 through a temporary file; false when it could not be written.
+  bool SaveGamesToFile(const std::filesystem::path& path) const;
+  std::vector<uint8_t> Serialize() const;
+  void Deserialize(std::span<const uint8_t> bytes);
+
+  // CustomGameDirectory.
+  int Count() const override { return static_cast<int>(Games.size()); }
+  std::optional<std::string> GameName(int index) const override;
+  std::optional<int32_t> GameBase(int index) const override;
+};
+
+// ---- The rule editor's model ---------------------------------------------------------------------
+
+// A building code splits into a direction (0 up, 32 down, 64 up and down, 144 regardless of rank,
+// 128 a fixed direction) and a method (0 suit, 1 colour, 2 alternate colour, 3 regardless of suit,
+// 4 any suit but the same).
+struct RuleEditorChoices {
+  // Item indices as the editor lists them; -1 when the choice is disabled (shown empty).
+  int Redeals = -1;       // 0 "None", 1..8, 9 "Unlimited"
+  int StockClick = -1;    // 0 one card, 1 three cards
+  int TabDirection = -1;  // 0 Up, 1 Down, 2 Up and Down, 3 Regardless of rank
+  int TabMethod = -1;     // 0..4
+  int GroupMoves = -1;    // 0 single card, 1 any group, 2..6 the five methods
+  int EmptyTableau = -1;  // 0 None, 1 any card or sequence, 2 King or one below the base
+  int FndDirection = -1;
+  int FndMethod = -1;
+  int ReturnFromFnd = -1;  // 0 not allowed, 1 allowed
+
+  // Which choices may be changed for the base.
+  bool RedealsEnabled = false, StockClickEnabled = false, TabDirectionEnabled = false, TabMethodEnabled = false,
+       GroupMovesEnabled = false, EmptyTableauEnabled = false, FndDirectionEnabled = false,
+       FndMethodEnabled = false, ReturnEnabled = false;
+};
+
+// The texts of the editor's lists.
+const std::vector<std::string>& RedealChoiceTexts();
+const std::vector<std::string>& StockClickChoiceTexts();
+const std::vector<std::string>& DirectionChoiceTexts();
+const std::vector<std::string>& MethodChoiceTexts();
+const std::vector<std::string>& GroupMoveChoiceTexts();
+const std::vector<std::string>& EmptyTableauChoiceTexts();
+const std::vector<std::string>& ReturnChoiceTexts();
+
+class RuleEditorModel {
+ public:
+  // Opens the editor for the current game (standard or custom).
+  RuleEditorModel(int32_t gameType, const TCustomGamesList& customs);
+
+  std::string Name;
+  RuleEditorChoices Choices;
+  int32_t Base() const { return base_; }
+  const TCustomGame& StartValues() const { return start_; }
+  bool OkEnabled() const { return !Name.empty(); }
+
+  // The "already exists" refusal text for the current name, or empty when the name is free.
+  std::string NameRefusal() const;
+  // The record OK makes (call after NameRefusal() came back empty).
+  TCustomGame MakeRecord(const CoordTable& coords, char favouritesChar) const;
+
+ private:
+  const TCustomGamesList& customs_;
+  int32_t base_ = 0;
+  TCustomGame start_;
+};
+
+// The building code of a direction and method item.
+int32_t BuildingCode(int directionItem, int methodItem);
+// The direction and method items of a building code (-1 when not one of the listed codes).
+void SplitBuildingCode(int32_t code, int& directionItem, int& methodItem);
+
+}  // namespace quillon

@@ -1,0 +1,247 @@
+#include "games/custom_games.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <cstring>
+#include <unistd.h>
+
+#include "records/binary_io.h"
+
+namespace quillon {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempDir {
+ public:
+  TempDir() {
+    path_ = fs::temp_directory_path() / ("quillon-custom-" + std::to_string(::getpid()) + "-" +
+                                         std::to_string(reinterpret_cast<uintptr_t>(this)));
+    fs::create_directories(path_);
+  }
+  ~TempDir() { fs::remove_all(path_); }
+  fs::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  fs::path path_;
+};
+
+TCustomGame SampleGame() {
+  TCustomGame g;
+  g.GameBase = 108;
+  g.GameName = "Easy Klondike";
+  g.coord = {10, 20, 700, 900, 1};
+  g.Decks = 1;
+  g.Redeals = -2;
+  g.CardsOnClick = 1;
+  g.Tableaus = 7;
+  g.dfTab = 34;
+  g.dfeTab = 1;
+  g.tabGrp = 9;
+  g.Foundations = 4;
+  g.dfFnd = 0;
+  g.dfFndTab = 1;
+  g.GameGroup = "58G";
+  return g;
+}
+
+void PutI32(std::vector<uint8_t>& b, std::size_t at, int32_t v) {
+  for (int i = 0; i < 4; ++i) b[at + static_cast<std::size_t>(i)] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
+}
+
+TEST(CustomGameRecord, BytesAtTheDocumentedOffsets) {
+  const TCustomGame g = SampleGame();
+  std::vector<uint8_t> expected(104, 0);
+  PutI32(expected, 0, 108);
+  expected[4] = 13;
+  std::memcpy(&expected[5], "Easy Klondike", 13);
+  const uint8_t coord[] = {10, 0, 20, 0, 0xBC, 0x02, 0x84, 0x03, 1, 0};
+  std::memcpy(&expected[34], coord, 10);
+  const int32_t ints[] = {1, -2, 1, 7, 34, 1, 9, 4, 0, 1, 0, 0};
+  for (std::size_t i = 0; i < 12; ++i) PutI32(expected, 44 + 4 * i, ints[i]);
+  expected[92] = 3;
+  std::memcpy(&expected[93], "58G", 3);
+  EXPECT_EQ(g.ToBytes(), expected);
+  EXPECT_EQ(TCustomGame::FromBytes(expected.data()), g);
+}
+
+TEST(CustomGamesFile, RoundTripAndFraming) {
+  TempDir dir;
+  TCustomGamesList list;
+  list.AddGame(SampleGame());
+  TCustomGame second = SampleGame();
+  second.GameName = "Spider Lite";
+  second.GameBase = 181;
+  list.AddGame(second);
+  ASSERT_TRUE(list.SaveGamesToFile(dir / "custgame.dat"));
+
+  auto bytes = records::ReadWholeFile(dir / "custgame.dat");
+  ASSERT_TRUE(bytes);
+  ASSERT_EQ(bytes->size(), 8u + 2 * (4 + 104 + 4) + 4);
+  EXPECT_EQ((*bytes)[0], 10);
+  EXPECT_EQ((*bytes)[4], 3);
+  EXPECT_EQ((*bytes)[8], 21);
+  EXPECT_EQ((*bytes)[8 + 4 + 104], 31);
+  EXPECT_EQ(bytes->back(), 0);
+  EXPECT_EQ((*bytes)[bytes->size() - 4], 99);
+
+  TCustomGamesList back;
+  back.LoadGamesFromFile(dir / "custgame.dat");
+  EXPECT_EQ(back.Games, list.Games);
+  EXPECT_EQ(back.GetGameIndex("Spider Lite"), 1);
+  EXPECT_EQ(back.GameBase(1), 181);
+  EXPECT_FALSE(back.GameName(2).has_value());
+  EXPECT_THROW(back.GetGameByIndex(2), CustomGameMissing);
+}
+
+TEST(CustomGamesFile, VersionTwoIsConvertedAndWrittenBackAsThree) {
+  // An old 92-byte record: no dfFndTab, GameGroup at offset 80.
+  std::vector<uint8_t> old(92, 0);
+  PutI32(old, 0, 108);
+  old[4] = 4;
+  std::memcpy(&old[5], "Mine", 4);
+  const int32_t ints[] = {1, 3, 3, 7, 34, 2, 2, 4, 0};
+  for (std::size_t i = 0; i < 9; ++i) PutI32(old, 44 + 4 * i, ints[i]);
+  old[80] = 1;
+  old[81] = '8';
+  std::vector<uint8_t> file(8, 0);
+  PutI32(file, 0, 10);
+  PutI32(file, 4, 2);
+  std::vector<uint8_t> frame(4);
+  PutI32(frame, 0, 21);
+  file.insert(file.end(), frame.begin(), frame.end());
+  file.insert(file.end(), old.begin(), old.end());
+  PutI32(frame, 0, 31);
+  file.insert(file.end(), frame.begin(), frame.end());
+  PutI32(frame, 0, 99);
+  file.insert(file.end(), frame.begin(), frame.end());
+
+  TCustomGamesList list;
+  list.Deserialize(file);
+  ASSERT_EQ(list.Count(), 1);
+  const TCustomGame& g = list.Games[0];
+  EXPECT_EQ(g.GameName, "Mine");
+  EXPECT_EQ(g.Redeals, 3);
+  EXPECT_EQ(g.dfFnd, 0);
+  EXPECT_EQ(g.dfFndTab, 1);  // Klondike's default
+  EXPECT_EQ(g.GameGroup, "8");
+  const auto rewritten = list.Serialize();
+  EXPECT_EQ(rewritten[4], 3);
+  EXPECT_EQ(rewritten.size(), 8u + 112 + 4);
+}
+
+TEST(CustomGamesFile, DamagedFilesKeepWhatWasReadBefore) {
+  TCustomGamesList two;
+  two.AddGame(SampleGame());
+  TCustomGame b = SampleGame();
+  b.GameName = "B";
+  two.AddGame(b);
+  const auto good = two.Serialize();
+
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    int expected;
+  };
+  std::vector<uint8_t> wrongTag = good;
+  wrongTag[0] = 11;
+  std::vector<uint8_t> wrongVersion = good;
+  wrongVersion[4] = 4;
+  std::vector<uint8_t> badFrame = good;
+  badFrame[8 + 112] = 22;  // the second game's begin marker
+  std::vector<uint8_t> truncated(good.begin(), good.begin() + 8 + 112 + 50);
+  const Case cases[] = {
+      {"empty", {}, 0},
+      {"wrong tag", wrongTag, 0},
+      {"wrong version", wrongVersion, 0},
+      {"bad frame", badFrame, 1},
+      {"truncated record", truncated, 1},
+      {"whole", good, 2},
+  };
+  for (const auto& c : cases) {
+    TCustomGamesList list;
+    list.Deserialize(c.bytes);
+    EXPECT_EQ(list.Count(), c.expected) << c.what;
+  }
+  TCustomGamesList none;
+  none.LoadGamesFromFile("/nonexistent/custgame.dat");
+  EXPECT_EQ(none.Count(), 0);
+}
+
+TEST(RuleEditor, OpensWithTheBaseDefaultsAndEnabling) {
+  TCustomGamesList customs;
+  RuleEditorModel klondike(108, customs);
+  EXPECT_EQ(klondike.Name, "Klondike");
+  EXPECT_EQ(klondike.Choices.Redeals, 2);
+  EXPECT_EQ(klondike.Choices.StockClick, 1);
+  EXPECT_EQ(klondike.Choices.TabDirection, 1);  // 34: down in alternate colour
+  EXPECT_EQ(klondike.Choices.TabMethod, 2);
+  EXPECT_EQ(klondike.Choices.GroupMoves, 4);  // tabGrp 2
+  EXPECT_EQ(klondike.Choices.EmptyTableau, 2);
+  EXPECT_EQ(klondike.Choices.ReturnFromFnd, 1);
+
+  RuleEditorModel freecell(32, customs);
+  EXPECT_FALSE(freecell.Choices.RedealsEnabled);
+  EXPECT_EQ(freecell.Choices.Redeals, -1);  // shown empty
+
+  RuleEditorModel bisley(10, customs);
+  EXPECT_FALSE(bisley.Choices.FndDirectionEnabled);  // 128: the direction is fixed
+  EXPECT_TRUE(bisley.Choices.FndMethodEnabled);
+  EXPECT_EQ(bisley.Choices.TabDirection, 2);  // 64 up and down
+}
+
+TEST(RuleEditor, KlondikeOneCardUnlimitedRedeals) {
+  TCustomGamesList customs;
+  RuleEditorModel editor(108, customs);
+  EXPECT_FALSE(editor.NameRefusal().empty());  // "Klondike" already exists
+  editor.Name = "Klondike Easy";
+  EXPECT_TRUE(editor.NameRefusal().empty());
+  editor.Choices.StockClick = 0;
+  editor.Choices.Redeals = 9;
+  CoordTable coords(TRect{0, 0, 1024, 768});
+  TCustomGame g = editor.MakeRecord(coords, 'G');
+  EXPECT_EQ(g.GameBase, 108);
+  EXPECT_EQ(g.CardsOnClick, 1);
+  EXPECT_EQ(g.Redeals, -2);
+  EXPECT_EQ(g.dfTab, 34);
+  EXPECT_EQ(g.dfFnd, 0);
+  EXPECT_EQ(g.coord, coords[108]);
+  EXPECT_EQ(g.GameGroup.find('G'), std::string::npos);
+
+  // Modifying a custom game and keeping its name is refused.
+  customs.AddGame(g);
+  RuleEditorModel again(1000, customs);
+  EXPECT_EQ(again.Name, "Klondike Easy");
+  EXPECT_EQ(again.Choices.Redeals, 9);
+  EXPECT_EQ(again.NameRefusal(),
+            "Solitaire with this name (\"Klondike Easy\") already exists. Please choose different name for the "
+            "customized game.");
+}
+
+TEST(RuleEditor, BisleyKeepsItsFixedFoundationDirection) {
+  TCustomGamesList customs;
+  RuleEditorModel editor(10, customs);
+  editor.Name = "My Bisley";
+  editor.Choices.FndMethod = 1;
+  const TCustomGame g = editor.MakeRecord(CoordTable(TRect{0, 0, 800, 600}), 'G');
+  EXPECT_EQ(g.dfFnd, 129);
+  EXPECT_EQ(g.dfTab, 64);
+}
+
+TEST(RuleEditor, BuildingCodes) {
+  const std::pair<int32_t, std::pair<int, int>> cases[] = {
+      {0, {0, 0}}, {130, {0, 2}}, {34, {1, 2}}, {68, {2, 4}}, {144, {3, 0}}, {40, {-1, -1}}, {96, {-1, -1}}};
+  for (const auto& [code, items] : cases) {
+    int dir = 0, method = 0;
+    SplitBuildingCode(code, dir, method);
+    EXPECT_EQ(dir, items.first) << code;
+    EXPECT_EQ(method, items.second) << code;
+  }
+  EXPECT_EQ(BuildingCode(1, 2), 34);
+  EXPECT_EQ(BuildingCode(-1, -1), 0);
+}
+
+}  // namespace
+}  // namespace quillon
