@@ -1,0 +1,46 @@
+#include "presentation/card_images.h"
+
+#include <QWriteLocker>
+
+namespace quillon {
+
+std::atomic<bool> ImagesRebuilding{false};
+std::atomic<bool> ResizeAbort{false};
+
+std::array<QImage, kCardImageSlots + 1> CardImageTable::DrawAll(QSize size) {
+  std::array<QImage, kCardImageSlots + 1> images;
+  for (int suit = 1; suit <= 4; ++suit)
+    for (int rank = 1; rank <= 13; ++rank) images[FaceSlot(suit, rank)] = DrawCardFace(suit, rank, size);
+  for (int back = 1; back <= 13; ++back) images[BackSlot(back)] = DrawCardBack(back, size);
+  for (int slot = 67; slot <= kCardImageSlots; ++slot)
+    images[slot] = slot == kJokerImageSlot ? DrawJoker(size) : DrawMarker(slot, size);
+  return images;
+}
+
+void CardImageTable::Build(CardSize size) {
+  const QSize pixels = CardPixelSize(size);
+  auto images = DrawAll(pixels);  // drawn outside the lock: painting goes on meanwhile
+  QWriteLocker lock(&CardImageLock());
+  FImages.swap(images);
+  FCardWidth = pixels.width();
+  FCardHeight = pixels.height();
+  FCurrentCardSize = size;
+}
+
+const QImage& CardImageTable::Slot(int slot) const {
+  static const QImage none;
+  if (slot < 1 || slot > kCardImageSlots) return none;
+  return FImages[slot];
+}
+
+CardImageTable& CardImages() {
+  static CardImageTable table;
+  return table;
+}
+
+QReadWriteLock& CardImageLock() {
+  static QReadWriteLock lock;
+  return lock;
+}
+
+}  // namespace quillon

@@ -1,0 +1,83 @@
+#pragma once
+
+// The card image table: 90 pictures at the current card size, shared by everything that paints cards.
+//
+// Slots: 1..52 faces ((suit - 1) * 13 + rank; suits clubs, diamonds, hearts, spades), 53..65 backs 1..13,
+// 66 unused (null), 67..90 markers and masks, 87 the joker. A mask is white with the covered part opaque
+// and the rest transparent, so it can be used with QPainter composition modes as well as read per pixel.
+//
+// Locking: the table is process-wide and guarded by CardImageLock(). Readers hold the read side while
+// they use the images; Build() takes the write side only to swap finished pictures in, so painting is
+// never blocked while a new size is drawn. The accessors below do not lock.
+
+#include <QImage>
+#include <QReadWriteLock>
+
+#include <array>
+#include <atomic>
+
+#include "presentation/card_painter.h"
+
+namespace quillon {
+
+inline constexpr int kCardImageSlots = 90;
+inline constexpr int kCrossMarkerSlot = 67;     // red cross
+inline constexpr int kRingMarkerSlot = 68;      // green ring
+inline constexpr int kCardShapeMaskSlot = 69;   // the card's rounded shape
+inline constexpr int kCardShapeInverseSlot = 70;
+inline constexpr int kFoundationFrameSlot = 71;
+inline constexpr int kFoundationMaskSlot = 72;
+inline constexpr int kRingMaskSlot = 73;
+inline constexpr int kCrossMaskSlot = 74;
+inline constexpr int kEmptyOutlineSlot = 75;
+inline constexpr int kEmptyOutlineMaskSlot = 76;
+inline constexpr int kDownArrowSlot = 77;
+inline constexpr int kDownArrowMaskSlot = 78;
+inline constexpr int kFullMaskSlot = 79;        // the whole rectangle
+inline constexpr int kEmptyOutlineInverseSlot = 80;
+inline constexpr int kFinishedOverlaySlot = 81;
+inline constexpr int kHardShadowSlot = 82;
+inline constexpr int kSoftShadow2Slot = 83;     // soft shadows with edges of 2, 4 and 5 pixels
+inline constexpr int kSoftShadow4Slot = 84;
+inline constexpr int kSoftShadow5Slot = 85;
+inline constexpr int kDottedShadowSlot = 86;
+inline constexpr int kJokerImageSlot = 87;
+inline constexpr int kRedealIconSlot = 88;
+inline constexpr int kNoRedealIconSlot = 89;
+inline constexpr int kRingIconSlot = 90;
+
+inline int FaceSlot(int suit, int rank) { return (suit - 1) * 13 + rank; }
+inline int BackSlot(int back) { return 52 + back; }
+
+class CardImageTable {
+ public:
+  // Draws the built-in set at one of the fixed sizes and makes it current.
+  void Build(CardSize size);
+
+  // Slot 1..90; a null image for an empty or out-of-range slot. Hold CardImageLock() for reading.
+  const QImage& Slot(int slot) const;
+  int CardWidth() const { return FCardWidth; }
+  int CardHeight() const { return FCardHeight; }
+  CardSize CurrentCardSize() const { return FCurrentCardSize; }
+  bool Built() const { return FCardWidth > 0; }
+
+  // Every slot of the built-in set drawn at `size`, index 0 unused.
+  static std::array<QImage, kCardImageSlots + 1> DrawAll(QSize size);
+
+ private:
+  std::array<QImage, kCardImageSlots + 1> FImages;
+  int FCardWidth = 0;
+  int FCardHeight = 0;
+  CardSize FCurrentCardSize = CardSize::Normal;
+};
+
+// The process-wide table and its lock.
+CardImageTable& CardImages();
+QReadWriteLock& CardImageLock();
+
+// Set while the table is being replaced by a rescale: cards and piles skip painting.
+extern std::atomic<bool> ImagesRebuilding;
+// Set to ask a running rescale to stop.
+extern std::atomic<bool> ResizeAbort;
+
+}  // namespace quillon

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <QReadLocker>
+#include <QThread>
+
+#include <set>
+
+#include "presentation/card_images.h"
+
+namespace quillon {
+namespace {
+
+bool IsRed(QRgb c) {
+  return qAlpha(c) > 0 && qRed(c) > 120 && qRed(c) > qGreen(c) + 60 && qRed(c) > qBlue(c) + 60;
+}
+
+int CountPixels(const QImage& image, bool (*test)(QRgb)) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) n += test(image.pixel(x, y));
+  return n;
+}
+
+bool SlotExists(int slot) { return slot >= 1 && slot <= kCardImageSlots && slot != 66; }
+
+class CardImageTableAtSize : public ::testing::TestWithParam<CardSize> {
+ protected:
+  void SetUp() override { CardImages().Build(GetParam()); }
+  const QImage& Slot(int slot) { return CardImages().Slot(slot); }
+};
+
+TEST_P(CardImageTableAtSize, EverySlotHasTheCardSize) {
+  const QSize expected = CardPixelSize(GetParam());
+  QReadLocker lock(&CardImageLock());
+  EXPECT_EQ(CardImages().CardWidth(), expected.width());
+  EXPECT_EQ(CardImages().CardHeight(), expected.height());
+  EXPECT_EQ(CardImages().CurrentCardSize(), GetParam());
+  for (int slot = 0; slot <= kCardImageSlots + 1; ++slot) {
+    SCOPED_TRACE(slot);
+    if (SlotExists(slot)) {
+      ASSERT_FALSE(Slot(slot).isNull());
+      EXPECT_EQ(Slot(slot).size(), expected);
+      EXPECT_TRUE(Slot(slot).hasAlphaChannel());
+    } else {
+      EXPECT_TRUE(Slot(slot).isNull());
+    }
+  }
+}
+
+TEST_P(CardImageTableAtSize, CardsHaveRoundedCornersAndSolidMiddles) {
+  QReadLocker lock(&CardImageLock());
+  const int w = CardImages().CardWidth(), h = CardImages().CardHeight();
+  std::vector<int> cards;
+  for (int slot = 1; slot <= 65; ++slot) cards.push_back(slot);
+  cards.push_back(kJokerImageSlot);
+  for (int slot : cards) {
+    SCOPED_TRACE(slot);
+    const QImage& image = Slot(slot);
+    for (QPoint corner : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)})
+      EXPECT_EQ(qAlpha(image.pixel(corner)), 0) << corner.x() << "," << corner.y();
+    for (QPoint inside : {QPoint(w / 2, h / 2), QPoint(w / 2, 1), QPoint(1, h / 2), QPoint(w - 2, h / 2)})
+      EXPECT_EQ(qAlpha(image.pixel(inside)), 255) << inside.x() << "," << inside.y();
+  }
+}
+
+TEST_P(CardImageTableAtSize, RedSuitsAreRedAndBlackSuitsHaveNoRed) {
+  QReadLocker lock(&CardImageLock());
+  // Slots run clubs, diamonds, hearts, spades, ace to king each: 14 to 39 are the red ones.
+  for (int slot = 1; slot <= 52; ++slot) {
+    SCOPED_TRACE(slot);
+    const int reds = CountPixels(Slot(slot), IsRed);
+    if (slot >= 14 && slot <= 39) EXPECT_GT(reds, 20);
+    else EXPECT_EQ(reds, 0);
+  }
+}
+
+TEST_P(CardImageTableAtSize, FacesAndBacksAreAllDifferent) {
+  QReadLocker lock(&CardImageLock());
+  std::set<QByteArray> seen;
+  for (int slot = 1; slot <= 65; ++slot) {
+    const QImage& image = Slot(slot);
+    const QByteArray bytes(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+    EXPECT_TRUE(seen.insert(bytes).second) << "slot " << slot << " repeats an earlier picture";
+  }
+  const QImage& joker = Slot(kJokerImageSlot);
+  EXPECT_FALSE(seen.count(QByteArray(reinterpret_cast<const char*>(joker.constBits()), joker.sizeInBytes())));
+}
+
+TEST_P(CardImageTableAtSize, InverseMasksComplementTheirMasks) {
+  QReadLocker lock(&CardImageLock());
+  const std::pair<int, int> pairs[] = {{kCardShapeMaskSlot, kCardShapeInverseSlot},
+                                       {kEmptyOutlineMaskSlot, kEmptyOutlineInverseSlot}};
+  for (auto [maskSlot, inverseSlot] : pairs) {
+    const QImage& mask = Slot(maskSlot);
+    const QImage& inverse = Slot(inverseSlot);
+    for (int y = 0; y < mask.height(); ++y)
+      for (int x = 0; x < mask.width(); ++x)
+        ASSERT_EQ(qAlpha(mask.pixel(x, y)) + qAlpha(inverse.pixel(x, y)), 255) << maskSlot << " at " << x << "," << y;
+  }
+  // The card-shape mask covers exactly what a face covers.
+  const QImage& face = Slot(FaceSlot(1, 1));
+  const QImage& shape = Slot(kCardShapeMaskSlot);
+  for (int y = 0; y < face.height(); ++y)
+    for (int x = 0; x < face.width(); ++x)
+      ASSERT_EQ(qAlpha(face.pixel(x, y)) > 0, qAlpha(shape.pixel(x, y)) > 0) << x << "," << y;
+}
+
+TEST_P(CardImageTableAtSize, MarkerMasksCoverTheirMarkers) {
+  QReadLocker lock(&CardImageLock());
+  const std::pair<int, int> pairs[] = {{kRingMarkerSlot, kRingMaskSlot},
+                                       {kCrossMarkerSlot, kCrossMaskSlot},
+                                       {kDownArrowSlot, kDownArrowMaskSlot},
+                                       {kFoundationFrameSlot, kFoundationMaskSlot},
+                                       {kEmptyOutlineSlot, kEmptyOutlineMaskSlot}};
+  for (auto [imageSlot, maskSlot] : pairs) {
+    SCOPED_TRACE(imageSlot);
+    const QImage& image = Slot(imageSlot);
+    const QImage& mask = Slot(maskSlot);
+    int covered = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        if (qAlpha(image.pixel(x, y)) > 0) {
+          ASSERT_GT(qAlpha(mask.pixel(x, y)), 0) << x << "," << y;
+        }
+        covered += qAlpha(mask.pixel(x, y)) > 0;
+      }
+    EXPECT_GT(covered, 0);
+    EXPECT_LT(covered, image.width() * image.height());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CardImageTableAtSize,
+                         ::testing::Values(CardSize::Small, CardSize::Normal, CardSize::Large),
+                         [](const auto& info) {
+                           switch (info.param) {
+                             case CardSize::Small: return "Small";
+                             case CardSize::Normal: return "Normal";
+                             default: return "Large";
+                           }
+                         });
+
+TEST(CardImageTable, BuildWaitsForReaders) {
+  CardImages().Build(CardSize::Normal);
+  QThread* builder = nullptr;
+  {
+    QReadLocker lock(&CardImageLock());
+    builder = QThread::create([] { CardImages().Build(CardSize::Large); });
+    builder->start();
+    // Long enough for the drawing to finish; the swap itself must wait for this reader.
+    EXPECT_FALSE(builder->wait(700));
+    EXPECT_EQ(CardImages().CardWidth(), 71);
+    EXPECT_EQ(CardImages().Slot(1).width(), 71);
+  }
+  ASSERT_TRUE(builder->wait(10000));
+  delete builder;
+  QReadLocker lock(&CardImageLock());
+  EXPECT_EQ(CardImages().CardWidth(), 89);
+  EXPECT_EQ(CardImages().Slot(1).width(), 89);
+}
+
+struct TintCase {
+  QRgb before, after;
+};
+
+TEST(CardLooks, HighlightLowersBrightChannels) {
+  const TintCase cases[] = {
+      {qRgb(200, 100, 50), qRgb(175, 75, 50)},    // blue at or below 80 stays
+      {qRgb(80, 81, 150), qRgb(80, 56, 85)},      // 80 is not above 80
+      {qRgb(81, 80, 81), qRgb(56, 80, 16)},
+      {qRgb(255, 255, 255), qRgb(230, 230, 190)},
+      {qRgb(0, 0, 0), qRgb(0, 0, 0)},
+  };
+  for (const TintCase& c : cases) {
+    QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+    image.setPixel(0, 0, c.before);
+    ApplyHighlightTint(image);
+    EXPECT_EQ(image.pixel(0, 0), c.after) << std::hex << c.before;
+  }
+  QImage clear(1, 1, QImage::Format_ARGB32_Premultiplied);
+  clear.fill(Qt::transparent);
+  ApplyHighlightTint(clear);
+  EXPECT_EQ(clear.pixel(0, 0), 0u);
+}
+
+TEST(CardLooks, SelectionInvertsOnlyInsideTheCardShape) {
+  const QSize size = CardPixelSize(CardSize::Normal);
+  const QImage shape = DrawMarker(kCardShapeMaskSlot, size);
+  // A composed picture: card-sized, opaque everywhere (the table shows in the corners).
+  QImage composed(size, QImage::Format_ARGB32_Premultiplied);
+  composed.fill(qRgb(10, 20, 30));
+  ApplySelection(composed, shape);
+  EXPECT_EQ(composed.pixel(size.width() / 2, size.height() / 2), qRgb(245, 235, 225));
+  EXPECT_EQ(composed.pixel(1, size.height() / 2), qRgb(245, 235, 225));
+  EXPECT_EQ(composed.pixel(0, 0), qRgb(10, 20, 30));
+  EXPECT_EQ(composed.pixel(size.width() - 1, size.height() - 1), qRgb(10, 20, 30));
+
+  // The mask placed at an offset in a larger picture leaves everything outside it alone.
+  QImage larger(size.width() + 20, size.height() + 20, QImage::Format_ARGB32_Premultiplied);
+  larger.fill(qRgb(10, 20, 30));
+  ApplySelection(larger, shape, QPoint(10, 10));
+  EXPECT_EQ(larger.pixel(5, 5), qRgb(10, 20, 30));
+  EXPECT_EQ(larger.pixel(10, 10), qRgb(10, 20, 30));  // the mask's transparent corner
+  EXPECT_EQ(larger.pixel(10 + size.width() / 2, 10 + size.height() / 2), qRgb(245, 235, 225));
+  EXPECT_EQ(larger.pixel(larger.width() - 3, larger.height() / 2), qRgb(10, 20, 30));
+}
+
+}  // namespace
+}  // namespace quillon
