@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/board_button.h"
 #include "engine/rules.h"
 
 namespace quillon {
@@ -54,6 +55,9 @@ TBoard::TBoard() : TControl(nullptr) {
 TBoard::~TBoard() {
   // Piles and cards go before the board; nothing may call back into it meanwhile.
   OnInvalidateRect = nullptr;
+  pressed_ = nullptr;
+  drag_ = TDragState{};
+  buttons_.clear();
   decks_.clear();
   cards_.clear();
   if (g_board == this) g_board = nullptr;
@@ -150,11 +154,17 @@ void TBoard::FreeDecks() {
   }
   std::erase_if(zorder_, [](TControl* c) { return dynamic_cast<TDeck*>(c) != nullptr; });
   decks_.clear();
+  buttons_.clear();
+  pressed_ = nullptr;
+  drag_ = TDragState{};
+  CardPressed = false;
+  DoubleClicked = false;
+  ClickMoveDone = false;
   SelectedDeck = nullptr;
   FHighlightedDeck = nullptr;
   ClickedCard = nullptr;
   FShownCard = nullptr;
-  for (auto& m : NextMoves) m = NextMoveRec{};
+  for (auto& m : NextMoves) m = NextMoveData{};
   FoundMoves = 0;
   ClearPosition(CurrentPosition);
 }

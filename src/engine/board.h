@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/board_button.h"
 #include "engine/card.h"
 #include "engine/deck.h"
 #include "engine/journal.h"
@@ -11,20 +12,30 @@
 #include "engine/timer.h"
 #include "platform/animator.h"
 #include "platform/clock.h"
+#include "platform/prompts.h"
 #include "platform/sound.h"
 
 namespace quillon {
 
 // Set while a move or drag is in progress: clicks, drags and further moves do nothing meanwhile.
 extern std::atomic<bool> InputSuspended;
+// Set while the card images are being rebuilt: card presses do nothing and nothing paints.
+extern std::atomic<bool> ImagesRebuilding;
 
-// A hint candidate found by the hint search.
-struct NextMoveRec {
-  TCard* Card = nullptr;
-  TDeck* FromDeck = nullptr;
+
+
+// A hint candidate found by the hint search: move FromCard (with the cards above it) onto ToDeck; when
+// ToDeck is FromCard's own pile the candidate means "click this pile".
+struct NextMoveData {
   TDeck* ToDeck = nullptr;
+  TCard* FromCard = nullptr;
   int Weight = 0;
 };
+using NextMoveRec = NextMoveData;
+
+// The hint list holds 500 entries used from index 1; the entry after the last candidate is the exchange
+// slot of the sort, so at most 498 candidates are kept.
+inline constexpr int kMaxNextMoves = 498;
 
 // The table: owner of the 208 cards and of the piles of the current deal, of the move journal and
 // of the table-wide counters. There is one board per process.
@@ -40,6 +51,7 @@ class TBoard : public TControl {
   Animator* animator = &NullAnimator();
   Sound* sound = nullptr;
   Clock* clock = nullptr;
+  Prompts* prompts = &NullPrompts();
   TEngineSettings settings;
   // Told when an area of the table needs repainting.
   std::function<void(const TRect&)> OnInvalidateRect;
@@ -102,7 +114,7 @@ class TBoard : public TControl {
   bool OneMoveRedo = false;
   std::vector<MoveData> AllMoves;
   std::vector<MoveData> SavedAllMoves;
-  std::array<NextMoveRec, 500> NextMoves{};
+  std::array<NextMoveData, 500> NextMoves{};
   CardPositionArray PrevPosition{};
   CardPositionArray PrevPrevPosition{};
   CardPositionArray CurrentPosition{};
@@ -135,6 +147,27 @@ class TBoard : public TControl {
   // The visible client area of the table, in pixels.
   int ClientWidth = 800;
   int ClientHeight = 600;
+
+  // The window: the part of the table in view (scroll position and client size above), the scroll ranges
+  // the engine asks for, the main window's client width and its screen's pixels per inch, and the
+  // DPI factor of the shadows (1 below 192 pixels per inch, else 2).
+  int HorzScrollPos = 0, VertScrollPos = 0;
+  int HorzScrollRange = 0, VertScrollRange = 0;
+  int WindowClientWidth = 800;
+  int PixelsPerInch = 96;
+  int DpiFactor = 1;
+  bool WindowFocused = true;
+  // The cursor the pointer should show now.
+  TCursor Cursor = TCursor::Default;
+  // Told when CardsInDeckInfoString changes (the window draws it into its menu bar).
+  TBoardEvent OnPileInfoChange;
+
+  // The mouse state.
+  bool CardPressed = false;    // a left press on a card that may become a drag
+  bool DoubleClicked = false;  // the last press was a double click
+  bool ClickMoveDone = false;  // the last click made or refused a click move
+
+  TFlightArcCache ArcCache;
 
   // The lifted-stack size that the last RemoveCard handed on to the next AddCard.
   int FHandedLsWidth = 0;
@@ -173,7 +206,7 @@ class TBoard : public TControl {
   const std::vector<std::unique_ptr<TCard>>& Cards() const { return cards_; }
   // Creates a pile owned by the board (not yet numbered: set its HostBoard).
   TDeck* NewDeck();
-  // Frees every pile of the current deal; the cards go back to no pile, hidden.
+  // Frees every pile and board button of the current deal; the cards go back to no pile, hidden.
   void FreeDecks();
   const std::vector<std::unique_ptr<TDeck>>& Decks() const { return decks_; }
   TCard* FindCardByID(int id) const;
@@ -216,12 +249,99 @@ class TBoard : public TControl {
   void SaveMoves();
   void RestoreMoves();
 
+  // --- The mouse. The window forwards its events in table pixels; the engine finds the control under
+  // the pointer and plays the events the control would receive: a press, moves (captured by the pressed
+  // control while a button is held), and on release the click (when still over the pressed control)
+  // followed by the release. A double click replaces the second press: the control's double click, then
+  // its press.
+  void MousePress(int x, int y, TMouseButton button, TShiftState shift);
+  void MouseMove(int x, int y, TShiftState shift);
+  void MouseRelease(int x, int y, TMouseButton button, TShiftState shift);
+  void MouseDblClick(int x, int y, TMouseButton button, TShiftState shift);
+  // Lifts the card (with the cards above it) and drops it on the pile through the same checks as the
+  // mouse; a refused drop slides back. Answers whether the cards moved.
+  bool DragCard(TCard* card, TDeck* dest);
+  // Sends the card to the best target the hint search finds; answers whether a move was made.
+  bool SpeedMove(TCard* card);
+  bool Dragging() const { return drag_.Card != nullptr; }
+  TCard* DraggedCard() const { return drag_.Card; }
+  // The drag machinery, also driven by the card and pile handlers.
+  void DragOver(int x, int y);
+  void DragDrop(TDeck* dest);
+  void EndDragWithoutDrop();
+  void DisableNonTargets(TCard* SourceCard);
+  void EnableNonTargets(TCard* SourceCard);
+  // Ends a right-button peek.
+  void EndPeek();
+  bool PeekMode(TShiftState shift) const { return settings.RightClick == ((shift & ssCtrl) != 0); }
+  void StopEngineTimer() { GameTimer.SetEnabled(false); }
+  void RestartEngineTimer() { GameTimer.SetEnabled(true); }
+  // Clears the hover highlight.
+  void ClearHighlight();
+  // Starts a drag of the card gripped at (gx, gy) inside it.
+  void BeginDrag(TCard* card, int gx, int gy);
+
+  // --- Layout.
+  // The table's extent in pixels and in design units.
+  void GetMaxWidthHeight(int& MaxWidth, int& MaxHeight) const;
+  int GetMaxWidth() const;
+  int GetMaxHeight() const;
+  void GetMaxVirtualWidthHeight(int& MaxWidth, int& MaxHeight) const;
+  int GetMaxVirtualWidth() const;
+  int GetMaxVirtualHeight() const;
+  // Sets the scroll ranges to the table's extent (unless it is the extent measured before + 1).
+  void ResetScrollBoxSize(TControl* AControl, int spx, int spy);
+  // Fits the layout to the window; answers whether the coordinates were reset.
+  bool SetResizer();
+  void ResetCoordinates();
+  void ResetDeckOrientation();
+  // Board buttons placed in design coordinates.
+  TBoardButton* NewButton();
+  const std::vector<std::unique_ptr<TBoardButton>>& Buttons() const { return buttons_; }
+
+  // --- Hints.
+  // The next hint: FromCard and ToDeck restrict the search when not nil and receive the move offered.
+  // MoveToNext offers the next candidate of the current list. False (variables untouched) when no move.
+  bool FindNextMove(TCard*& FromCard, TDeck*& ToDeck, bool MoveToNext);
+  // The best target for one card (FromCard may be replaced by the card the target takes).
+  bool FindNextMoveSpeedMove(TCard*& FromCard, TDeck*& ToDeck, bool MoveToNext);
+  // Moves from non-foundation piles onto foundations, restricted to FromCard's pile and to ToDeck when given.
+  int NumberOfMovesOnFoundations(TCard* FromCard, TDeck* ToDeck);
+  // Whether autoplay should leave this foundation move to the player.
+  bool SeveralFoundationMovesArePossible(TCard* FromCard, TDeck* ToDeck);
+  // The visible face-up cards of that face that the player can see, in component order.
+  std::vector<TCard*> FindVisibleCardsByCardFace(int ACardFace) const;
+  // Selects those cards for 700 ms.
+  void HighLightVisibleCardsByCardFace(int ACardFace);
+
  private:
   void TakePositionSnapshot();
   void ClearHighlightIfEnabled();
   void UnselectSelectedDeck();
   bool RedoStep();
+  // Hint search helpers.
+  bool AddCandidate(TDeck* to, TCard* from);
+  void RankCandidates(bool speedMove);
+  bool AskSelect(TDeck* pile, bool& clickable, bool& actionOnClick);
+  bool FansOrTop(TDeck* pile, TCard* card) const;
+  void SearchPile(TDeck* S, TDeck* onlyTo);
+  void SearchPileSpeedMove(TDeck* S, TCard* card);
+  int CountFoundationMoves(TDeck* S, TDeck* D);
 
+  struct TDragState {
+    TCard* Card = nullptr;
+    TDeck* Source = nullptr;
+    TDeck* Target = nullptr;  // the pile the last drag-over accepted
+    bool Accepted = false;
+    TPoint Last{-1000000, -1000000};
+    std::vector<TControl*> Disabled;  // what DisableNonTargets disabled
+  };
+  TDeck* PileOf(TControl* c) const;
+  TDeck* CornerTarget() const;
+  void FinishDrag();
+  TDragState drag_;
+  TControl* pressed_ = nullptr;
+  std::vector<std::unique_ptr<TBoardButton>> buttons_;
   std::vector<std::unique_ptr<TCard>> cards_;
   std::vector<std::unique_ptr<TDeck>> decks_;
   std::vector<TControl*> zorder_;

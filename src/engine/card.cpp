@@ -4,6 +4,7 @@
 
 #include "engine/board.h"
 #include "engine/deck.h"
+#include "engine/motion.h"
 
 namespace quillon {
 
@@ -43,7 +44,7 @@ void TCard::SetFace(bool value) {
   FHighlighted = false;
   if (changes && CanAnimateTurn()) {
     FHostBoard->PlaySound(SoundEvent::CardFlip);
-    FHostBoard->animator->Flip(*this, value);
+    AnimatedTurn(value);
   }
   if (changes && FHostDeck) {
     if (value) {
@@ -64,6 +65,17 @@ void TCard::SetFace(bool value) {
     board->FPositionChanged = true;
     board->FNMPositionChanged = true;
   }
+}
+
+bool TCard::AnimatedTurn(bool AFace) {
+  TBoard* b = FHostBoard;
+  if (AFace == FFace || !FHostDeck || !b) return false;
+  const bool wasVisible = Visible();
+  SetVisible(false);
+  BringToFront();
+  b->animator->Flip(*this, FlipFrames(BoundsRect()));
+  SetVisible(wasVisible || this == FHostDeck->TopCard);
+  return true;
 }
 
 void TCard::SetCardFace(int face) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/control.h"
+#include "engine/mouse.h"
 
 namespace quillon {
 
@@ -72,6 +73,23 @@ class TCard : public TControl {
   int PictureSlot() const;
   // Whether turning this card now would be shown as an animation.
   bool CanAnimateTurn() const;
+  // The flip animation to the given face; false when the card shows it already or lies in no pile.
+  bool AnimatedTurn(bool AFace);
+  // Selects or unselects the card and every card above it (the top card: itself); the card alone.
+  void Sel_Unsel(bool Selection);
+  void SingleSel_Unsel(bool Selection);
+  // May the card be lifted: face up, and when below the top of a pile that checks it, every card above
+  // face up too.
+  bool CanBeLifted() const;
+  // Lifts the card with the cards above it and drops it on the pile, as a drag would.
+  bool AutoCardDragMove(TDeck* dest);
+
+  // Mouse events in the card's own coordinates.
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+  void MouseMove(TShiftState shift, int x, int y);
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+  void Click();
+  void DblClick();
 };
 
 }  // namespace quillon

@@ -19,6 +19,11 @@ using TRuleFunction = bool (*)(TCard* Lower, TCard* Upper);
 using TipStringType = std::string;
 inline constexpr std::size_t kTipStringMax = 250;
 
+// The label of a start rank or FillEmpty value in the tips ("an Ace", "any card"), and of a group
+// headed by such a card.
+std::string RankLabel(int value);
+std::string GroupRankLabel(int value);
+
 // Tag values 1..24 as a 32-bit set (bit n for tag n).
 class TagSetType {
  public:
@@ -204,6 +209,28 @@ class TDeck : public TControl {
   // Moves one card from deck onto this pile and returns the card that lay directly above it.
   TCard* CardMovement(TDeck* deck, TCard*& card);
 
+  // Mouse: the click-move state machine, the double click, moves and releases over the pile
+  // (coordinates in the pile's own).
+  void Click();
+  void DblClick();
+  void MouseMove(TShiftState shift, int x, int y);
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+
+  // Shrinking: the face-up offset in pixels that makes the pile fit, and its re-application.
+  int EvaluateVShrinking() const;
+  int EvaluateGShrinking() const;
+  void RecalcVShift();
+  void RecalcGShift();
+  // The pile information: the card count for the menu bar and the status tip.
+  void ShowInfo();
+  // The status tip this pile shows now.
+  TipStringType TipText() const;
+  // A foundation holding all it can.
+  bool IsFullFoundation() const;
+
+  // NextPosition := CurrentPosition with card and every card above it moved onto this pile.
+  bool MoveInSavedPosition(TCard* card);
+
   // Keeps a position table in step with this pile.
   void AddCardInPosition(TCard* card, CardPositionData* position) const;
   void RemoveTopCardInPosition(TCard* card, CardPositionData* position) const;
@@ -221,6 +248,8 @@ class TDeck : public TControl {
  private:
   void ApplyDesignPosition();
   void ComputeInternalShifts();
+  int UnshrunkShift(int design, double scale) const;
+  int EvaluateShrinking(bool vertical) const;
   int StackStep() const;  // how many cards make one step of a stack's edge
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace quillon {
@@ -15,7 +16,8 @@ class Event<R(Args...)> {
  public:
   Event() = default;
   Event(std::nullptr_t) {}
-  template <class F>
+  // Any callable but an Event itself: copying a non-const Event must copy it, not wrap it in itself.
+  template <class F, class = std::enable_if_t<!std::is_same_v<std::remove_cvref_t<F>, Event>>>
   Event(F&& fn, const void* identity = nullptr) : fn_(std::forward<F>(fn)), id_(identity) {}
 
   explicit operator bool() const { return static_cast<bool>(fn_); }

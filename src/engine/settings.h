@@ -19,6 +19,7 @@ struct TEngineSettings {
   bool ShowPileInfo = true;
   bool AutoCardSetSizing = true;
   bool OverlappingIncreased = false;
+  bool PauseAutoplay = true;  // autoplay leaves a choice between several foundations to the player
 
   bool DragEnabled() const { return CardMovement == 0 || CardMovement == 2; }
   bool ClickEnabled() const { return CardMovement == 1 || CardMovement == 2; }

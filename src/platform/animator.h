@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/geometry.h"
+#include "engine/motion.h"
 
 namespace quillon {
 
@@ -26,8 +27,11 @@ class Animator {
   virtual void Wait(int /*ms*/) {}
   // A card flying along the given frames; the card is hidden meanwhile.
   virtual void Flight(const TCard& /*card*/, const std::vector<FlightFrame>& /*frames*/) {}
-  // A card turning over in place from one face to the other.
-  virtual void Flip(const TCard& /*card*/, bool /*toFace*/) {}
+  // A card turning over in place, frame by frame (the card is hidden meanwhile).
+  virtual void Flip(const TCard& /*card*/, const std::vector<FlipFrame>& /*frames*/) {}
+  // The lifted image of a dragged stack (its bottom card is `card`) sliding through the given top-left
+  // corners, frameMs each: the settle after a drop and the slide back after a cancelled drag.
+  virtual void Slide(const TCard& /*card*/, const std::vector<TPoint>& /*frames*/, int /*frameMs*/) {}
 };
 
 // The process-wide do-nothing animator.

@@ -52,6 +52,31 @@ class BoardFixture {
     return s;
   }
 
+  // Installs a plain building handler: an empty pile takes a card of rank CardVal (any card when CardVal
+  // is -1), otherwise the pile's Rule decides. When the card asked about does not fit, the handler walks
+  // down through the face-up cards linked by the source pile's Rule and hands over the first that fits
+  // (a group move), as the games' handlers do.
+  static void PlainAdd(TDeck* pile) {
+    pile->OnAddWithRule = [](TDeck* d, TCard*& card, bool& action, bool) {
+      auto fits = [d](TCard* c) {
+        if (!c || !c->Face()) return false;
+        if (d->Empty()) return d->CardVal() < 0 || c->Rank() == d->CardVal();
+        return d->Rule() && d->Rule()(d->TopCard, c);
+      };
+      for (TCard* c = card; c; c = c->FNextCard) {
+        if (fits(c)) {
+          card = c;
+          action = true;
+          return;
+        }
+        TDeck* from = c->HostDeck();
+        TCard* below = c->FNextCard;
+        if (!from || !below || !below->Face() || !from->Rule() || !from->Rule()(below, c)) break;
+      }
+      action = false;
+    };
+  }
+
   TBoard board;
 };
 
