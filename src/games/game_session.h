@@ -1,0 +1,205 @@
+#pragma once
+
+// The game flow: the table with its cards and piles, the deal's seed and replay, the game timer that
+// makes automatic moves and notices a won or stuck game, and the commands of the Game menu. The window
+// calls the commands; the session calls back through GameRecords and GameWindow for what it does not
+// own (statistics, log, saved games, sequences; window placement, status bar, dialogs).
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/board.h"
+#include "engine/timer.h"
+#include "games/catalogue.h"
+#include "games/custom_games.h"
+#include "games/game_hooks.h"
+#include "platform/prompts.h"
+
+namespace quillon {
+
+class GameFamilyDeal;
+
+// A pile array as the games index it: entries 1..208 (entry 0 is unused), nil where no pile is.
+class PileArray {
+ public:
+  static constexpr int kSize = 208;
+  explicit PileArray(std::string name) : name_(std::move(name)) {}
+  const std::string& Name() const { return name_; }
+  TDeck*& operator[](int i) { return piles_.at(static_cast<std::size_t>(i)); }
+  TDeck* operator[](int i) const { return piles_.at(static_cast<std::size_t>(i)); }
+  // Entries 1..208 as a C array indexed from 0 (entry 1 first).
+  TDeck* const* First() const { return piles_.data() + 1; }
+  TDeck** First() { return piles_.data() + 1; }
+  void Clear() { piles_.fill(nullptr); }
+
+ private:
+  std::string name_;
+  std::array<TDeck*, kSize + 1> piles_{};
+};
+
+// The rule values the universal builders read: a standard game's defaults or a custom game's record.
+struct RuleValues {
+  int Redeals = -1;      // -1 none, -2 unlimited, 1..8
+  int CardsOnClick = 1;  // cards per stock click
+  int dfTab = 34;        // tableau rule code
+  int dfeTab = 1;        // empty tableau: 0 never, 1 any card, 2 King (the rank beyond the base)
+  int tabGrp = 8;        // group moves: 8 single cards, 9 any group, 0..4 in sequence by method
+  int dfFnd = 0;         // foundation rule code
+  int dfFndTab = 0;      // 1: cards may go back from the foundations
+};
+RuleValues RuleValuesOf(const RuleDefaultsEntry& defaults);
+
+// A shuffle number typed in the Select Shuffle dialog: decimal digits, 0..4294967295.
+std::optional<uint32_t> ParseShuffleNumber(std::string_view text);
+// The keys the dialog's field accepts: digits, Backspace, Enter and Ctrl+C, Ctrl+V, Ctrl+X.
+bool ShuffleKeyAccepted(char32_t key, bool ctrl);
+
+// Result of the Select Shuffle dialog's OK.
+enum class SelectShuffleResult { Accepted, OutOfRange, Declined };
+
+class GameSession {
+ public:
+  explicit GameSession(Prompts* prompts = nullptr, GameRecords* records = nullptr, GameWindow* window = nullptr);
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  // --- Collaborators (never nil; the defaults do nothing).
+  Prompts& prompts() const { return *board.prompts; }
+  GameRecords& records() const { return *records_; }
+  GameWindow& window() const { return *window_; }
+  void SetCustomGames(TCustomGamesList* customs) { customs_ = customs; }
+  const TCustomGamesList* customs() const { return customs_; }
+  // Per-game autoplay and placement; nil means autoplay on for every game.
+  void SetCoordTable(CoordTable* coord) { coord_ = coord; }
+  // The seed of a fresh deal; by default a high-resolution counter.
+  std::function<uint32_t()> ClockSeed;
+
+  // --- The table.
+  TBoard board;
+  // The 208 cards in creation order: pack 1..4, suit 1..4, rank 1..13.
+  TCard* Cards(int index) const;
+
+  TDeck* Deck1 = nullptr;  // the dealing pack that becomes the waste
+  TDeck* Deck2 = nullptr;  // the stock
+  TDeck* Deck_A = nullptr;  // the three-card fan on the waste
+  TDeck* Deck_A1 = nullptr;
+  std::array<TDeck*, 5> Deckv{}, Deckg{}, Deckk{};  // Deckv1..4, Deckg1..4, Deckk1..4 (index 0 unused)
+  PileArray K_D{"K_D"}, G_D{"G_D"}, D_D{"D_D"}, F_D{"F_D"}, D0{"D0"}, D1{"D1"}, D2{"D2"}, D3{"D3"};
+  TControl* Redeal_Btn = nullptr;  // a game's on-table redeal button, if any
+
+  // Creates a pile on the board with the given name for listings ("Deck1", "D1[3]").
+  TDeck* NewPile(const std::string& name);
+  TDeck* NewPile(PileArray& array, int index);
+  // The pile's name as the game code names it; "pile <id>" for a pile without one.
+  std::string PileName(const TDeck* pile) const;
+
+  // --- Game-flow fields.
+  int32_t GameType = kFallbackDealType;
+  int32_t LaunchedGameType = kNoGameType;
+  int32_t SavedGameType = kNoGameType;
+  int deal_mode = 0;  // 0 a fresh deal next, 1 replay SavedRandSeed
+  uint32_t SavedRandSeed = 0;
+  std::vector<std::string> Shuffle_List;  // newest first, at most 20
+  bool Shuffled = false;
+  bool PutIntoStat = false;
+  int CollectStatistics = 1;
+  int CollectStatisticsQueue = 1;
+  int AutoPlay = 0;  // 0 automatic moves to the foundations on, 1 off
+  bool BaseAutoplay = true;
+  bool ShowStuckMessage = true;
+  bool FYouAreStuck = false;
+  bool ConfirmNewGame = true;
+  int UndoRedo_option = 2;
+  bool GamePaused = false;
+  double PausedCurTime = 0.0;
+  bool RestoredGame = false;
+  std::string FileToSave;
+  bool FCanSave = false;
+  int CardsToDeal = 1;
+  int FDeckSuits = 4;
+
+  // The rule values of GameType (a custom game's own, else the standard defaults).
+  RuleValues CurrentRules() const;
+
+  // --- Timers: the board's GameTimer, and these.
+  TTimer redeal_timer{50};  // one shot: New Game
+  TTimer TimeTimer{500};    // clock and next-move refresh
+  TTimer WinTimer{200};     // fireworks while the win summary is open
+
+  // --- Commands.
+  void Deal_MIClick();      // New Game
+  void Replay1Click();      // Restart Game
+  // Select Shuffle's OK with the text typed; OutOfRange shows the range message and keeps the dialog.
+  SelectShuffleResult SelectShuffleOK(std::string_view text);
+  void RandomGame1Click();  // Random Game
+  // After Select Solitaire: chosen is the selected type, or nullopt when the dialog was cancelled.
+  void AfterSelectSolitaire(std::optional<int32_t> chosen);
+  void NewUndo1Click();
+  void NewRedo1Click();
+  // Autoplay checked (true) or unchecked.
+  void Autoplay1Click(bool checked);
+  void miCollectToFoundationsClick();
+  void ShowNextMove1Click();
+
+  // --- Game-flow operations.
+  void ClearBoard();
+  void init_deal(int mode);
+  int random_deal(int mode, int range);
+  bool CheckOnGameOver(const PileArray& piles, int count) const;
+  bool IsStuck();
+  void SetYouAreStuck(bool stuck);
+  void Game_Over(std::optional<std::string> message = std::nullopt);
+  // The window caption: "Quillon  -  Klondike [#123]".
+  std::string Caption() const;
+  // Refreshes the caption, the window size and the autoplay state for a type.
+  void ApplyGameWindow(int32_t type);
+  void StoreWindowPlacement();
+
+  // The standard game timer routine: start cards and automatic moves, win check, stuck check.
+  void StandardGameTimer();
+  // Installs a family's check routine as the game timer's handler.
+  void SetGameTimerHandler(std::function<void()> handler);
+  // Whether a deal exists for the type (its own family's, or the fallback's).
+  static bool HasDeal(int32_t launchedType);
+  // Whether the last New Game put a deal on the table (false when the type's family is not available).
+  bool LastDealDone() const { return lastDealDone_; }
+
+  // --- Board events.
+  void OnGameStarted();
+  void OnMadeMove();
+  void OnScoreChange();
+
+  // A confirmation with "Don't show this message again": a ticked box clears ConfirmNewGame.
+  bool Confirm(const std::string& caption, const std::string& text);
+
+  // The family currently dealt (nil before the first deal).
+  GameFamilyDeal* family() const { return family_.get(); }
+
+ private:
+  void RecordAbandonedGame(int32_t type, uint32_t seed);
+  void PushShuffle(uint32_t seed);
+  bool DealLaunchedType();
+  void RunWinSummary();
+  void FireworksTick();
+  int AutoPlayOf(int32_t type) const;
+  void StoreAutoPlay(int32_t type, int value);
+
+  GameRecords* records_;
+  GameWindow* window_;
+  TCustomGamesList* customs_ = nullptr;
+  CoordTable* coord_ = nullptr;
+  std::unique_ptr<GameFamilyDeal> family_;
+  std::map<int, std::string> pileNames_;
+  bool lastDealDone_ = false;
+  int fireworksTicks_ = 0;
+};
+
+}  // namespace quillon

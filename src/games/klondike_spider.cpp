@@ -1,0 +1,288 @@
+// Klondike (108) and Spider (181): their deals, handlers and game timer routines.
+#include "engine/rules.h"
+#include "games/builders.h"
+#include "games/families.h"
+#include "games/game_session.h"
+#include "games/move_rules.h"
+
+namespace quillon {
+
+namespace {
+
+// ---- Klondike ------------------------------------------------------------------------------------------
+
+class KlondikeDeal final : public GameFamilyDeal {
+ public:
+  void Deal(GameSession& s) override {
+    SetCustomRotations(s, s.GameType);
+    UniStockWaste(s, 5, 5, 5, 100);
+    UniTableauFoundationOneRowNew(s, 230, 5, 0, 17, 7, s.D1, 90, 1, 125, 10, 1, 4, s.D3, 76, 1);
+    for (int i = 1; i <= 4; ++i) s.D3[i]->OnAfterMove = BP_OnAfterMove();
+    for (int i = 1; i <= 7; ++i) {
+      TDeck* p = s.D1[i];
+      p->SetVBShift(11);
+      p->Tag = 4;
+      p->OnAfterMove = BP_OnAfterMove();
+      p->FCardValAccepted = true;
+    }
+    s.board.GResizable = true;
+    s.board.GCenterable = true;
+
+    FillPackPile(s, s.Deck1, 52);
+    for (int row = 1; row <= 7; ++row)
+      for (int p = row; p <= 7; ++p) s.D1[p]->MoveRandomCard(s.Deck1, false);
+    while (!s.Deck1->Empty()) s.Deck2->MoveRandomCard(s.Deck1, false);
+    s.Deck1->SetGShift(2);
+    s.Deck1->SetVShift(2);
+    for (int p = 1; p <= 7; ++p) s.D1[p]->TopCard->SetFace(true);
+    SetDeal3URShift(s, 15);
+    s.SetGameTimerHandler([&s] { s.StandardGameTimer(); });
+  }
+};
+
+// ---- Spider ----------------------------------------------------------------------------------------------
+
+constexpr int kSpiderTableaux = 10;
+constexpr int kSpiderFoundations = 8;
+
+// A card lies in run on the card below it: one rank lower in the same suit, the card below no Ace.
+bool InRun(const TCard* card) {
+  TCard* below = card ? card->FNextCard : nullptr;
+  return below && below->Rank() != 1 && RuleDownInSuit(below, const_cast<TCard*>(card));
+}
+
+// The King at the bottom of the complete run that ends with this Ace, or nil.
+TCard* RunToKing(TCard* ace) {
+  if (!ace || ace->Rank() != 1 || !ace->Face()) return nullptr;
+  TCard* c = ace;
+  for (int n = 1; n < 13; ++n) {
+    TCard* below = c->FNextCard;
+    if (!below || !below->Face() || below->Rank() == 1 || !RuleDownInSuit(below, c)) return nullptr;
+    c = below;
+  }
+  return c;
+}
+
+// The pile's complete King-to-Ace run on top, or nil.
+TCard* CompleteRun(TDeck* pile) {
+  if (!pile || pile->Tag != 4 || pile->CardsCount() <= 12) return nullptr;
+  return RunToKing(pile->TopCard);
+}
+
+// Moves a complete run to the foundation as one move and turns up the card it uncovers.
+void MoveRunToFoundation(TBoard& board, TCard* king, TDeck* foundation) {
+  TDeck* from = king->HostDeck();
+  board.BeginMove();
+  foundation->MoveCards(king);
+  if (from->TopCard && !from->TopCard->Face()) from->TopCard->SetFace(true);
+  board.EndMove();
+}
+
+TDeck* FirstEmptyFoundation(GameSession& s) {
+  for (int i = 1; i <= kSpiderFoundations; ++i)
+    if (s.D3[i] && s.D3[i]->Empty()) return s.D3[i];
+  return nullptr;
+}
+
+class SpiderDeal final : public GameFamilyDeal {
+ public:
+  void Deal(GameSession& s) override {
+    TBoard& b = s.board;
+    TDeck* pack = s.NewPile("Deck1");
+    s.Deck1 = pack;
+    pack->SetVLeft(100);
+    pack->SetVTop(5);
+    pack->Tag = 1;
+    pack->SetShowEmpty(4);
+    pack->OnAddWithRule = TBoard::EmptyEvent();
+    pack->OnDoubleSelect = Uni_OnDoubleSelectDeck();
+
+    TDeck* stock = s.NewPile("Deck2");
+    s.Deck2 = stock;
+    stock->SetVLeft(10);
+    stock->SetVTop(5);
+    stock->SetGShift(2);
+    stock->SetVShift(2);
+    stock->SetShowEmpty(kShowEmptyNoRedeal);
+    stock->OnSelect = StockClick(s);
+    stock->OnAddWithRule = TBoard::EmptyEvent();
+    stock->FTipString = "Click on the Stock to deal one card to each tableau pile";
+    stock->FEmptyDeckTipString = "No redeal";
+
+    for (int i = 1; i <= kSpiderFoundations; ++i) {
+      TDeck* f = s.NewPile(s.D3, i);
+      f->SetVLeft(77 * i + 87);
+      f->SetVTop(5);
+      f->SetShowEmpty(kShowEmptyFoundation);
+      f->FFlatPile = false;
+      f->FAutoScore = false;
+      f->FMaxCardCount = 13;
+      f->OnSelect = TBoard::EmptySelectEvent();
+      f->OnAddWithRule = FoundationAdd(s);
+      f->FDeckTag = kSpiderFoundations;
+      f->FCardVal = -2;
+      f->FWait = false;
+      f->OnAfterMove = EastHaven_OnAfterMove(s);
+      f->OnDragRule = DragRuleHandler(SpiderD3_DragRule);
+      f->FTipString = "No building";
+      f->FEmptyDeckTipString = "Move a sequence of cards built down in suit from Kings to Ace to an empty Foundation";
+    }
+    for (int i = 1; i <= kSpiderTableaux; ++i) {
+      TDeck* t = s.NewPile(s.D1, i);
+      t->SetVLeft(77 * i - 67);
+      t->SetVTop(120);
+      t->FCanShowCard = true;
+      t->SetVShift(18);
+      t->SetVBShift(6);
+      t->Tag = 4;
+      t->OnAddWithRule = TableauAdd(s);
+      t->FTopRule = RuleAnyInSuit;
+      t->OnDoubleSelect = DoubleClick(s);
+      t->OnAfterMove = EastHaven_OnAfterMove(s);
+      t->FDeckTag = kSpiderTableaux;
+      t->OnDragSelect = DragSelectHandler(DownFreeGroupInSuit_DragSelect);
+      t->OnDragRule = DragRuleHandler(DownFree_DragRule);
+      t->FCardVal = 1;
+      t->FTipString = "Build the Tableau down regardless of suit    Groups in sequence down in suit may be moved as a unit";
+      t->FEmptyDeckTipString = "Play any card or group of cards on the empty Tableau";
+    }
+    b.GResizable = true;
+    b.GCenterable = true;
+
+    FillPackPile(s, pack, 104);
+    for (int k = 1; k <= 50; ++k) s.D1[(k - 1) % kSpiderTableaux + 1]->MoveRandomCard(pack, false);
+    for (int p = 1; p <= 4; ++p) s.D1[p]->MoveRandomCard(pack, false);
+    for (int k = 1; k <= 50; ++k) stock->MoveRandomCard(pack, false);
+    pack->SetGShift(2);
+    pack->SetVShift(2);
+    for (int p = 1; p <= kSpiderTableaux; ++p) s.D1[p]->TopCard->SetFace(true);
+
+    s.SetGameTimerHandler([&s] { Timer(s); });
+    b.OnAfterUndo = TBoardUREvent([&s](TDeck*, TDeck*) { UpdateScore(s); });
+    b.OnAfterRedo = TBoardUREvent([&s](TDeck*, TDeck*) { UpdateScore(s); });
+  }
+
+  static int Score(const GameSession& s) {
+    int count = 0;
+    for (int p = 1; p <= kSpiderTableaux; ++p) {
+      const TDeck* t = s.D1[p];
+      if (!t) continue;
+      for (TCard* c = t->TopCard; c && c->FNextCard && c->Face() && c->FNextCard->Face(); c = c->FNextCard)
+        if (InRun(c)) ++count;
+    }
+    for (int f = 1; f <= kSpiderFoundations; ++f)
+      if (s.D3[f] && !s.D3[f]->Empty()) count += 13;
+    return count * s.board.ScoreShift - 104;
+  }
+
+  static void UpdateScore(GameSession& s) {
+    if (s.D1[1]) s.board.SetScore(Score(s));
+  }
+
+ private:
+  static TDeckSelectEvent StockClick(GameSession& s) {
+    return TDeckSelectEvent([&s](TDeck* stock, TCard*&, bool& Action, bool clicked, bool& clickable,
+                                 bool& ActionOnClick) {
+      Action = true;
+      clickable = false;
+      ActionOnClick = stock->TopCard != nullptr;
+      if (!clicked || !ActionOnClick) return;
+      for (int p = 1; p <= kSpiderTableaux; ++p) {
+        if (s.D1[p] && s.D1[p]->Empty()) {
+          s.prompts().Information("All empty tableau piles must be filled");
+          return;
+        }
+      }
+      s.board.BeginMove();
+      for (int p = 1; p <= kSpiderTableaux && stock->TopCard; ++p) {
+        TCard* card = stock->TopCard;
+        card->SetFace(true);
+        s.D1[p]->MoveCards(card);
+      }
+      s.board.EndMove();
+    });
+  }
+
+  static TDeckEvent TableauAdd(GameSession& s) {
+    return TDeckEvent([&s](TDeck* P, TCard*& card, bool& Action, bool clicked) {
+      Action = false;
+      if (!card || !card->HostDeck()) return;
+      const bool onTableau = card->HostDeck()->Tag == 4;
+      if (P->TopCard) {
+        TCard* top = P->TopCard;
+        auto fits = [top](TCard* c) { return top->Rank() != 1 && RuleDownFree(top, c); };
+        TCard* c = card;
+        if (onTableau) {
+          while (InRun(c) && c->FNextCard->Face() && !fits(c)) c = c->FNextCard;
+        }
+        if (!fits(c)) return;
+        card = c;
+        Action = true;
+        return;
+      }
+      Action = true;
+      if (!clicked || !onTableau || !InRun(card)) return;
+      switch (s.prompts().MoveToEmptyColumn()) {
+        case EmptyColumnAnswer::WholeGroup:
+          while (InRun(card) && card->FNextCard->Face()) card = card->FNextCard;
+          break;
+        case EmptyColumnAnswer::SingleCard: break;
+        case EmptyColumnAnswer::Cancel: card = nullptr; break;
+      }
+    });
+  }
+
+  static TDeckEvent FoundationAdd(GameSession& s) {
+    return TDeckEvent([&s](TDeck* P, TCard*& card, bool& Action, bool clicked) {
+      Action = false;
+      if (!card || !P->Empty()) return;
+      TDeck* from = card->HostDeck();
+      if (!from || card != from->TopCard) return;
+      TCard* king = CompleteRun(from);
+      if (!king) return;
+      Action = true;
+      if (!clicked) return;
+      MoveRunToFoundation(s.board, king, P);
+      card = nullptr;
+    });
+  }
+
+  static TDeckEEvent DoubleClick(GameSession& s) {
+    return TDeckEEvent([&s](TDeck* pile) {
+      TDeck* f = FirstEmptyFoundation(s);
+      TCard* king = CompleteRun(pile);
+      if (!f || !king) return;
+      if (pile->TopCard) pile->TopCard->SetSelected(false);
+      MoveRunToFoundation(s.board, king, f);
+    });
+  }
+
+  static void Timer(GameSession& s) {
+    TBoard& b = s.board;
+    b.GameTimer.SetEnabled(false);
+    b.FPositionChanged = false;
+    if (!s.D1[1]) return;
+    if (s.AutoPlay == 0) {
+      for (int p = 1; p <= kSpiderTableaux; ++p) {
+        TCard* king = CompleteRun(s.D1[p]);
+        TDeck* f = FirstEmptyFoundation(s);
+        if (king && f) MoveRunToFoundation(b, king, f);
+      }
+    }
+    UpdateScore(s);
+    if (s.CheckOnGameOver(s.D3, kSpiderFoundations)) {
+      s.Game_Over();
+      return;
+    }
+    s.SetYouAreStuck(s.IsStuck());
+    if (b.PositionChanged()) b.GameTimer.SetEnabled(true);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<GameFamilyDeal> MakeKlondikeDeal() { return std::make_unique<KlondikeDeal>(); }
+std::unique_ptr<GameFamilyDeal> MakeSpiderDeal() { return std::make_unique<SpiderDeal>(); }
+
+
+}  // namespace quillon
