@@ -1,0 +1,171 @@
+#include "records/game_log.h"
+
+#include <algorithm>
+
+#include "records/binary_io.h"
+#include "records/record_stream.h"
+
+namespace quillon::records {
+
+std::array<uint8_t, TLogRecord::kSize> TLogRecord::ToBytes() const {
+  ByteWriter w;
+  w.I32(gnumber);
+  w.I32(snumber);
+  w.U8(status);
+  w.Zeros(3);
+  w.I32(score);
+  w.I32(moves);
+  w.F64(started_time);
+  w.F64(play_time);
+  w.ShortString(Player, 20);
+  w.ShortString(Comment, 40);
+  w.I32(ID);
+  w.I32(CurrentSession);
+  w.Zeros(6);
+  std::array<uint8_t, kSize> out{};
+  std::copy(w.bytes().begin(), w.bytes().end(), out.begin());
+  return out;
+}
+
+TLogRecord TLogRecord::FromBytes(std::span<const uint8_t, kSize> bytes) {
+  ByteReader r(bytes);
+  TLogRecord t;
+  t.gnumber = r.I32();
+  t.snumber = r.I32();
+  t.status = r.U8();
+  r.Skip(3);
+  t.score = r.I32();
+  t.moves = r.I32();
+  t.started_time = r.F64();
+  t.play_time = r.F64();
+  t.Player = r.ShortString(20);
+  t.Comment = r.ShortString(40);
+  t.ID = r.I32();
+  t.CurrentSession = r.I32();
+  return t;
+}
+
+std::vector<TLogRecord> DecodeLogRecords(std::span<const uint8_t> bytes) {
+  std::vector<TLogRecord> out;
+  const std::size_t n = bytes.size() / TLogRecord::kSize;
+  out.reserve(n);  // bounded by the bytes actually held
+  for (std::size_t i = 0; i < n; ++i)
+    out.push_back(TLogRecord::FromBytes(bytes.subspan(i * TLogRecord::kSize).first<TLogRecord::kSize>()));
+  return out;
+}
+
+TLogManager::TLogManager(std::filesystem::path logFile, std::filesystem::path logTmpFile)
+    : LogFile(std::move(logFile)), LogTmpFile(std::move(logTmpFile)) {}
+
+bool TLogManager::AddtoLog(const TLogRecord& record) {
+  TLogRecord r = record;
+  r.Comment.clear();
+  try {
+    TRecordStream s(LogFile, TLogRecord::kSize,
+                    FileExists(LogFile) ? RecordStreamMode::ReadWrite : RecordStreamMode::Create, LogTmpFile);
+    s.AppendRec(r.ToBytes());
+    s.Commit();
+    return true;
+  } catch (const ERecordStream&) {
+    return false;
+  }
+}
+
+bool TLogManager::ChangeComment(int64_t n, const std::string& comment) {
+  if (!FileExists(LogFile)) return false;
+  try {
+    TRecordStream s(LogFile, TLogRecord::kSize, RecordStreamMode::ReadWrite, LogTmpFile);
+    std::array<uint8_t, TLogRecord::kSize> buf{};
+    s.SeekRec(n, SeekOrigin::Beginning);
+    s.ReadRec(buf);
+    TLogRecord r = TLogRecord::FromBytes(buf);
+    r.Comment = CutToAnsi(comment, 40);
+    s.SeekRec(n, SeekOrigin::Beginning);
+    s.WriteRec(r.ToBytes());
+    s.Commit();
+    return true;
+  } catch (const ERecordStream&) {
+    return false;
+  }
+}
+
+template <typename Keep>
+void TLogManager::Rewrite(Keep keep) {
+  if (!FileExists(LogFile)) return;
+  try {
+    TRecordStream in(LogFile, TLogRecord::kSize, RecordStreamMode::ReadOnly);
+    TRecordStream out(LogFile, TLogRecord::kSize, RecordStreamMode::Create, LogTmpFile);
+    std::array<uint8_t, TLogRecord::kSize> buf{};
+    while (in.GetCurRec() <= in.GetNumRecs()) {
+      in.ReadRec(buf);
+      TLogRecord r = TLogRecord::FromBytes(buf);
+      if (keep(r)) out.AppendRec(r.ToBytes());
+    }
+    out.Commit();
+  } catch (const ERecordStream&) {
+    // The log stays as it was.
+  }
+}
+
+void TLogManager::ClearPlayerLog(const std::string& player, int32_t gameType) {
+  Rewrite([&](TLogRecord& r) { return !(r.Player == player && (gameType == -1 || r.snumber == gameType)); });
+}
+
+void TLogManager::RemoveCustomGameAndReindex(int32_t gameType) {
+  Rewrite([&](TLogRecord& r) {
+    if (gameType == -1 || r.snumber == gameType) return false;
+    if (gameType >= 1000 && r.snumber > gameType) --r.snumber;
+    return true;
+  });
+}
+
+void TLogManager::CompactLog(int64_t maxLog) {
+  if (!FileExists(LogFile) || maxLog < 0) return;
+  try {
+    TRecordStream in(LogFile, TLogRecord::kSize, RecordStreamMode::ReadOnly);
+    const int64_t n = in.GetNumRecs();
+    if (n <= maxLog) return;
+    TRecordStream out(LogFile, TLogRecord::kSize, RecordStreamMode::Create, LogTmpFile);
+    std::array<uint8_t, TLogRecord::kSize> buf{};
+    in.SeekRec(n - maxLog, SeekOrigin::Beginning);
+    while (in.GetCurRec() <= n) {
+      in.ReadRec(buf);
+      out.AppendRec(buf);
+    }
+    out.Commit();
+  } catch (const ERecordStream&) {
+  }
+}
+
+std::optional<TLogRecord> TLogManager::ReadLastRecord() const {
+  if (!FileExists(LogFile)) return std::nullopt;
+  try {
+    TRecordStream s(LogFile, TLogRecord::kSize, RecordStreamMode::ReadOnly);
+    std::array<uint8_t, TLogRecord::kSize> buf{};
+    s.Last();
+    s.ReadRec(buf);
+    return TLogRecord::FromBytes(buf);
+  } catch (const ERecordStream&) {
+    return std::nullopt;
+  }
+}
+
+bool TLogManager::ModifyLastRecord(const TLogRecord& record) {
+  if (!FileExists(LogFile)) return false;
+  try {
+    TRecordStream s(LogFile, TLogRecord::kSize, RecordStreamMode::ReadWrite, LogTmpFile);
+    s.Last();
+    s.WriteRec(record.ToBytes());
+    s.Commit();
+    return true;
+  } catch (const ERecordStream&) {
+    return false;
+  }
+}
+
+std::vector<TLogRecord> TLogManager::ReadAll() const {
+  auto bytes = ReadWholeFile(LogFile);
+  return bytes ? DecodeLogRecords(*bytes) : std::vector<TLogRecord>{};
+}
+
+}  // namespace quillon::records

@@ -1,0 +1,80 @@
+#pragma once
+
+// A file read and written as an array of equal-sized records.
+//
+// Record numbers given to SeekRec are 0-based; GetCurRec is 1-based (the position divided by the
+// record size, plus 1); GetNumRecs is the file size divided by the record size, so a trailing partial
+// record is never read.
+//
+// A stream opened for writing never touches the file itself: it works on a temporary copy in the
+// same folder (ReadWrite copies the file's whole records there first, Create starts it empty), and
+// Commit flushes that copy to the disk and renames it over the file. A stream destroyed without
+// Commit leaves the file as it was and removes the copy. A crash or a full disk therefore never loses
+// what the file held.
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <span>
+#include <stdexcept>
+#include <string>
+
+namespace quillon::records {
+
+class ERecordStream : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+enum class RecordStreamMode {
+  ReadOnly,   // the file must exist
+  ReadWrite,  // the file must exist
+  Create,     // a new empty file replaces any old one (at Commit)
+};
+
+enum class SeekOrigin { Beginning = 0, Current = 1, End = 2 };
+
+class TRecordStream {
+ public:
+  static constexpr const char* kBeyondBeginning = "Cannot read beyond beginning of the  file.";
+
+  // Throws ERecordStream when the file cannot be opened in that mode. tempPath names the working copy
+  // of a writing stream (default "<file>.tmp").
+  TRecordStream(const std::filesystem::path& fileName, std::size_t recordSize, RecordStreamMode mode,
+                const std::filesystem::path& tempPath = {});
+  ~TRecordStream();
+  TRecordStream(const TRecordStream&) = delete;
+  TRecordStream& operator=(const TRecordStream&) = delete;
+
+  int64_t GetNumRecs() const { return static_cast<int64_t>(size_ / recordSize_); }
+  int64_t GetCurRec() const { return static_cast<int64_t>(pos_ / recordSize_) + 1; }
+  std::size_t RecordSize() const { return recordSize_; }
+
+  void SeekRec(int64_t record, SeekOrigin origin);
+  // One record at the current position, advancing past it; throws when no whole record is there.
+  void ReadRec(std::span<uint8_t> buffer);
+  void WriteRec(std::span<const uint8_t> buffer);
+  void AppendRec(std::span<const uint8_t> buffer);
+  // To the start of the last record.
+  void Last();
+  // One record back; throws kBeyondBeginning when less than one record lies before the position.
+  void PreviousRec();
+
+  // Makes a writing stream's content the file's (see above). Throws ERecordStream on failure, in which
+  // case the file is unchanged.
+  void Commit();
+
+ private:
+  void Fail(const std::string& what) const;
+
+  std::filesystem::path file_;
+  std::filesystem::path work_;  // the file itself when reading only
+  std::size_t recordSize_;
+  bool writing_;
+  bool committed_ = false;
+  std::FILE* f_ = nullptr;
+  uint64_t size_ = 0;
+  uint64_t pos_ = 0;
+};
+
+}  // namespace quillon::records

@@ -1,0 +1,157 @@
+#include "records/binary_io.h"
+
+#include <gtest/gtest.h>
+
+#include "records/record_stream.h"
+#include "temp_dir.h"
+
+namespace quillon::records {
+namespace {
+
+using test::ReadBytes;
+using test::TempDir;
+using test::WriteBytes;
+
+TEST(Cp1252, ConvertsBothWays) {
+  struct Case {
+    std::string utf8;
+    std::string ansi;
+  };
+  const Case cases[] = {
+      {"Anna", "Anna"},
+      {"J\xC3\xBCrgen", "J\xFCrgen"},             // ü
+      {"\xE2\x82\xAC" "5", "\x80" "5"},            // euro sign
+      {"\xC5\x92uvre", "\x8Cuvre"},                // Œ
+      {"\xE2\x84\xA2", "\x99"},                    // ™
+      {"\xC2\x81", "\x81"},                        // undefined byte kept as the C1 control
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Utf8ToCp1252(c.utf8), c.ansi) << c.utf8;
+    EXPECT_EQ(Cp1252ToUtf8(c.ansi), c.utf8) << c.utf8;
+  }
+  // Characters without a Windows-1252 form and malformed UTF-8 become '?'.
+  EXPECT_EQ(Utf8ToCp1252("\xD0\x9F\xD0\xB0\xD1\x83\xD0\xBA"), "????");  // Cyrillic
+  EXPECT_EQ(Utf8ToCp1252("a\xF0\x9F\x98\x80" "b"), "a?b");                // emoji
+  EXPECT_EQ(Utf8ToCp1252("x\xC3"), "x?");                                 // cut sequence
+  EXPECT_EQ(Utf8ToCp1252("\xFF" "a"), "?a");
+  // Every byte survives a round trip.
+  std::string all;
+  for (int i = 0; i < 256; ++i) all += static_cast<char>(i);
+  EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(all)), all);
+}
+
+TEST(Cp1252, CutCountsWindows1252Characters) {
+  EXPECT_EQ(CutToAnsi("\xC3\xBC" "bcdef", 3), "\xC3\xBC" "bc");
+  EXPECT_EQ(CutToAnsi("abc", 10), "abc");
+}
+
+TEST(Utf16, RoundTripsIncludingSurrogatePairs) {
+  const std::string s = "K\xC3\xBC" "\xF0\x9F\x98\x80" "z";
+  const std::u16string u = Utf8ToUtf16(s);
+  EXPECT_EQ(u.size(), 5u);
+  EXPECT_EQ(Utf16ToUtf8(u), s);
+  EXPECT_EQ(Utf16ToUtf8(std::u16string(1, char16_t(0xD800))), "\xEF\xBF\xBD");  // lone surrogate
+}
+
+TEST(ByteIO, LittleEndianAndShortStrings) {
+  ByteWriter w;
+  w.U16(0x0102);
+  w.I32(-2);
+  w.F64(1.5);
+  w.ShortString("abcdef", 4);  // cut to the capacity
+  const std::vector<uint8_t> expected = {0x02, 0x01, 0xFE, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0xF8, 0x3F,
+                                         4,    'a',  'b',  'c',  'd'};
+  EXPECT_EQ(w.bytes(), expected);
+
+  ByteReader r(w.bytes());
+  EXPECT_EQ(r.U16(), 0x0102);
+  EXPECT_EQ(r.I32(), -2);
+  EXPECT_EQ(r.F64(), 1.5);
+  EXPECT_EQ(r.ShortString(4), "abcd");
+  EXPECT_TRUE(r.ok());
+  EXPECT_EQ(r.U8(), 0);  // past the end: zero and failed
+  EXPECT_FALSE(r.ok());
+}
+
+TEST(ByteIO, LengthByteAboveCapacityReadsOnlyTheField) {
+  const std::vector<uint8_t> b = {200, 'x', 'y', 'z'};
+  ByteReader r(b);
+  EXPECT_EQ(r.ShortString(3), "xyz");
+  EXPECT_TRUE(r.ok());
+}
+
+TEST(Files, AtomicWriteReplacesOrKeepsTheOldFile) {
+  TempDir dir;
+  const auto file = dir / "f.dat";
+  WriteBytes(file, {1, 2, 3});
+  const std::vector<uint8_t> next = {9, 9};
+  EXPECT_TRUE(WriteFileAtomic(file, next));
+  EXPECT_EQ(ReadBytes(file), next);
+  EXPECT_FALSE(FileExists(DefaultTempPath(file)));
+  // A temporary file that cannot be created: the old content stays.
+  EXPECT_FALSE(WriteFileAtomic(file, std::vector<uint8_t>{7}, dir / "missing" / "t.tmp"));
+  EXPECT_EQ(ReadBytes(file), next);
+}
+
+TEST(Files, PrefixAndSizeLimit) {
+  TempDir dir;
+  const auto file = dir / "f.dat";
+  WriteBytes(file, {1, 2, 3, 4, 5});
+  EXPECT_EQ(ReadFilePrefix(file, 2), (std::vector<uint8_t>{1, 2}));
+  EXPECT_EQ(ReadFilePrefix(file, 99)->size(), 5u);
+  EXPECT_FALSE(ReadWholeFile(file, 4).has_value());
+  EXPECT_FALSE(ReadWholeFile(dir / "none").has_value());
+}
+
+TEST(RecordStream, NumberingSeekAndPrevious) {
+  TempDir dir;
+  const auto file = dir / "r.dat";
+  WriteBytes(file, {1, 1, 2, 2, 3, 3, 9});  // three records of 2 bytes and a partial one
+  TRecordStream s(file, 2, RecordStreamMode::ReadOnly);
+  EXPECT_EQ(s.GetNumRecs(), 3);
+  EXPECT_EQ(s.GetCurRec(), 1);
+  std::array<uint8_t, 2> buf{};
+  s.SeekRec(2, SeekOrigin::Beginning);
+  EXPECT_EQ(s.GetCurRec(), 3);
+  s.ReadRec(buf);
+  EXPECT_EQ(buf[0], 3);
+  EXPECT_THROW(s.ReadRec(buf), ERecordStream);  // the partial record is never read
+  s.Last();
+  s.PreviousRec();
+  s.ReadRec(buf);
+  EXPECT_EQ(buf[0], 2);
+  s.SeekRec(0, SeekOrigin::Beginning);
+  try {
+    s.PreviousRec();
+    FAIL();
+  } catch (const ERecordStream& e) {
+    EXPECT_STREQ(e.what(), "Cannot read beyond beginning of the  file.");
+  }
+}
+
+TEST(RecordStream, WritesReachTheFileOnlyAtCommit) {
+  TempDir dir;
+  const auto file = dir / "r.dat";
+  WriteBytes(file, {1, 1, 2, 2, 5});
+  {
+    TRecordStream s(file, 2, RecordStreamMode::ReadWrite);
+    s.AppendRec(std::array<uint8_t, 2>{3, 3});
+    // Not committed: the file is as it was and the working copy is gone afterwards.
+  }
+  EXPECT_EQ(ReadBytes(file), (std::vector<uint8_t>{1, 1, 2, 2, 5}));
+  EXPECT_FALSE(FileExists(DefaultTempPath(file)));
+  {
+    TRecordStream s(file, 2, RecordStreamMode::ReadWrite);
+    s.AppendRec(std::array<uint8_t, 2>{3, 3});
+    s.SeekRec(0, SeekOrigin::Beginning);
+    s.WriteRec(std::array<uint8_t, 2>{7, 7});
+    s.Commit();
+  }
+  // The partial record of the old file was dropped, so the appended one stays aligned.
+  EXPECT_EQ(ReadBytes(file), (std::vector<uint8_t>{7, 7, 2, 2, 3, 3}));
+  EXPECT_THROW(TRecordStream(dir / "none", 2, RecordStreamMode::ReadWrite), ERecordStream);
+  EXPECT_THROW(TRecordStream(dir / "none", 2, RecordStreamMode::ReadOnly), ERecordStream);
+}
+
+}  // namespace
+}  // namespace quillon::records

@@ -1,0 +1,267 @@
+#include "records/sequences.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "games/catalogue.h"
+#include "records/dump.h"
+#include "records/game_records.h"
+#include "temp_dir.h"
+
+namespace quillon::records {
+namespace {
+
+using test::ReadBytes;
+using test::TempDir;
+using test::WriteBytes;
+
+constexpr double kToday = 45000;
+
+struct Msgs : RecordMessages {
+  std::vector<std::string> errors;
+  void Warning(std::string_view) override {}
+  void Error(std::string_view t) override { errors.emplace_back(t); }
+};
+
+struct ScriptedPrompts : SequencePrompts {
+  std::vector<UnfinishedSequenceChoice> answers;
+  UnfinishedSequenceChoice AskUnfinishedSequence() override {
+    auto a = answers.front();
+    answers.erase(answers.begin());
+    return a;
+  }
+};
+
+class Sequences : public ::testing::Test {
+ protected:
+  Sequences() {
+    players.Add(Stat_type::Fresh("Anna", kToday));
+    records.today = kToday;
+    records.sequences = manager.get();
+  }
+  SequenceContext Context() { return {&games, &players, kToday, 5, &msgs}; }
+  FinishedGame Game(int32_t type, bool) const { return {type, 11, 30, 40, kToday + 0.5, kToday + 0.51}; }
+
+  TempDir dir;
+  CatalogueSequenceGames games;
+  TPlayerList players;
+  Msgs msgs;
+  std::unique_ptr<TSequenceManager> manager =
+      std::make_unique<TSequenceManager>(dir / "tolvarseq.dat", dir / "tolvarseqcust.dat", Context());
+  TSequenceLogManager seqLog{dir / "tolvarlogseq.dat", *manager, dir / "tolvarcurseq.dat"};
+  TCustomStatList custom;
+  TLogManager log{dir / "tolvarlog.dat", dir / "tolvarlog.tmp"};
+  TGameRecords records{players, custom, log, dir / "tolvarstatn.dat", dir / "tolvarcstat.dat"};
+};
+
+TEST_F(Sequences, BuiltInsAndScores) {
+  const auto& list = manager->SequencesList();
+  ASSERT_EQ(list.size(), 7u);
+  EXPECT_EQ(list[0]->name, "Easy Games");
+  EXPECT_EQ(list[1]->id, 5);
+  const std::vector<int32_t> klondike = {108, 109, 472, 212, 298};
+  const TSequenceRec* k = manager->FindSequenceByID(4);
+  ASSERT_TRUE(k);
+  for (std::size_t i = 0; i < klondike.size(); ++i) EXPECT_EQ(games.TypeOfName(k->GamesList[i]), klondike[i]);
+  for (const auto& s : list)
+    for (const auto& g : s->GamesList) EXPECT_NE(games.TypeOfName(g), -1) << g;
+  EXPECT_EQ(MaxGameScore(257, games), 128);
+  EXPECT_EQ(UnplayedGameScore(288, games), -47);
+  EXPECT_EQ(MaxGameScore(181, games), 208 * GameInfo()[181].Decks);
+  EXPECT_EQ(UnplayedGameScore(108, games), -52);
+}
+
+TEST_F(Sequences, CustomSequencesFileAndIdentity) {
+  std::vector<int32_t> many(30, 108);
+  many.push_back(472);
+  TSequenceRec* a = manager->CreateSequence("Mine", "Mine", many, manager->UniqueCustomeSequenceID());
+  manager->CreateSequence("Third", "Third", {32}, 1003);
+  EXPECT_EQ(a->id, 1001);
+  EXPECT_EQ(manager->UniqueCustomeSequenceID(), 1002);
+  EXPECT_FALSE(manager->NoSequencesWithThisName("  Fan \t"));
+  EXPECT_TRUE(manager->NoSequencesWithThisName("fan"));
+  ASSERT_GT(JoinGameList(a->GamesList).size(), 255u);
+  EXPECT_EQ(JoinGameList({"Klondike", "Australian Patience", "Say \"hi\""}),
+            "Klondike,\"Australian Patience\",\"Say \"\"hi\"\"\"");
+  EXPECT_EQ(SplitGameList("Klondike,\"Australian Patience\" Spider"),
+            (std::vector<std::string>{"Klondike", "Australian Patience", "Spider"}));
+  ASSERT_TRUE(manager->SaveCustomSequences());
+
+  const auto bytes = ReadBytes(dir / "tolvarseqcust.dat");
+  ASSERT_GE(bytes.size(), 12u);
+  EXPECT_EQ(bytes[0] | (bytes[1] << 8), 30893);
+  EXPECT_EQ(bytes[4], 2);
+  EXPECT_EQ(bytes[8] | (bytes[9] << 8), 17628);
+  EXPECT_EQ(bytes[12], 4);  // name "Mine"
+  const auto back = DecodeCustomSequences(bytes);
+  ASSERT_EQ(back.size(), 2u);
+  EXPECT_EQ(back[0].GamesList, a->GamesList);
+  EXPECT_EQ(back[1].id, 1003);
+
+  // A bad second entry keeps the first; a huge text length allocates nothing.
+  auto damaged = bytes;
+  damaged[damaged.size() - 4] = 0;
+  EXPECT_EQ(DecodeCustomSequences(damaged).size(), 1u);
+  auto huge = bytes;
+  const std::size_t lenAt = 8 + 4 + 101 + 101 + 2;
+  huge[lenAt + 3] = 0x7F;
+  EXPECT_TRUE(DecodeCustomSequences(huge).empty());
+}
+
+TEST_F(Sequences, OneGameRunWonUpdatesStatisticsAtOnce) {
+  TSequenceRec* one = manager->CreateSequence("One", "One", {108}, 1001);
+  manager->StartSequence(one);
+  EXPECT_EQ(manager->GetGameType(), 108);
+  manager->SetFirstGameShuffleNumber(11);
+  records.RecordWonGame(Game(108, true));
+  const TSequenceStat st = manager->LoadSequenceStat(*one, "Anna");
+  EXPECT_EQ(st.PositionID, 0);
+  EXPECT_EQ(st.wins, 1);
+  EXPECT_EQ(st.Score, 30);
+  EXPECT_EQ(st.HighestScore, 30);
+  EXPECT_EQ(st.MaxWonStreak, 1);
+  EXPECT_EQ(seqLog.ReadAll().size(), 1u);
+  EXPECT_TRUE(records.AfterSequenceWin().RunOver);
+  EXPECT_FALSE(manager->isActive);
+
+  const auto bytes = ReadBytes(dir / "tolvarseq.dat");
+  ASSERT_EQ(bytes.size(), 472u);
+  EXPECT_EQ(bytes[0] | (bytes[1] << 8), 1001);
+  EXPECT_EQ(bytes[8], 4);  // "Anna"
+  EXPECT_EQ(bytes[266], 1);  // wins
+}
+
+TEST_F(Sequences, WrongGameStaysUnplayedAndTheRunIsLost) {
+  TSequenceRec* two = manager->CreateSequence("Two", "Two", {108, 181}, 1001);
+  manager->StartSequence(two);
+  manager->GetGameType();
+  records.RecordWonGame(Game(32, true));  // not the sequence's game
+  EXPECT_EQ(manager->CurrentSequenceGameRecList[0].score, kNotPlayedScore);
+  auto next = records.AfterSequenceWin();
+  EXPECT_EQ(next.NextGameType, 181);
+  ScriptedPrompts prompts;
+  // New Game right after the advance deals the new current game.
+  auto d = records.NewGameInSequence(prompts, Game(108, false), false);
+  EXPECT_EQ(d.step, TGameRecords::SequenceStep::DealSequenceGame);
+  EXPECT_EQ(d.GameType, 181);
+  records.RecordWonGame(Game(181, true));
+  const TSequenceStat st = manager->LoadSequenceStat(*two, "Anna");
+  EXPECT_EQ(st.looses, 1);
+  EXPECT_EQ(st.Score, -52 + 30);
+  EXPECT_EQ(seqLog.ReadAll().size(), 2u);
+}
+
+TEST_F(Sequences, UnfinishedSequenceChoices) {
+  TSequenceRec* three = manager->CreateSequence("Three", "Three", {108, 181, 32}, 1001);
+  manager->StartSequence(three);
+  manager->GetGameType();
+  ScriptedPrompts prompts;
+  prompts.answers = {UnfinishedSequenceChoice::ContinueCurrentGame, UnfinishedSequenceChoice::PlayNextGame,
+                     UnfinishedSequenceChoice::ExitSequence};
+  auto d = records.NewGameInSequence(prompts, Game(108, false), true);
+  EXPECT_EQ(d.step, TGameRecords::SequenceStep::Cancelled);
+  EXPECT_EQ(d.GameType, 108);
+  EXPECT_TRUE(seqLog.ReadAll().empty());
+  d = records.NewGameInSequence(prompts, Game(108, false), true);
+  EXPECT_EQ(d.step, TGameRecords::SequenceStep::DealSequenceGame);
+  EXPECT_EQ(d.GameType, 181);
+  EXPECT_EQ(seqLog.ReadAll().size(), 1u);
+  // The unfinished run is offered back to the same player.
+  auto last = seqLog.ReadLastSequence();
+  ASSERT_TRUE(last);
+  EXPECT_EQ((*last)[0].snumber, 108);
+  d = records.NewGameInSequence(prompts, Game(181, false), true);
+  EXPECT_EQ(d.step, TGameRecords::SequenceStep::SequenceEnded);
+  EXPECT_FALSE(manager->isActive);
+  const TSequenceStat st = manager->LoadSequenceStat(*three, "Anna");
+  EXPECT_EQ(st.looses, 1);
+  EXPECT_EQ(st.Score, 30 + 30 - 52);  // two lost games with their scores, one unplayed
+}
+
+TEST_F(Sequences, AutoSaveRestoresTheRun) {
+  TSequenceRec* three = manager->CreateSequence("Three", "Three", {108, 181, 32}, 1001);
+  manager->StartSequence(three);
+  manager->GetGameType();
+  manager->SetFirstGameShuffleNumber(11);
+  records.AddLostRecordToStatistics(Game(108, false));
+  manager->SetNextGameType();
+  manager->SaveAutoSaveOnExit(dir / "assf.lps");
+  const std::vector<uint8_t> assf = {0x31, 0xD4, 0, 0, 0xE9, 0x03, 1, 0, 181, 0, 0, 0, 11, 0, 0, 0};
+  EXPECT_EQ(ReadBytes(dir / "assf.lps"), assf);
+
+  TSequenceManager next(dir / "tolvarseq.dat", dir / "other.dat", Context());
+  TSequenceLogManager nextLog(dir / "tolvarlogseq.dat", next, {});
+  next.CreateSequence("Three", "Three", {108, 181, 32}, 1001);
+  next.LoadAutoSaveOnExit(dir / "assf.lps", 181);
+  EXPECT_TRUE(next.isActive);
+  EXPECT_FALSE(next.JustStarted);
+  EXPECT_EQ(next.CurrentGameIndex(), 1);
+  EXPECT_EQ(next.CurrentSequenceGameRecList[0].score, 30);
+  EXPECT_FALSE(std::filesystem::exists(dir / "assf.lps"));
+}
+
+TEST_F(Sequences, CorruptedLogAndRemoval) {
+  TSequenceRec* one = manager->CreateSequence("One", "One", {108}, 1001);
+  manager->StartSequence(one);
+  manager->GetGameType();
+  records.RecordWonGame(Game(108, true));
+  TSequenceRec* other = manager->CreateSequence("Other", "Other", {181}, 1002);
+  manager->StartSequence(other);
+  manager->GetGameType();
+  records.RecordWonGame(Game(181, true));
+  ASSERT_EQ(seqLog.ReadSequenceLogRecList().size(), 2u);
+  manager->RemoveSequence(one);
+  const auto stats = DecodeSequenceStats(ReadBytes(dir / "tolvarseq.dat"));
+  ASSERT_EQ(stats.size(), 1u);
+  EXPECT_EQ(stats[0].SequenceID, 1002);
+  EXPECT_EQ(stats[0].PositionID, 0);
+  EXPECT_EQ(seqLog.ReadAll().size(), 1u);
+
+  auto bad = seqLog.ReadAll()[0];
+  bad.snumber = -4;
+  const auto badBytes = bad.ToBytes();
+  WriteBytes(seqLog.LogFile, std::vector<uint8_t>(badBytes.begin(), badBytes.end()));
+  EXPECT_TRUE(seqLog.ReadSequenceLogRecList().empty());
+  EXPECT_EQ(msgs.errors, std::vector<std::string>{"Log file was corrupted. All log records were lost."});
+}
+
+TEST_F(Sequences, DumpsAndDamagedFilesNeverCrash) {
+  TSequenceRec* one = manager->CreateSequence("One", "One", {108}, 1001);
+  manager->StartSequence(one);
+  manager->GetGameType();
+  records.RecordWonGame(Game(108, true));
+  manager->SaveCustomSequences();
+  std::string err;
+  auto json = DumpRecordFile(dir / "tolvarseq.dat", DumpFormat::Json, &err);
+  ASSERT_TRUE(json) << err;
+  EXPECT_NE(json->find("\"SequenceID\": 1001"), std::string::npos);
+  auto text = DumpRecordFile(dir / "tolvarlog.dat", DumpFormat::Text, &err);
+  ASSERT_TRUE(text) << err;
+  EXPECT_NE(text->find("Player: \"Anna\""), std::string::npos);
+  EXPECT_FALSE(DumpRecordFile(dir / "nothing.xyz", DumpFormat::Text, &err));
+
+  const auto cust = ReadBytes(dir / "tolvarseqcust.dat");
+  const auto log = ReadBytes(seqLog.LogFile);
+  test::Damager damager(5);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(700);
+  for (int round = 0; round < 300 && std::chrono::steady_clock::now() < deadline; ++round) {
+    const auto c = damager.Damage(cust);
+    DecodeCustomSequences(c);
+    WriteBytes(dir / "tolvarseqcust.dat", c);
+    WriteBytes(seqLog.LogFile, damager.Damage(log));
+    WriteBytes(dir / "tolvarseq.dat", damager.Damage(ReadBytes(dir / "tolvarseq.dat").empty()
+                                                         ? std::vector<uint8_t>(472, 1)
+                                                         : ReadBytes(dir / "tolvarseq.dat")));
+    TSequenceManager m(dir / "tolvarseq.dat", dir / "tolvarseqcust.dat", Context());
+    TSequenceLogManager l(seqLog.LogFile, m, {});
+    l.ReadSequenceLogRecList();
+    l.ReadLastSequence();
+    m.LoadSequenceStatList();
+    for (const char* f : {"tolvarseq.dat", "tolvarlogseq.dat", "tolvarseqcust.dat"})
+      DumpRecordFile(dir / f, DumpFormat::Json);
+  }
+}
+
+}  // namespace
+}  // namespace quillon::records
