@@ -4,7 +4,7 @@
 
 namespace quillon {
 
-std::atomic<bool> ImagesRebuilding{false};
+// ImagesRebuilding is defined by the engine, which also reads it.
 std::atomic<bool> ResizeAbort{false};
 
 std::array<QImage, kCardImageSlots + 1> CardImageTable::DrawAll(QSize size) {
