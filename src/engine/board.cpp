@@ -141,6 +141,29 @@ TDeck* TBoard::NewDeck() {
   return d;
 }
 
+void TBoard::FreeDeck(TDeck* deck) {
+  auto it = std::find_if(decks_.begin(), decks_.end(), [deck](const auto& d) { return d.get() == deck; });
+  if (it == decks_.end()) return;
+  while (TCard* c = deck->TopCard) {
+    deck->RemoveCard(c);
+    c->SetVisible(false);
+  }
+  for (auto& card : cards_)
+    if (card->OldHostDeck == deck) card->OldHostDeck = nullptr;
+  for (auto& d : decks_) {
+    if (d->FDeckToAlign == deck) d->FDeckToAlign = nullptr;
+    if (d->AlignedDeck == deck) d->AlignedDeck = nullptr;
+  }
+  if (SelectedDeck == deck) SelectedDeck = nullptr;
+  if (FHighlightedDeck == deck) FHighlightedDeck = nullptr;
+  if (pressed_ == deck) pressed_ = nullptr;
+  for (auto& m : NextMoves)
+    if (m.ToDeck == deck) m = NextMoveData{};
+  FoundMoves = 0;
+  std::erase(zorder_, static_cast<TControl*>(deck));
+  decks_.erase(it);
+}
+
 void TBoard::FreeDecks() {
   for (auto& card : cards_) {
     card->FHostDeck = nullptr;

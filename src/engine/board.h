@@ -208,6 +208,8 @@ class TBoard : public TControl {
   TDeck* NewDeck();
   // Frees every pile and board button of the current deal; the cards go back to no pile, hidden.
   void FreeDecks();
+  // Frees one pile (a deal's temporary pack); its cards, if any, go back to no pile, hidden.
+  void FreeDeck(TDeck* deck);
   const std::vector<std::unique_ptr<TDeck>>& Decks() const { return decks_; }
   TCard* FindCardByID(int id) const;
   TDeck* FindDeckByID(int id) const;
