@@ -10,10 +10,10 @@ using test::BoardFixture;
 class Layout : public ::testing::Test, public BoardFixture {
  protected:
   // A tableau pile with n face-up cards (clubs, then diamonds, ...), VShift 18.
-  TDeck* Column(int vleft, int vtop, int n) {
+  TDeck* Column(int vleft, int vtop, int n, int first = 0) {
     TDeck* d = NewPile(vleft, vtop);
     d->SetVShift(18);
-    for (int i = 0; i < n; ++i) Put(d, 1 + i / 13, 13 - i % 13);
+    for (int i = first; i < first + n; ++i) Put(d, 1 + i / 13, 13 - i % 13);
     return d;
   }
   static int LastBottom(const TDeck* d) { return d->TopCard->BoundsRect().Bottom(); }
@@ -68,7 +68,7 @@ TEST_F(Layout, ALongColumnShrinksAboveTheWindowsBottom) {
 
 TEST_F(Layout, MovesShrinkTheirPiles) {
   TDeck* d = Column(0, 120, 20);
-  TDeck* other = Column(100, 120, 6);
+  TDeck* other = Column(100, 120, 6, 20);
   EXPECT_EQ(d->InternalVShift, 18);  // 96 + 19 x 18 = 438 fits in 467
   for (int i = 0; i < 5; ++i) d->MoveCards(other->TopCard);
   EXPECT_EQ(d->CardsCount(), 25);
@@ -135,10 +135,11 @@ TEST_F(Layout, FittingTheLayoutToTheWindow) {
 
   board.VResizable = false;
   board.FVResizer = 1.0;
+  board.ResetCoordinates();
   board.VCenterable = true;
   EXPECT_TRUE(board.SetResizer());
   const int centred = d->Top();
-  EXPECT_EQ(centred, 300 + (600 - (396 + 15)) / 2 + 1);  // 94.5 rounds to even
+  EXPECT_EQ(centred, 300 + 94);  // (600 - 411) / 2 = 94.5 rounds to even
   EXPECT_TRUE(board.SetResizer());
   EXPECT_EQ(d->Top(), centred);
 }
