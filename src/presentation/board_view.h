@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <optional>
+
+#include "engine/board.h"
+#include "platform/animator.h"
+
+namespace quillon {
+
+// The table on screen: paints the engine's model (piles, cards, marks, selection, highlight, the
+// dragged stack, flights) and forwards the mouse to it in table pixels. It is also the animator: the
+// engine computes every frame; the view only shows them, repainting synchronously frame by frame.
+class BoardView : public QWidget, public Animator {
+  Q_OBJECT
+ public:
+  explicit BoardView(TBoard& board, QWidget* parent = nullptr);
+  ~BoardView() override;
+
+  // The table colour as stored in the settings (a Windows colour value: 0x00BBGGRR).
+  void SetTableColor(int colorref);
+  QColor TableColor() const { return tableColor_; }
+  // Sizes the widget to the table's extent, at least the visible area.
+  void FitToTable(QSize visible);
+
+  // Animator.
+  void Wait(int ms) override;
+  void Flight(const TCard& card, const std::vector<FlightFrame>& frames) override;
+  void Flip(const TCard& card, const std::vector<FlipFrame>& frames) override;
+  void Slide(const TCard& card, const std::vector<TPoint>& frames, int frameMs) override;
+
+  // When false, animations are skipped at once (used while the window is hidden).
+  void SetAnimationsShown(bool shown) { animationsShown_ = shown; }
+
+ signals:
+  // After every mouse event the engine handled (the window refreshes menus and the status bar).
+  void boardChanged();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+ private:
+  void PaintPile(QPainter& p, const TDeck& pile);
+  void PaintCard(QPainter& p, const TCard& card, const QRect& at);
+  void PaintStack(QPainter& p, const TCard& bottom, QPoint at, bool shadow);
+  void PaintShadow(QPainter& p, const QRect& card, int offset);
+  QImage CardImage(const TCard& card) const;
+  void ApplyCursor();
+  void AfterMouse();
+  void Frame(int delayMs);
+
+  TBoard& board_;
+  QColor tableColor_{0, 128, 0};
+  bool animationsShown_ = true;
+
+  // What an animation is showing now.
+  struct Flying {
+    const TCard* Card = nullptr;
+    QRect Rect;
+    int Shadow = 0;
+  };
+  std::optional<Flying> flying_;
+  struct Flipping {
+    const TCard* Card = nullptr;
+    FlipFrame Frame;
+  };
+  std::optional<Flipping> flipping_;
+  struct Sliding {
+    const TCard* Card = nullptr;
+    QPoint At;
+  };
+  std::optional<Sliding> sliding_;
+};
+
+}  // namespace quillon

@@ -1,0 +1,44 @@
+// Quillon: start-up, the single-instance rule and the command line.
+#include <QApplication>
+#include <QTimer>
+
+#include "config/settings.h"
+#include "shell/main_window.h"
+#include "shell/paths.h"
+#include "shell/qt_settings_backend.h"
+#include "shell/single_instance.h"
+
+int main(int argc, char* argv[]) {
+  using namespace quillon;
+  const QString first = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Quillon");
+  QApplication::setOrganizationName("Quillon");
+
+  if (first.compare("-STOP", Qt::CaseInsensitive) == 0) {
+    SingleInstance::SendToPrimary(SingleInstance::kTerminate);
+    return 0;
+  }
+  SingleInstance instance;
+  if (!instance.TryBecomePrimary()) {
+    SingleInstance::SendToPrimary(SingleInstance::kActivate);
+    return 0;
+  }
+  const AppPaths paths = AppPaths::Resolve();
+  QtSettingsBackend store(paths.SettingsFile);
+  if (first.compare("/CLEAR", Qt::CaseInsensitive) == 0) {
+    Settings::Clear(store);
+    return 0;
+  }
+
+  TMain_F window(paths, store);
+  QObject::connect(&instance, &SingleInstance::activateRequested, &window, &TMain_F::Activate);
+  QObject::connect(&instance, &SingleInstance::terminateRequested, &window, &QWidget::close);
+  if (window.settings().Bool("RunMaximized"))
+    window.showMaximized();
+  else
+    window.show();
+  QTimer::singleShot(0, &window, &TMain_F::DeferredStart);
+  return app.exec();
+}

@@ -1,0 +1,681 @@
+#include "shell/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QReadLocker>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+#include "games/move_rules.h"
+#include "presentation/card_images.h"
+
+namespace quillon {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+MachineFacts DetectMachine(const AppPaths& paths) {
+  MachineFacts m;
+  if (const QScreen* s = QGuiApplication::primaryScreen()) {
+    m.ScreenWidth = s->geometry().width();
+    m.EightBit = s->depth() <= 8;
+    m.WorkAreaLeft = s->availableGeometry().left();
+    m.WorkAreaTop = s->availableGeometry().top();
+  }
+  m.ProgramFolder = paths.ProgramFolder.toStdString();
+  m.PictureSourceFolder = paths.PictureSourceFolder.toStdString();
+  return m;
+}
+
+TRect WorkArea() {
+  if (const QScreen* s = QGuiApplication::primaryScreen()) {
+    const QRect r = s->availableGeometry();
+    return TRect{r.left(), r.top(), r.width(), r.height()};
+  }
+  return TRect{0, 0, 1280, 800};
+}
+
+// What the window records for the game flow until the full records service is wired: the recently
+// played games list.
+class ShellRecords final : public GameRecords {
+ public:
+  explicit ShellRecords(GameGroups& groups) : groups_(groups) {}
+  void AddRecentGame(int32_t gameType) override { groups_.AddtoRecentlyPlayed(gameType); }
+
+ private:
+  GameGroups& groups_;
+};
+
+QString ClockText(double days) {
+  if (days < 0) days = 0;
+  const long long seconds = static_cast<long long>(std::floor(days * 86400.0 + 1e-6));
+  return QString("%1:%2:%3  ")
+      .arg(seconds / 3600)
+      .arg((seconds / 60) % 60, 2, 10, QChar('0'))
+      .arg(seconds % 60, 2, 10, QChar('0'));
+}
+
+}  // namespace
+
+TMain_F::TMain_F(AppPaths paths, SettingsBackend& store, QWidget* parent)
+    : QMainWindow(parent),
+      paths_(std::move(paths)),
+      store_(store),
+      settings_(DetectMachine(paths_)),
+      prompts_(this),
+      groups_(customs_),
+      coord_(WorkArea()) {
+  setWindowTitle(kProductName);
+  LoadSettings();
+
+  records_ = std::make_unique<ShellRecords>(groups_);
+  session_ = std::make_unique<GameSession>(&prompts_, records_.get(), this);
+  session_->SetCustomGames(&customs_);
+  session_->SetCoordTable(&coord_);
+
+  scroll_ = new QScrollArea(this);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidgetResizable(false);
+  view_ = new BoardView(session_->board, scroll_);
+  scroll_->setWidget(view_);
+  scroll_->viewport()->installEventFilter(this);
+  setCentralWidget(scroll_);
+  connect(view_, &BoardView::boardChanged, this, [this] { RefreshMenuState(); RefreshStatusBar(); });
+
+  BuildMenus();
+  BuildToolBar();
+  BuildStatusBar();
+  ApplyEngineSettings();
+
+  timers_.Drive(session_->board.GameTimer);
+  timers_.Drive(session_->redeal_timer);
+  timers_.Drive(session_->TimeTimer);
+  timers_.Drive(session_->WinTimer);
+  connect(&clock_, &QTimer::timeout, this, &TMain_F::UpdateClock);
+  clock_.start(500);
+  session_->TimeTimer.SetEnabled(true);
+
+  TBoard& board = session_->board;
+  board.OnPileInfoChange = TBoardEvent([this](TDeck*) {
+    pileInfo_->setText(Q(session_->board.CardsInDeckInfoString));
+  });
+  resize(std::min(1000, WorkArea().Width), std::min(720, WorkArea().Height));
+}
+
+TMain_F::~TMain_F() {
+  // The view refers to the board; the session goes after the widgets.
+  delete scroll_;
+  scroll_ = nullptr;
+  view_ = nullptr;
+}
+
+// ---- Settings -------------------------------------------------------------------------------------
+
+void TMain_F::LoadSettings() {
+  settings_.Load(store_);
+  settings_.SetInt("u", settings_.Int("u") + 1);
+  customs_.LoadGamesFromFile(paths_.Data(kCustomGamesFileName).toStdString());
+  groups_.LoadGameGroups(paths_.Data(kGroupsFileName).toStdString(), paths_.Data(kOldGroupsFileName).toStdString(),
+                         &store_);
+  coord_.LoadCoord(paths_.Data(QString::fromUtf8(kCoordFileName.data(), kCoordFileName.size())).toStdString(),
+                   WorkArea());
+  const int size = std::clamp(settings_.Int("CardSize"), 0, 2);
+  CardImages().Build(static_cast<CardSize>(size));
+}
+
+void TMain_F::ApplyEngineSettings() {
+  TBoard& board = session_->board;
+  TEngineSettings& e = board.settings;
+  e.CardMovement = settings_.Int("CardMovement");
+  e.ClickSteps = settings_.Int("ClickSteps");
+  e.DragSteps = settings_.Int("DragSteps");
+  e.DoubleClickSpeedMove = settings_.Bool("DoubleClickSpeedMove");
+  e.RightClick = settings_.Bool("RightClick");
+  e.Highlight = settings_.Bool("Highlight");
+  e.FlipEnabled = settings_.Bool("FlipEnabled");
+  e.ShadowEnabled = settings_.Bool("ShadowEnabled");
+  e.EnhancedAnimationEnabled = settings_.Bool("EnhancedAnimationEnabled");
+  e.PlaySound = settings_.Bool("Play_Sound");
+  e.ShrinkTableau = settings_.Bool("ShrinkTableau");
+  e.ShowPileInfo = settings_.Bool("ShowPileInfo");
+  e.AutoCardSetSizing = settings_.Bool("AutoCardSetSizing");
+  e.OverlappingIncreased = settings_.Bool("OverlappingIncreased");
+  e.PauseAutoplay = settings_.Bool("PauseAutoplay");
+  board.FWarnEnabled = settings_.Bool("Warnings");
+  board.FShadowStyle = settings_.Bool("ShadowEnabled") ? settings_.Int("ShadowStyle") : -1;
+  board.Show_Empty_Piles = settings_.Bool("Show_Empty");
+  board.ShowFinished = settings_.Bool("Show_Finished");
+  board.AutoResize = settings_.Bool("SpreadCards");
+  board.FittingMethod = settings_.Int("NewFittingMethod");
+  board.DisplayScrollBars = settings_.Bool("ScrollBars");
+  board.FTipsInStatus = settings_.Bool("Building Tips");
+  board.JumboLayout = settings_.Bool("OverlappingIncreased");
+  board.CardWidth = CardImages().CardWidth();
+  board.CardHeight = CardImages().CardHeight();
+  GameSession& s = *session_;
+  s.GameType = settings_.Int("Game");
+  if (IsCustomGameType(s.GameType) && s.GameType - kFirstCustomGameType >= customs_.Count()) s.GameType = 1;
+  s.BaseAutoplay = settings_.Bool("BaseAutoplay");
+  s.ShowStuckMessage = settings_.Bool("ShowStuckMessage");
+  s.ConfirmNewGame = settings_.Bool("Confirm_New_Game");
+  s.UndoRedo_option = settings_.Int("UndoOption");
+  s.CollectStatistics = s.CollectStatisticsQueue = settings_.Int("CollectStatistics");
+  view_->SetTableColor(settings_.Int("BoardColor"));
+}
+
+// ---- Menus, toolbar, status bar -------------------------------------------------------------------
+
+QAction* TMain_F::AddCommand(QMenu* menu, const QString& text, const QKeySequence& shortcut,
+                             std::function<void()> run) {
+  QAction* a = menu->addAction(text);
+  if (!shortcut.isEmpty()) {
+    a->setShortcut(shortcut);
+    a->setShortcutContext(Qt::WindowShortcut);
+  }
+  connect(a, &QAction::triggered, this, [this, run = std::move(run)] {
+    if (paused_ && !closing_) TogglePause();
+    run();
+    RefreshMenuState();
+    RefreshStatusBar();
+  });
+  return a;
+}
+
+void TMain_F::BuildMenus() {
+  GameSession& s = *session_;
+  QMenu* game = menuBar()->addMenu("&Game");
+  commands_[GameCommand::NewGame] = AddCommand(game, "&New Game", QKeySequence(Qt::Key_F2), [this] { NewGame(); });
+  commands_[GameCommand::RestartGame] = AddCommand(game, "&Restart Game", {}, [&s] { s.Replay1Click(); });
+  AddCommand(game, "Select Shu&ffle", {}, [this] { SelectShuffle(); });
+  AddCommand(game, "&Select Solitaire...", QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { SelectSolitaire(); });
+  game->addSeparator();
+  QAction* favourites = AddCommand(game, "Add to &Favorites", QKeySequence(Qt::CTRL | Qt::Key_F),
+                                   [this, &s] { groups_.AddToFavorites(s.GameType); });
+  favourites->setVisible(false);
+  addAction(favourites);  // hidden, but its shortcut works
+  game->addSeparator();
+  recentMenu_ = game->addMenu("Recently Played &Games");
+  connect(recentMenu_, &QMenu::aboutToShow, this, [this, &s] {
+    recentMenu_->clear();
+    for (int32_t type : groups_.RecentList) {
+      const auto name = GameName(type, &customs_);
+      if (!name) continue;
+      recentMenu_->addAction(Q(*name), this, [this, &s, type] {
+        s.SavedGameType = s.GameType;
+        s.GameType = type;
+        NewGame();
+      });
+    }
+  });
+  game->addSeparator();
+  AddCommand(game, "Rando&m Game", QKeySequence(Qt::SHIFT | Qt::Key_F2), [&s] { s.RandomGame1Click(); });
+  game->addSeparator();
+  AddCommand(game, "&Exit", {}, [this] { close(); });
+
+  QMenu* play = menuBar()->addMenu("&Play");
+  commands_[GameCommand::Undo] = AddCommand(play, "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), [&s] { s.NewUndo1Click(); });
+  commands_[GameCommand::Redo] = AddCommand(play, "&Redo", QKeySequence(Qt::CTRL | Qt::Key_R), [&s] { s.NewRedo1Click(); });
+  play->addSeparator();
+  QAction* pause = play->addAction("Pause");
+  pause->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  connect(pause, &QAction::triggered, this, [this] { TogglePause(); });
+  commands_[GameCommand::Pause] = pause;
+  play->addSeparator();
+  commands_[GameCommand::ShowNextMove] =
+      AddCommand(play, "Show Next &Move", QKeySequence(Qt::CTRL | Qt::Key_M), [&s] { s.ShowNextMove1Click(); });
+  autoplayAction_ = play->addAction("&Autoplay");
+  autoplayAction_->setCheckable(true);
+  autoplayAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+  connect(autoplayAction_, &QAction::triggered, this, [this, &s](bool checked) {
+    s.Autoplay1Click(checked);
+    RefreshMenuState();
+  });
+  AddCommand(play, "Collect to Foundations", QKeySequence(Qt::CTRL | Qt::Key_Q),
+             [&s] { s.miCollectToFoundationsClick(); });
+  QAction* sound = AddCommand(play, "Play Sound ", QKeySequence(Qt::Key_F5), [this] {
+    settings_.SetBool("Play_Sound", !settings_.Bool("Play_Sound"));
+    session_->board.settings.PlaySound = settings_.Bool("Play_Sound");
+  });
+  sound->setVisible(false);
+  addAction(sound);
+
+  QMenu* options = menuBar()->addMenu("&Options");
+  QMenu* sizes = options->addMenu("Card &Size");
+  const std::pair<const char*, CardSize> sizeItems[] = {
+      {"&Small", CardSize::Small}, {"&Normal", CardSize::Normal}, {"&Large", CardSize::Large}};
+  for (const auto& [text, size] : sizeItems) {
+    QAction* a = sizes->addAction(text);
+    a->setCheckable(true);
+    a->setChecked(CardImages().CurrentCardSize() == size);
+    connect(a, &QAction::triggered, this, [this, size = size] { SetCardSize(size); });
+    sizeActions_.push_back(a);
+  }
+  QAction* bigger = AddCommand(sizes, "Increase CardSize", QKeySequence(Qt::CTRL | Qt::Key_Semicolon), [this] {
+    const int next = std::min(2, static_cast<int>(CardImages().CurrentCardSize()) + 1);
+    SetCardSize(static_cast<CardSize>(next));
+  });
+  QAction* smaller = AddCommand(sizes, "Decrease CardSize", QKeySequence(Qt::CTRL | Qt::Key_Period), [this] {
+    const int next = std::max(0, static_cast<int>(CardImages().CurrentCardSize()) - 1);
+    SetCardSize(static_cast<CardSize>(next));
+  });
+  bigger->setVisible(false);
+  smaller->setVisible(false);
+  addAction(bigger);
+  addAction(smaller);
+  options->addSeparator();
+  toolbarAction_ = options->addAction("&Toolbar");
+  toolbarAction_->setCheckable(true);
+  statusBarAction_ = options->addAction("&Status Bar");
+  statusBarAction_->setCheckable(true);
+  options->addSeparator();
+  fullScreenAction_ = AddCommand(options, "Full Screen", QKeySequence(Qt::Key_F11), [this] {
+    if (isFullScreen()) showNormal(); else showFullScreen();
+  });
+
+  QMenu* help = menuBar()->addMenu("&Help");
+  gameHelpAction_ = AddCommand(help, "GameHelp", QKeySequence(Qt::Key_F1), [this, &s] {
+    const auto name = GameName(s.GameType, &customs_).value_or("");
+    QMessageBox::information(this, kProductName, Q(name) + " - rules are described in the game's help topic " +
+                                                     QString::number(100 + BaseGameType(s.GameType, &customs_).value_or(1)) + ".");
+  });
+  help->addSeparator();
+  AddCommand(help, "&About...", {}, [this] {
+    QMessageBox::about(this, kProductName, "<b>Quillon</b><br>Version 2.4<br>A solitaire collection.");
+  });
+
+  pileInfo_ = new QLabel(this);
+  menuBar()->setCornerWidget(pileInfo_, Qt::TopRightCorner);
+  for (QMenu* m : menuBar()->findChildren<QMenu*>())
+    connect(m, &QMenu::aboutToShow, this, &TMain_F::RefreshMenuState);
+}
+
+void TMain_F::BuildToolBar() {
+  toolbar_ = addToolBar("Toolbar");
+  toolbar_->setObjectName("Toolbar2");
+  toolbar_->setIconSize(settings_.Bool("Large Buttons") ? QSize(24, 24) : QSize(16, 16));
+  toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  struct Button {
+    const char* code;
+    const char* text;
+    QStyle::StandardPixmap icon;
+    std::function<void()> run;
+  };
+  GameSession& s = *session_;
+  const std::vector<Button> buttons = {
+      {"01", "Select Solitaire", QStyle::SP_FileDialogListView, [this] { SelectSolitaire(); }},
+      {"02", "Undo", QStyle::SP_ArrowBack, [&s] { s.NewUndo1Click(); }},
+      {"03", "Redo", QStyle::SP_ArrowForward, [&s] { s.NewRedo1Click(); }},
+      {"04", "Show Next Move", QStyle::SP_DialogHelpButton, [&s] { s.ShowNextMove1Click(); }},
+      {"05", "Autoplay", QStyle::SP_MediaPlay, [this] { autoplayAction_->trigger(); }},
+      {"07", "Options", QStyle::SP_FileDialogDetailedView, [] {}},
+      {"08", "Rules", QStyle::SP_MessageBoxQuestion, [this] { gameHelpAction_->trigger(); }},
+      {"09", "New Game", QStyle::SP_FileIcon, [this] { NewGame(); }},
+      {"10", "Restart Game", QStyle::SP_BrowserReload, [&s] { s.Replay1Click(); }},
+      {"13", "Exit", QStyle::SP_DialogCloseButton, [this] { close(); }},
+  };
+  const QStringList codes = Q(settings_.String("tbconf")).split(',', Qt::SkipEmptyParts);
+  for (const QString& code : codes) {
+    if (code.trimmed() == "00") {
+      toolbar_->addSeparator();
+      continue;
+    }
+    for (const Button& b : buttons) {
+      if (code.trimmed() != b.code) continue;
+      QAction* a = toolbar_->addAction(style()->standardIcon(b.icon), b.text);
+      connect(a, &QAction::triggered, this, [this, run = b.run] {
+        if (paused_) TogglePause();
+        run();
+        RefreshMenuState();
+        RefreshStatusBar();
+      });
+      if (std::string_view(b.code) == "05") connect(autoplayAction_, &QAction::visibleChanged, a, [this, a] { a->setEnabled(autoplayAction_->isVisible()); });
+    }
+  }
+  toolbar_->setVisible(settings_.Bool("ToolBar"));
+  toolbarAction_->setChecked(toolbar_->isVisible());
+  connect(toolbarAction_, &QAction::toggled, toolbar_, &QToolBar::setVisible);
+}
+
+void TMain_F::BuildStatusBar() {
+  QStatusBar* bar = statusBar();
+  for (int i = 0; i < 5; ++i) {
+    panels_[i] = new QLabel(this);
+    panels_[i]->setContentsMargins(4, 0, 4, 0);
+    bar->addWidget(panels_[i], i == 3 ? 1 : 0);
+  }
+  bar->setVisible(settings_.Bool("StatusBar"));
+  statusBarAction_->setChecked(bar->isVisible());
+  connect(statusBarAction_, &QAction::toggled, bar, &QStatusBar::setVisible);
+}
+
+QString TMain_F::PanelText(int panel) const { return panel >= 0 && panel < 5 ? panels_[panel]->text() : QString(); }
+
+bool TMain_F::StatusBarVisible() const { return statusBar()->isVisible(); }
+
+void TMain_F::RefreshStatusBar() {
+  if (!panels_[0]) return;
+  GameSession& s = *session_;
+  const TBoard& b = s.board;
+  panels_[0]->setText("Player: Default");
+  const int redealsLeft = b.Rotation_Number() - b.Rotation_Counter();
+  if (b.Rotation_Number() == -2) {
+    panels_[1]->setText("Redeals: Unlimited");
+    panels_[1]->setVisible(true);
+  } else if (b.Rotation_Number() > 0 && b.Rotation_Counter() >= 0) {
+    panels_[1]->setText("Redeals: " + QString::number(std::max(0, redealsLeft)));
+    panels_[1]->setVisible(true);
+  } else {
+    panels_[1]->setVisible(false);
+  }
+  panels_[2]->setVisible(b.Score() != -1000);
+  panels_[2]->setText("Score:  $" + QString::number(b.Score()));
+  if (s.FYouAreStuck && !paused_) {
+    panels_[3]->setText(" You Are Stuck");
+    panels_[3]->setStyleSheet("background: palette(highlight); color: palette(highlighted-text);");
+  } else {
+    panels_[3]->setStyleSheet({});
+    panels_[3]->setText(paused_ ? QString() : Q(b.TipsInStatus() ? b.StatusTip() : std::string()));
+  }
+  panels_[4]->setVisible(settings_.Bool("Timer"));
+  UpdateClock();
+}
+
+void TMain_F::UpdateClock() {
+  if (!panels_[4]) return;
+  const TBoard& b = session_->board;
+  QString text;
+  if (paused_)
+    text = "Paused ";
+  else if (b.GameStarted() != 1)
+    text = "0:00:00  ";
+  else
+    text = ClockText(b.Now() - b.StartTime);
+  if (panels_[4]->text() != text) panels_[4]->setText(text);
+}
+
+void TMain_F::RefreshMenuState() {
+  GameSession& s = *session_;
+  const TBoard& b = s.board;
+  const bool running = b.GameStarted() == 1;
+  bool undo = false, redo = false;
+  switch (s.UndoRedo_option) {
+    case 0: break;
+    case 1:
+      undo = b.OneMoveUndo;
+      redo = b.OneMoveRedo;
+      break;
+    default:
+      undo = b.MIndex >= 0;
+      redo = b.MIndex + 1 < static_cast<int>(b.AllMoves.size());
+  }
+  commands_[GameCommand::Undo]->setEnabled(undo);
+  commands_[GameCommand::Redo]->setEnabled(redo);
+  commands_[GameCommand::Pause]->setEnabled(running || paused_);
+  recentMenu_->setEnabled(!groups_.RecentList.empty());
+}
+
+void TMain_F::SetCommandEnabled(GameCommand command, bool enabled) {
+  if (auto it = commands_.find(command); it != commands_.end()) it->second->setEnabled(enabled);
+}
+
+void TMain_F::SetAutoplayCommand(bool visible, bool checked) {
+  autoplayAction_->setVisible(visible);
+  autoplayAction_->setChecked(checked);
+}
+
+void TMain_F::SetCaption(const std::string& caption) { setWindowTitle(Q(caption)); }
+
+void TMain_F::SetHelpCaption(const std::string& caption) {
+  if (gameHelpAction_) gameHelpAction_->setText(Q(caption));
+}
+
+void TMain_F::SetBusyCursor(bool busy) {
+  if (busy)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QApplication::restoreOverrideCursor();
+}
+
+bool TMain_F::MoveInProgress() const { return session_->board.Dragging() || InputSuspended; }
+
+// ---- Window placement and layout ------------------------------------------------------------------
+
+void TMain_F::StoreWindowPlacement(int32_t gameType) {
+  coordtype* c = nullptr;
+  if (IsStandardGameType(gameType)) c = &coord_[static_cast<std::size_t>(gameType)];
+  else if (TCustomGame* g = customs_.GetGamePointerByIndex(gameType - kFirstCustomGameType)) c = &g->coord;
+  if (!c) return;
+  const QRect r = geometry();
+  c->top = static_cast<int16_t>(r.top());
+  c->left = static_cast<int16_t>(r.left());
+  c->height = static_cast<int16_t>(r.height());
+  c->width = static_cast<int16_t>(r.width());
+}
+
+void TMain_F::ApplyWindowSize(int32_t) {}
+
+void TMain_F::FitWindow() { LayoutTable(); }
+
+void TMain_F::LayoutTable() {
+  if (!scroll_) return;
+  TBoard& b = session_->board;
+  const QSize visible = scroll_->viewport()->size();
+  b.ClientWidth = visible.width();
+  b.ClientHeight = visible.height();
+  b.WindowClientWidth = width();
+  if (b.AutoResize) b.SetResizer();
+  view_->FitToTable(visible);
+  view_->update();
+}
+
+void TMain_F::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  LayoutTable();
+}
+
+bool TMain_F::eventFilter(QObject* watched, QEvent* event) {
+  if (scroll_ && watched == scroll_->viewport() && event->type() == QEvent::Resize) LayoutTable();
+  if (paused_ && watched == scroll_->viewport() && event->type() == QEvent::MouseButtonPress) {
+    TogglePause();
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TMain_F::SetCardSize(CardSize size) {
+  if (InputSuspended) return;
+  CardImages().Build(size);
+  settings_.SetInt("CardSize", static_cast<int>(size));
+  for (std::size_t i = 0; i < sizeActions_.size(); ++i) sizeActions_[i]->setChecked(static_cast<int>(i) == static_cast<int>(size));
+  TBoard& b = session_->board;
+  b.CardWidth = CardImages().CardWidth();
+  b.CardHeight = CardImages().CardHeight();
+  for (const auto& c : b.Cards()) c->SetSize(b.CardWidth, b.CardHeight);
+  b.ResetDeckOrientation();
+  b.FVResizer = b.FGResizer = 1.0;
+  b.ResetCoordinates();
+  LayoutTable();
+}
+
+// ---- Commands ------------------------------------------------------------------------------------
+
+void TMain_F::NewGame() {
+  session_->Deal_MIClick();
+  LayoutTable();
+}
+
+void TMain_F::SelectShuffle() {
+  QString text;
+  for (;;) {
+    bool ok = false;
+    text = QInputDialog::getText(this, "Select Shuffle", "Shuffle number (0 - 4294967295):", QLineEdit::Normal, text, &ok);
+    if (!ok) return;
+    const SelectShuffleResult r = session_->SelectShuffleOK(text.toStdString());
+    if (r != SelectShuffleResult::OutOfRange) break;
+  }
+  LayoutTable();
+}
+
+void TMain_F::SelectSolitaire() {
+  QDialog dialog(this);
+  dialog.setWindowTitle("Select Solitaire");
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* list = new QListWidget(&dialog);
+  layout->addWidget(list);
+  std::vector<std::pair<std::string, int32_t>> games;
+  for (const DealableGame& g : DealableGames()) games.emplace_back(std::string(g.Name), g.Type);
+  for (int i = 0; i < customs_.Count(); ++i) games.emplace_back(customs_.Games[static_cast<std::size_t>(i)].GameName, kFirstCustomGameType + i);
+  std::sort(games.begin(), games.end());
+  for (const auto& [name, type] : games) {
+    auto* item = new QListWidgetItem(Q(name), list);
+    item->setData(Qt::UserRole, type);
+    if (type == session_->GameType) list->setCurrentItem(item);
+  }
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  layout->addWidget(buttons);
+  connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
+  dialog.resize(320, 420);
+  if (dialog.exec() == QDialog::Accepted && list->currentItem())
+    session_->AfterSelectSolitaire(list->currentItem()->data(Qt::UserRole).toInt());
+  else
+    session_->AfterSelectSolitaire(std::nullopt);
+  LayoutTable();
+}
+
+WinSummaryResult TMain_F::ShowWinSummary(int32_t gameType, double gameTime) {
+  QMessageBox box(QMessageBox::Information, kProductName,
+                  "Congratulations! You won " + Q(GameName(gameType, &customs_).value_or("")) + "." +
+                      "\nScore: " + QString::number(session_->board.Score()) + "\nTime: " + ClockText(gameTime).trimmed(),
+                  QMessageBox::NoButton, this);
+  QPushButton* again = box.addButton("&New Game", QMessageBox::AcceptRole);
+  box.addButton("&Close", QMessageBox::RejectRole);
+  box.exec();
+  return box.clickedButton() == again ? WinSummaryResult::NewGame : WinSummaryResult::Close;
+}
+
+// ---- Pause ---------------------------------------------------------------------------------------
+
+void TMain_F::TogglePause() {
+  TBoard& b = session_->board;
+  if (!paused_) {
+    if (b.GameStarted() != 1) return;
+    b.GameTimer.SetEnabled(false);
+    b.ClearHighlight();
+    hiddenByPause_.clear();
+    for (TControl* c : b.ZOrder())
+      if (c->Visible()) {
+        c->SetVisible(false);
+        hiddenByPause_.push_back(c);
+      }
+    session_->PausedCurTime = b.Now();
+    paused_ = session_->GamePaused = true;
+    pausedTip_ = panels_[3]->text();
+    for (int i = 0; i < 3; ++i) {
+      auto* label = new QLabel("Game Paused", scroll_->viewport());
+      QFont f = label->font();
+      f.setPointSize(24);
+      f.setBold(true);
+      label->setFont(f);
+      label->setStyleSheet(i == 2 ? "color: #FFFFFF; background: transparent;" : "color: #C0C0C0; background: transparent;");
+      label->adjustSize();
+      const int offsets[] = {0, 2, 1};
+      label->move((scroll_->viewport()->width() - label->width()) / 2,
+                  scroll_->viewport()->height() / 2 - 30 + offsets[i]);
+      label->setAttribute(Qt::WA_TransparentForMouseEvents);
+      label->show();
+      pauseLabels_.push_back(label);
+    }
+  } else {
+    paused_ = session_->GamePaused = false;
+    for (TControl* c : hiddenByPause_) c->SetVisible(true);
+    hiddenByPause_.clear();
+    b.StartTime += b.Now() - session_->PausedCurTime;
+    if (b.GameStarted() == 1) b.GameTimer.SetEnabled(true);
+    for (QLabel* l : pauseLabels_) delete l;
+    pauseLabels_.clear();
+  }
+  view_->update();
+  RefreshStatusBar();
+  if (!paused_) panels_[3]->setText(pausedTip_);
+}
+
+void TMain_F::ResumeFromPause() {
+  if (paused_) TogglePause();
+}
+
+void TMain_F::keyPressEvent(QKeyEvent* event) {
+  if (paused_) TogglePause();
+  if (event->key() == Qt::Key_Escape && settings_.Bool("Minimize_On_ESC")) {
+    showMinimized();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+// ---- Start and close -----------------------------------------------------------------------------
+
+void TMain_F::DeferredStart() {
+  LayoutTable();
+  NewGame();
+}
+
+void TMain_F::Activate() {
+  if (isMinimized()) showNormal();
+  show();
+  raise();
+  activateWindow();
+}
+
+void TMain_F::closeEvent(QCloseEvent* event) {
+  if (!closing_ && settings_.Bool("Confirm_On_Exit")) {
+    const YesNoAnswer a = prompts_.YesNo(kProductName, std::string("Do you want to exit ") + kProductName + "?", true);
+    if (a.DontShowAgain) settings_.SetBool("Confirm_On_Exit", false);
+    if (!a.Yes) {
+      event->ignore();
+      return;
+    }
+  }
+  closing_ = true;
+  RunCloseSequence();
+  event->accept();
+}
+
+void TMain_F::RunCloseSequence() {
+  if (closeSequenceDone_) return;
+  closeSequenceDone_ = true;
+  if (paused_) TogglePause();
+  clock_.stop();
+  GameSession& s = *session_;
+  // A game in progress counts as lost.
+  if (s.board.GameStarted() == 1 && s.PutIntoStat) records_->AddLostRecordToStatistics(s.GameType, s.SavedRandSeed);
+  settings_.SetBool("RunMaximized", isMaximized());
+  if (!isMaximized()) StoreWindowPlacement(s.GameType);
+  settings_.SetInt("Game", s.GameType);
+  settings_.SetString("Version", "2.4");
+  settings_.SetBool("ToolBar", toolbar_->isVisible());
+  settings_.SetBool("StatusBar", statusBar()->isVisible());
+  settings_.Save(store_);
+  customs_.SaveGamesToFile(paths_.Data(kCustomGamesFileName).toStdString());
+  coord_.SaveCoord(paths_.Data(QString::fromUtf8(kCoordFileName.data(), kCoordFileName.size())).toStdString());
+  groups_.SaveGameGroups(paths_.Data(kGroupsFileName).toStdString());
+}
+
+}  // namespace quillon

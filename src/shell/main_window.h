@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QScrollArea>
+#include <QTimer>
+
+#include <map>
+#include <memory>
+
+#include "config/settings.h"
+#include "games/catalogue.h"
+#include "games/custom_games.h"
+#include "games/game_groups.h"
+#include "games/game_hooks.h"
+#include "games/game_session.h"
+#include "presentation/board_view.h"
+#include "presentation/card_painter.h"
+#include "shell/paths.h"
+#include "shell/qt_prompts.h"
+#include "shell/timer_driver.h"
+
+class QAction;
+class QMenu;
+class QToolBar;
+
+namespace quillon {
+
+class SettingsBackend;
+
+// The main window: menus, toolbar, status bar, timers and the table. It owns the game session and
+// the records, answers the core's questions with dialogs, and decides nothing about the game itself.
+class TMain_F : public QMainWindow, public GameWindow {
+  Q_OBJECT
+ public:
+  TMain_F(AppPaths paths, SettingsBackend& store, QWidget* parent = nullptr);
+  ~TMain_F() override;
+
+  GameSession& session() { return *session_; }
+  BoardView& view() { return *view_; }
+  Settings& settings() { return settings_; }
+  // Deals the first game (or restores the auto-saved one); called once the window is shown.
+  void DeferredStart();
+  // Brings the window to the front (a second start asked for it).
+  void Activate();
+  // Status bar panel texts, for tests.
+  QString PanelText(int panel) const;
+
+  // GameWindow.
+  bool IsMaximized() const override { return isMaximized(); }
+  bool IsFullScreen() const override { return isFullScreen(); }
+  bool StatusBarVisible() const override;
+  bool MoveInProgress() const override;
+  void StoreWindowPlacement(int32_t gameType) override;
+  void ApplyWindowSize(int32_t gameType) override;
+  void FitWindow() override;
+  void SetCaption(const std::string& caption) override;
+  void SetHelpCaption(const std::string& caption) override;
+  void RefreshStatusBar() override;
+  void SetCommandEnabled(GameCommand command, bool enabled) override;
+  void SetAutoplayCommand(bool visible, bool checked) override;
+  void SetBusyCursor(bool busy) override;
+  void ResumeFromPause() override;
+  WinSummaryResult ShowWinSummary(int32_t gameType, double gameTime) override;
+
+  // Commands (also called by tests).
+  void NewGame();
+  void SelectSolitaire();
+  void SelectShuffle();
+  void TogglePause();
+  bool Paused() const { return paused_; }
+  void SetCardSize(CardSize size);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void LoadSettings();
+  void ApplyEngineSettings();
+  void BuildMenus();
+  void BuildToolBar();
+  void BuildStatusBar();
+  void RefreshMenuState();
+  void RunCloseSequence();
+  void LayoutTable();
+  void UpdateClock();
+  QAction* AddCommand(QMenu* menu, const QString& text, const QKeySequence& shortcut, std::function<void()> run);
+
+  AppPaths paths_;
+  SettingsBackend& store_;
+  Settings settings_;
+  QtPrompts prompts_;
+  TCustomGamesList customs_;
+  GameGroups groups_;
+  CoordTable coord_;
+  std::unique_ptr<GameRecords> records_;
+  std::unique_ptr<GameSession> session_;
+  QScrollArea* scroll_ = nullptr;
+  BoardView* view_ = nullptr;
+  TimerDriver timers_;
+  QTimer clock_;
+  QToolBar* toolbar_ = nullptr;
+  QLabel* panels_[5] = {};
+  QLabel* pileInfo_ = nullptr;
+  std::map<GameCommand, QAction*> commands_;
+  QAction* autoplayAction_ = nullptr;
+  QAction* gameHelpAction_ = nullptr;
+  QAction* toolbarAction_ = nullptr;
+  QAction* statusBarAction_ = nullptr;
+  QAction* fullScreenAction_ = nullptr;
+  QMenu* recentMenu_ = nullptr;
+  std::vector<QAction*> sizeActions_;
+  bool paused_ = false;
+  std::vector<QLabel*> pauseLabels_;
+  std::vector<TControl*> hiddenByPause_;
+  QString pausedTip_;
+  bool closing_ = false;
+  bool closeSequenceDone_ = false;
+};
+
+}  // namespace quillon

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace quillon {
+
+// Where Quillon keeps its data and settings. Both honour XDG_DATA_HOME and XDG_CONFIG_HOME.
+struct AppPaths {
+  QString DataFolder;     // ~/.local/share/Quillon
+  QString SettingsFile;   // ~/.config/Quillon/Quillon.conf
+  QString ProgramFolder;  // the executable's folder
+  QString PictureSourceFolder;
+
+  QString Data(const QString& name) const { return DataFolder + '/' + name; }
+
+  // Computes the paths and creates the data folder and its subfolders when missing (failures are
+  // ignored: every loader treats a missing file as empty).
+  static AppPaths Resolve();
+};
+
+}  // namespace quillon
