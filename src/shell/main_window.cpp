@@ -120,9 +120,11 @@ TMain_F::TMain_F(AppPaths paths, SettingsBackend& store, QWidget* parent)
 
 TMain_F::~TMain_F() {
   // The view refers to the board; the session goes after the widgets.
-  delete scroll_;
+  QScrollArea* scroll = scroll_;
+  scroll->viewport()->removeEventFilter(this);
   scroll_ = nullptr;
   view_ = nullptr;
+  delete scroll;
 }
 
 // ---- Settings -------------------------------------------------------------------------------------
@@ -491,7 +493,7 @@ void TMain_F::resizeEvent(QResizeEvent* event) {
 
 bool TMain_F::eventFilter(QObject* watched, QEvent* event) {
   if (scroll_ && watched == scroll_->viewport() && event->type() == QEvent::Resize) LayoutTable();
-  if (paused_ && watched == scroll_->viewport() && event->type() == QEvent::MouseButtonPress) {
+  if (paused_ && scroll_ && watched == scroll_->viewport() && event->type() == QEvent::MouseButtonPress) {
     TogglePause();
     return true;
   }

@@ -1,0 +1,192 @@
+// The window driven with real mouse events on the board view.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "config/settings.h"
+#include "platform/prompts.h"
+#include "shell/main_window.h"
+
+namespace quillon {
+namespace {
+
+class Window : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(home.isValid());
+    qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+    store.Write("Cards", "Confirm_On_Exit", "0");
+    store.Write("Cards", "CardSize", "1");
+    store.Write("Cards", "ClickSteps", "7");  // one frame per flight
+    store.Write("Cards", "DragSteps", "7");
+    store.Write("Cards", "Game", "108");
+    window = std::make_unique<TMain_F>(AppPaths::Resolve(), store);
+    window->session().board.prompts = &prompts;
+    window->resize(1000, 720);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  }
+  void TearDown() override {
+    window->close();
+    window.reset();
+  }
+
+  GameSession& s() { return window->session(); }
+  TBoard& board() { return s().board; }
+  QWidget* view() { return &window->view(); }
+
+  // Deals Klondike shuffle n without automatic moves to the foundations.
+  void Deal(uint32_t n) {
+    s().GameType = 108;
+    s().BaseAutoplay = false;
+    s().SavedRandSeed = n;
+    s().deal_mode = 1;
+    s().Deal_MIClick();
+    s().AutoPlay = 1;
+    board().GameTimer.SetEnabled(false);
+  }
+
+  static QPoint Centre(const TControl* c) {
+    return QPoint(c->Left() + c->Width() / 2, c->Top() + std::min(c->Height() / 2, 12));
+  }
+
+  // The first hinted move from one tableau pile to another or to a foundation.
+  bool FindPileMove(TCard*& card, TDeck*& to) {
+    for (int tries = 0; tries < 40; ++tries) {
+      TCard* c = nullptr;
+      TDeck* d = nullptr;
+      if (!board().FindNextMove(c, d, tries > 0)) return false;
+      if (c && d && c->HostDeck() != d && c->HostDeck() != s().Deck2 && c->HostDeck() != s().Deck1) {
+        card = c;
+        to = d;
+        return true;
+      }
+    }
+    return false;
+  }
+
+  void Drag(QPoint from, QPoint to) {
+    QTest::mousePress(view(), Qt::LeftButton, Qt::NoModifier, from);
+    const QPoint step = (to - from) / 8;
+    QPoint at = from;
+    for (int i = 0; i < 8; ++i) {
+      at += step;
+      QMouseEvent move(QEvent::MouseMove, at, view()->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(view(), &move);
+    }
+    QMouseEvent move(QEvent::MouseMove, to, view()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view(), &move);
+    QTest::mouseRelease(view(), Qt::LeftButton, Qt::NoModifier, to);
+  }
+
+  QTemporaryDir home;
+  MemorySettingsBackend store;
+  ScriptedPrompts prompts;
+  std::unique_ptr<TMain_F> window;
+};
+
+TEST_F(Window, DragMoveThroughTheBoardView) {
+  uint32_t n = 1;
+  TCard* card = nullptr;
+  TDeck* to = nullptr;
+  for (; n < 100; ++n) {
+    Deal(n);
+    if (FindPileMove(card, to)) break;
+  }
+  ASSERT_TRUE(card) << "no deal with a tableau move";
+  const TDeck* from = card->HostDeck();
+  const QPoint target = to->TopCard ? Centre(to->TopCard) : Centre(to);
+  Drag(Centre(card), target);
+  EXPECT_EQ(card->HostDeck(), to);
+  EXPECT_NE(card->HostDeck(), from);
+  EXPECT_FALSE(board().Dragging());
+  EXPECT_FALSE(InputSuspended);
+  EXPECT_EQ(board().LogMoves, 1);
+}
+
+TEST_F(Window, ClickMoveThroughTheBoardView) {
+  TCard* card = nullptr;
+  TDeck* to = nullptr;
+  for (uint32_t n = 1; n < 100 && !card; ++n) {
+    Deal(n);
+    if (!FindPileMove(card, to)) card = nullptr;
+  }
+  ASSERT_TRUE(card);
+  // A single card moves by clicks; a group is lifted by its top card only through the hint.
+  if (card != card->HostDeck()->TopCard) GTEST_SKIP() << "the first move found is a group";
+  QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, Centre(card));
+  EXPECT_EQ(board().SelectedDeck, card->HostDeck());
+  QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, to->TopCard ? Centre(to->TopCard) : Centre(to));
+  EXPECT_EQ(card->HostDeck(), to);
+  EXPECT_EQ(board().SelectedDeck, nullptr);
+}
+
+TEST_F(Window, RefusedDropSlidesBack) {
+  Deal(7);
+  // Drag a tableau top card onto another tableau pile that refuses it.
+  TCard* card = nullptr;
+  TDeck* refusing = nullptr;
+  for (int i = 1; i <= 7 && !refusing; ++i) {
+    TDeck* a = s().D1[i];
+    for (int j = 1; j <= 7 && !refusing; ++j) {
+      TDeck* b = s().D1[j];
+      if (a == b || !a->TopCard || !b->TopCard) continue;
+      bool accept = false;
+      board().CheckTargetOnRule(b, a->TopCard, b, accept);
+      if (!accept) {
+        card = a->TopCard;
+        refusing = b;
+      }
+    }
+  }
+  ASSERT_TRUE(card);
+  TDeck* home = card->HostDeck();
+  const TRect place = card->BoundsRect();
+  Drag(Centre(card), Centre(refusing->TopCard));
+  EXPECT_EQ(card->HostDeck(), home);
+  EXPECT_EQ(card->BoundsRect(), place);
+  EXPECT_TRUE(card->Visible());
+  EXPECT_TRUE(board().AllMoves.empty());
+  EXPECT_FALSE(InputSuspended);
+}
+
+TEST_F(Window, DoubleClickSendsAnAceToTheFoundation) {
+  TCard* ace = nullptr;
+  for (uint32_t n = 1; n < 400 && !ace; ++n) {
+    Deal(n);
+    for (int i = 1; i <= 7; ++i)
+      if (s().D1[i]->TopCard && s().D1[i]->TopCard->Rank() == 1) ace = s().D1[i]->TopCard;
+  }
+  ASSERT_TRUE(ace) << "no deal with an Ace on top";
+  const QPoint at = Centre(ace);
+  QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseDClick(view(), Qt::LeftButton, Qt::NoModifier, at);
+  ASSERT_TRUE(ace->HostDeck());
+  EXPECT_EQ(ace->HostDeck()->ShowEmpty(), kShowEmptyFoundation);
+}
+
+TEST_F(Window, PauseHidesTheTableAndKeepsTheClock) {
+  Deal(3);
+  board().SetGameStarted(1);
+  window->TogglePause();
+  EXPECT_TRUE(window->Paused());
+  for (TControl* c : board().ZOrder()) EXPECT_FALSE(c->Visible());
+  EXPECT_EQ(window->PanelText(4), "Paused ");
+  window->TogglePause();
+  EXPECT_FALSE(window->Paused());
+  EXPECT_TRUE(s().D1[1]->TopCard->Visible());
+}
+
+TEST_F(Window, CloseWritesTheDataFiles) {
+  Deal(5);
+  window->close();
+  const QString data = home.path() + "/data/Quillon/";
+  EXPECT_TRUE(QFile::exists(data + "goptions.dat"));
+  EXPECT_TRUE(QFile::exists(data + "tolvarcust.dat"));
+  EXPECT_EQ(store.Read("Cards", "Game"), "108");
+}
+
+}  // namespace
+}  // namespace quillon
