@@ -86,6 +86,7 @@ TMain_F::TMain_F(AppPaths paths, SettingsBackend& store, QWidget* parent)
 
   records_ = std::make_unique<ShellRecords>(groups_);
   session_ = std::make_unique<GameSession>(&prompts_, records_.get(), this);
+  session_->board.clock = &clock_;
   session_->SetCustomGames(&customs_);
   session_->SetCoordTable(&coord_);
 
@@ -107,8 +108,8 @@ TMain_F::TMain_F(AppPaths paths, SettingsBackend& store, QWidget* parent)
   timers_.Drive(session_->redeal_timer);
   timers_.Drive(session_->TimeTimer);
   timers_.Drive(session_->WinTimer);
-  connect(&clock_, &QTimer::timeout, this, &TMain_F::UpdateClock);
-  clock_.start(500);
+  connect(&clockTimer_, &QTimer::timeout, this, &TMain_F::UpdateClock);
+  clockTimer_.start(500);
   session_->TimeTimer.SetEnabled(true);
 
   TBoard& board = session_->board;
@@ -664,7 +665,7 @@ void TMain_F::RunCloseSequence() {
   if (closeSequenceDone_) return;
   closeSequenceDone_ = true;
   if (paused_) TogglePause();
-  clock_.stop();
+  clockTimer_.stop();
   GameSession& s = *session_;
   // A game in progress counts as lost.
   if (s.board.GameStarted() == 1 && s.PutIntoStat) records_->AddLostRecordToStatistics(s.GameType, s.SavedRandSeed);

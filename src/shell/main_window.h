@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "config/settings.h"
+#include "platform/clock.h"
 #include "games/catalogue.h"
 #include "games/custom_games.h"
 #include "games/game_groups.h"
@@ -101,7 +102,8 @@ class TMain_F : public QMainWindow, public GameWindow {
   QScrollArea* scroll_ = nullptr;
   BoardView* view_ = nullptr;
   TimerDriver timers_;
-  QTimer clock_;
+  QTimer clockTimer_;
+  SystemClock clock_;
   QToolBar* toolbar_ = nullptr;
   QLabel* panels_[5] = {};
   QLabel* pileInfo_ = nullptr;

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Starts the real quillon under Xvfb, plays with real X mouse and keyboard events, stops it through
+# the single-instance channel, and checks what it left in its data and settings folders. The last
+# screenshot is kept as an artifact in the output folder.
+set -euo pipefail
+
+quillon="$1"
+out="${2:-$(pwd)/e2e-artifacts}"
+mkdir -p "$out"
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/.." && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+home="$(mktemp -d)"
+trap 'rm -rf "$home"' EXIT
+export XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/run"
+mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/Quillon"
+chmod 700 "$XDG_RUNTIME_DIR"
+# A known window size and game, no exit question, one-frame animations.
+cat > "$XDG_CONFIG_HOME/Quillon/Quillon.conf" <<'CONF'
+[Cards]
+Game=108
+RunMaximized=0
+Confirm_On_Exit=0
+Confirm_New_Game=0
+CardSize=1
+ClickSteps=6
+DragSteps=6
+CONF
+
+run_session() {
+  "$quillon" > "$out/quillon.log" 2>&1 &
+  local pid=$!
+  local win=""
+  for _ in $(seq 1 100); do
+    win=$(xdotool search --name "^Quillon  -  " 2>/dev/null | head -1 || true)
+    [ -n "$win" ] && break
+    sleep 0.1
+  done
+  if [ -z "$win" ]; then
+    echo "FAIL: the window did not appear"; kill "$pid" 2>/dev/null || true; return 1
+  fi
+  sleep 1
+  title=$(xdotool getwindowname "$win")
+  echo "window: $title"
+  case "$title" in *Klondike*) ;; *) echo "FAIL: unexpected title '$title'"; return 1 ;; esac
+
+  # F2 deals a new game; the stock is clicked twice (two cards to the waste); a drag from the waste to
+  # the middle of the table is either accepted somewhere or slides back; Ctrl+Z undoes.
+  xdotool windowfocus --sync "$win" 2>/dev/null || true
+  xdotool key F2
+  sleep 0.5
+  import -window root "$out/after-deal.png"
+  read -r sx sy < <(stock_position "$out/after-deal.png")
+  xdotool mousemove "$sx" "$sy" click 1
+  sleep 0.4
+  xdotool mousemove "$sx" "$sy" click 1
+  sleep 0.4
+  xdotool mousemove $((sx + 110)) "$sy" mousedown 1 mousemove $((sx + 140)) $((sy + 60)) \
+    mousemove $((sx + 200)) $((sy + 200)) mousemove $((sx + 210)) $((sy + 210)) mouseup 1
+  sleep 0.6
+  xdotool key ctrl+z
+  sleep 0.4
+  import -window root "$out/screenshot.png"
+
+  # Stop it as a second start with -STOP would: the running window closes and saves.
+  "$quillon" -STOP
+  for _ in $(seq 1 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then echo "FAIL: quillon did not stop"; kill "$pid"; return 1; fi
+  wait "$pid" || { echo "FAIL: quillon exited with an error"; cat "$out/quillon.log"; return 1; }
+}
+
+# The stock is the top-left pile: the first card-coloured (white or back-blue) pixel column left of
+# the table's green, found on a screenshot row 60 pixels below the toolbar.
+stock_position() {
+  local png="$1"
+  # Crop a band of the table and look for the first non-green pixel from the left.
+  /usr/bin/convert "$png" -crop 1000x1+0+140 txt:- | awk -F'[ ,:()]+' '
+    NR > 1 && !found {
+      r = $3; g = $4; b = $5;
+      if (!(r < 40 && g > 100 && b < 40)) { print $1 + 30, 140; found = 1 }
+    }
+    END { if (!found) print 160, 140 }'
+}
+
+fail=0
+run_session || fail=1
+
+data="$XDG_DATA_HOME/Quillon"
+for f in goptions.dat tolvarcust.dat; do
+  if [ -s "$data/$f" ]; then echo "ok: $f written"; else echo "FAIL: $f missing"; fail=1; fi
+done
+if grep -q '^Game=108' "$XDG_CONFIG_HOME/Quillon/Quillon.conf"; then echo "ok: settings written"; else
+  echo "FAIL: settings not written"; fail=1; fi
+for d in Decks Backgrounds Games; do
+  [ -d "$data/$d" ] || { echo "FAIL: data folder $d missing"; fail=1; }
+done
+echo "screenshot: $out/screenshot.png"
+exit $fail
