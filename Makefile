@@ -28,7 +28,9 @@ run: configure-run
 bench: deps
 	@cmake -S . -B build-bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DQUILLON_TESTS=OFF -DQUILLON_BENCH=ON > /dev/null
 	cmake --build build-bench -j $(JOBS)
-	@if [ -x build-bench/bench/quillon_bench ]; then build-bench/bench/quillon_bench; else echo "no benchmarks yet"; fi
+	build-bench/bench/quillon_bench
+	@if [ -n "$${DISPLAY:-}" ]; then bench/startup.sh build-bench/quillon; \
+	 else xvfb-run -a -s '-screen 0 1280x800x24' bench/startup.sh build-bench/quillon; fi
 
 clean:
 	rm -rf $(TEST_DIR) $(RUN_DIR) build-bench

@@ -184,6 +184,14 @@ void BoardView::paintEvent(QPaintEvent* event) {
     PaintShadow(p, flying_->Rect, flying_->Shadow);
     PaintCard(p, *flying_->Card, flying_->Rect);
   }
+  if (!paintedCards_) {
+    for (const auto& c : board_.Cards())
+      if (c->Visible()) {
+        paintedCards_ = true;
+        QMetaObject::invokeMethod(this, &BoardView::firstTablePainted, Qt::QueuedConnection);
+        break;
+      }
+  }
   if (flipping_) {
     const FlipFrame& f = flipping_->Frame;
     TCard shown(nullptr);

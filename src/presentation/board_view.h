@@ -37,6 +37,8 @@ class BoardView : public QWidget, public Animator {
  signals:
   // After every mouse event the engine handled (the window refreshes menus and the status bar).
   void boardChanged();
+  // Once, after the first paint that showed cards.
+  void firstTablePainted();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -59,6 +61,7 @@ class BoardView : public QWidget, public Animator {
   TBoard& board_;
   QColor tableColor_{0, 128, 0};
   bool animationsShown_ = true;
+  bool paintedCards_ = false;
 
   // What an animation is showing now.
   struct Flying {

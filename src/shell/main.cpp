@@ -1,6 +1,10 @@
 // Quillon: start-up, the single-instance rule and the command line.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include "config/settings.h"
 #include "shell/main_window.h"
@@ -10,6 +14,8 @@
 
 int main(int argc, char* argv[]) {
   using namespace quillon;
+  QElapsedTimer sinceStart;
+  sinceStart.start();
   const QString first = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
 
   QApplication app(argc, argv);
@@ -39,6 +45,14 @@ int main(int argc, char* argv[]) {
     window.showMaximized();
   else
     window.show();
+  // For the start-up benchmark: report the time to the first painted table and leave.
+  if (std::getenv("QUILLON_EXIT_AFTER_FIRST_PAINT")) {
+    QObject::connect(&window.view(), &BoardView::firstTablePainted, &window, [&] {
+      std::printf("first-paint-ms %lld\n", static_cast<long long>(sinceStart.elapsed()));
+      std::fflush(stdout);
+      window.close();
+    });
+  }
   QTimer::singleShot(0, &window, &TMain_F::DeferredStart);
   return app.exec();
 }
