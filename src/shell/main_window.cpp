@@ -23,6 +23,7 @@
 
 #include "games/move_rules.h"
 #include "presentation/card_images.h"
+#include "shell/options_dialog.h"
 
 namespace quillon {
 
@@ -259,6 +260,8 @@ void TMain_F::BuildMenus() {
   addAction(sound);
 
   QMenu* options = menuBar()->addMenu("&Options");
+  optionsAction_ = AddCommand(options, "&Options...", QKeySequence(Qt::CTRL | Qt::Key_T), [this] { ShowOptions(); });
+  options->addSeparator();
   QMenu* sizes = options->addMenu("Card &Size");
   const std::pair<const char*, CardSize> sizeItems[] = {
       {"&Small", CardSize::Small}, {"&Normal", CardSize::Normal}, {"&Large", CardSize::Large}};
@@ -326,7 +329,7 @@ void TMain_F::BuildToolBar() {
       {"03", "Redo", QStyle::SP_ArrowForward, [&s] { s.NewRedo1Click(); }},
       {"04", "Show Next Move", QStyle::SP_DialogHelpButton, [&s] { s.ShowNextMove1Click(); }},
       {"05", "Autoplay", QStyle::SP_MediaPlay, [this] { autoplayAction_->trigger(); }},
-      {"07", "Options", QStyle::SP_FileDialogDetailedView, [] {}},
+      {"07", "Options", QStyle::SP_FileDialogDetailedView, [this] { ShowOptions(); }},
       {"08", "Rules", QStyle::SP_MessageBoxQuestion, [this] { gameHelpAction_->trigger(); }},
       {"09", "New Game", QStyle::SP_FileIcon, [this] { NewGame(); }},
       {"10", "Restart Game", QStyle::SP_BrowserReload, [&s] { s.Replay1Click(); }},
@@ -572,6 +575,22 @@ WinSummaryResult TMain_F::ShowWinSummary(int32_t gameType, double gameTime) {
   box.addButton("&Close", QMessageBox::RejectRole);
   box.exec();
   return box.clickedButton() == again ? WinSummaryResult::NewGame : WinSummaryResult::Close;
+}
+
+void TMain_F::ShowOptions() {
+  TBoard& b = session_->board;
+  const bool timerRan = b.GameTimer.Enabled();
+  b.GameTimer.SetEnabled(false);
+  OptionsDialog dialog(settings_, this);
+  if (dialog.exec() == QDialog::Accepted) {
+    const int32_t game = session_->GameType;
+    settings_.SetInt("Game", game);
+    ApplyEngineSettings();
+    session_->GameType = game;
+    RefreshStatusBar();
+    LayoutTable();
+  }
+  if (timerRan && b.GameStarted() == 1) b.GameTimer.SetEnabled(true);
 }
 
 // ---- Pause ---------------------------------------------------------------------------------------

@@ -71,6 +71,7 @@ class TMain_F : public QMainWindow, public GameWindow {
   void TogglePause();
   bool Paused() const { return paused_; }
   void SetCardSize(CardSize size);
+  void ShowOptions();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -109,6 +110,7 @@ class TMain_F : public QMainWindow, public GameWindow {
   QLabel* pileInfo_ = nullptr;
   std::map<GameCommand, QAction*> commands_;
   QAction* autoplayAction_ = nullptr;
+  QAction* optionsAction_ = nullptr;
   QAction* gameHelpAction_ = nullptr;
   QAction* toolbarAction_ = nullptr;
   QAction* statusBarAction_ = nullptr;
