@@ -6,14 +6,13 @@ std::unique_ptr<GameFamilyDeal> MakeFamilyDeal(GameFamily family) {
   switch (family) {
     case GameFamily::Klondike: return MakeKlondikeDeal();
     case GameFamily::Spider: return MakeSpiderDeal();
-    // Families still to come: each adds its Make...Deal here.
-    case GameFamily::Bisley:
-    case GameFamily::Stalls:
-    case GameFamily::Carpet:
-    case GameFamily::FreeCell:
-    case GameFamily::Nestor:
-    case GameFamily::MonteCarlo:
-    case GameFamily::Russian: return nullptr;
+    case GameFamily::Bisley: return MakeBisleyDeal();
+    case GameFamily::Stalls: return MakeStallsDeal();
+    case GameFamily::Carpet: return MakeCarpetDeal();
+    case GameFamily::FreeCell: return MakeFreeCellDeal();
+    case GameFamily::Nestor: return MakeNestorDeal();
+    case GameFamily::MonteCarlo: return MakeMonteCarloDeal();
+    case GameFamily::Russian: return MakeRussianDeal();
   }
   return nullptr;
 }

@@ -25,5 +25,21 @@ std::unique_ptr<GameFamilyDeal> MakeFamilyDeal(GameFamily family);
 // The families of klondike_spider.cpp.
 std::unique_ptr<GameFamilyDeal> MakeKlondikeDeal();
 std::unique_ptr<GameFamilyDeal> MakeSpiderDeal();
+// The families of freecell_russian.cpp.
+std::unique_ptr<GameFamilyDeal> MakeFreeCellDeal();
+std::unique_ptr<GameFamilyDeal> MakeRussianDeal();
+// The families of bisley_stalls_carpet.cpp.
+std::unique_ptr<GameFamilyDeal> MakeBisleyDeal();
+std::unique_ptr<GameFamilyDeal> MakeStallsDeal();
+std::unique_ptr<GameFamilyDeal> MakeCarpetDeal();
+// The families of nestor_monte_carlo.cpp.
+std::unique_ptr<GameFamilyDeal> MakeNestorDeal();
+std::unique_ptr<GameFamilyDeal> MakeMonteCarloDeal();
+
+class TDeck;
+// Nestor's tableau draw: count random cards from the pack onto the pile, face up, each but the first
+// put back and drawn again while its rank is already in the pile. When the pack has no card of a rank
+// the pile lacks, the draw is taken as it comes (redrawing could never end).
+void DealDistinctRanks(TDeck* pile, TDeck* pack, int count);
 
 }  // namespace quillon

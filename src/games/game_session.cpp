@@ -6,6 +6,7 @@
 #include "engine/autoplay.h"
 #include "engine/random.h"
 #include "games/families.h"
+#include "games/game_groups.h"
 #include "games/move_rules.h"
 
 namespace quillon {
@@ -265,8 +266,11 @@ bool GameSession::HasDeal(int32_t launchedType) {
 bool GameSession::DealLaunchedType() {
   const DealableGame* game = FindDealableGame(LaunchedGameType);
   if (!game) {
-    // A type without a deal of its own is dealt as Bisley.
-    GameType = kFallbackDealType;
+    // A type without a deal of its own is dealt as Bisley; a custom game keeps its type and so its own
+    // rule values.
+    const bool customKept = IsCustomGameType(GameType) && customs_ &&
+                            customs_->GetGamePointerByIndex(GameType - kFirstCustomGameType);
+    if (!customKept) GameType = kFallbackDealType;
     LaunchedGameType = kFallbackDealType;
     game = FindDealableGame(kFallbackDealType);
   }
@@ -336,6 +340,7 @@ void GameSession::Deal_MIClick() {
   // 5, 6. The type actually dealt.
   LaunchedGameType = BaseGameType(GameType, customs_).value_or(1);
   rec.AddRecentGame(GameType);
+  if (groups_) groups_->AddtoRecentlyPlayed(GameType);
 
   // 7. The table is busy while dealing.
   board.GameTimer.SetEnabled(false);
@@ -629,6 +634,94 @@ void GameSession::ShowNextMove1Click() {
     to->Invalidate();
     if (blink == 0) a.Wait(200);
   }
+}
+
+// ---- Custom games -------------------------------------------------------------------------------------------------
+
+bool GameSession::ModifyRulesEnabled() const {
+  return IsCustomizableGame(GameType) || (IsCustomGameType(GameType) && customs_ &&
+                                          customs_->GetGamePointerByIndex(GameType - kFirstCustomGameType));
+}
+
+void GameSession::ModifyRules1Click() {
+  if (!customs_ || !ModifyRulesEnabled()) return;
+  if (GamePaused) {
+    window_->ResumeFromPause();
+    GamePaused = false;
+  }
+  const bool timerRan = board.GameTimer.Enabled();
+  board.GameTimer.SetEnabled(false);
+  SavedGameType = GameType;
+  auto restartTimer = [this, timerRan] {
+    if (timerRan) board.GameTimer.SetEnabled(true);
+  };
+
+  static CustomGameHost noHost;
+  CustomGameHost& host = customHost_ ? *customHost_ : noHost;
+  RuleEditorModel model(GameType, *customs_);
+  const std::string caption = "Modify Rules for " + GameName(GameType, customs_).value_or("");
+  // A name that is taken is refused and the editor stays open.
+  for (;;) {
+    if (!host.EditRules(caption, model)) {
+      restartTimer();
+      return;
+    }
+    const std::string refusal = model.NameRefusal();
+    if (refusal.empty()) break;
+    prompts().Warning(refusal);
+  }
+  static const CoordTable defaultCoords(TRect{0, 0, 1024, 768});
+  const char favourites = groups_ ? groups_->FavouritesChar() : UserGroupCode(1);
+  customs_->AddGame(model.MakeRecord(coord_ ? *coord_ : defaultCoords, favourites));
+  const int32_t type = kFirstCustomGameType + customs_->Count() - 1;
+  host.CustomGameAdded(type);
+
+  const std::string name = customs_->Games.back().GameName;
+  const std::string question = board.GameStarted() == 1
+                                   ? "Do you want to stop the current game and start playing '" + name + "' ?"
+                                   : "Do you want to start playing '" + name + "' ?";
+  if (!prompts().YesNo(kProductName, question, false).Yes) {
+    restartTimer();
+    return;
+  }
+  GameType = type;
+  const bool confirm = ConfirmNewGame;
+  ConfirmNewGame = false;
+  Deal_MIClick();
+  ConfirmNewGame = confirm;
+}
+
+bool GameSession::DeleteCustomGame(int32_t type) {
+  if (!customs_ || !IsCustomGameType(type)) return false;
+  const int n = type - kFirstCustomGameType;
+  const TCustomGame* game = customs_->GetGamePointerByIndex(n);
+  if (!game) return false;
+  const std::string name = game->GameName;
+  const int32_t base = game->GameBase;
+  if (ConfirmOnDeleteGame) {
+    const YesNoAnswer answer = prompts().YesNo(
+        kProductName,
+        "You are going to permanently remove solitaire game '" + name +
+            "' along with statistics and log records. Are you sure you want to proceed?",
+        true);
+    if (answer.DontShowAgain) ConfirmOnDeleteGame = false;
+    if (!answer.Yes) return false;
+  }
+  if (type == GameType) {
+    ClearBoard();
+    GameType = base;
+    ApplyGameWindow(GameType);
+  }
+  static CustomGameHost noHost;
+  CustomGameHost& host = customHost_ ? *customHost_ : noHost;
+  host.RemoveSequencesWith(type);
+  customs_->RemoveGameAt(n);
+  host.CustomGameRemoved(type, name);
+  if (groups_) groups_->CustomGameDeleted(n);
+  // The later custom games moved down one number; the game flow's own types follow them.
+  for (int32_t* t : {&GameType, &SavedGameType, &LaunchedGameType})
+    if (IsCustomGameType(*t) && *t > type) --*t;
+  return true;
 }
 
 // ---- The game timer -------------------------------------------------------------------------------------------------------

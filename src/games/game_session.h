@@ -25,6 +25,22 @@
 namespace quillon {
 
 class GameFamilyDeal;
+class GameGroups;
+
+// What Modify Rules and Delete Game ask of the window and the records; the defaults do nothing (the
+// rule editor answers Cancel).
+class CustomGameHost {
+ public:
+  virtual ~CustomGameHost() = default;
+  // The rule editor, modal, with the caption; true on OK, the model then holding the choices made.
+  virtual bool EditRules(const std::string& /*caption*/, RuleEditorModel& /*model*/) { return false; }
+  // A custom game was appended to the list: its statistics entries, its place in the game list.
+  virtual void CustomGameAdded(int32_t /*type*/) {}
+  // Before its record goes: the game sequences that contain the game.
+  virtual void RemoveSequencesWith(int32_t /*type*/) {}
+  // After its record went: its statistics, its log records (later custom games renumbered), its list item.
+  virtual void CustomGameRemoved(int32_t /*type*/, const std::string& /*name*/) {}
+};
 
 // A pile array as the games index it: entries 1..208 (entry 0 is unused), nil where no pile is.
 class PileArray {
@@ -79,6 +95,9 @@ class GameSession {
   const TCustomGamesList* customs() const { return customs_; }
   // Per-game autoplay and placement; nil means autoplay on for every game.
   void SetCoordTable(CoordTable* coord) { coord_ = coord; }
+  // The user groups: every deal is recorded as recently played, and a deleted custom game leaves the list.
+  void SetGameGroups(GameGroups* groups) { groups_ = groups; }
+  void SetCustomGameHost(CustomGameHost* host) { customHost_ = host; }
   // The seed of a fresh deal; by default a high-resolution counter.
   std::function<uint32_t()> ClockSeed;
 
@@ -117,6 +136,7 @@ class GameSession {
   bool ShowStuckMessage = true;
   bool FYouAreStuck = false;
   bool ConfirmNewGame = true;
+  bool ConfirmOnDeleteGame = true;
   int UndoRedo_option = 2;
   bool GamePaused = false;
   double PausedCurTime = 0.0;
@@ -148,6 +168,11 @@ class GameSession {
   void Autoplay1Click(bool checked);
   void miCollectToFoundationsClick();
   void ShowNextMove1Click();
+  // "&Modify Rules...": enabled for a customizable standard game or a custom game.
+  bool ModifyRulesEnabled() const;
+  void ModifyRules1Click();
+  // "Delete &Game" for a custom game type; true when the game was deleted.
+  bool DeleteCustomGame(int32_t type);
 
   // --- Game-flow operations.
   void ClearBoard();
@@ -196,6 +221,8 @@ class GameSession {
   GameWindow* window_;
   TCustomGamesList* customs_ = nullptr;
   CoordTable* coord_ = nullptr;
+  GameGroups* groups_ = nullptr;
+  CustomGameHost* customHost_ = nullptr;
   std::unique_ptr<GameFamilyDeal> family_;
   std::map<int, std::string> pileNames_;
   bool lastDealDone_ = false;

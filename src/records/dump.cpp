@@ -164,7 +164,9 @@ Node PlayerNode(const std::string& name, const Stat_type& t) {
   for (std::size_t i = 0; i < t.statdata.size(); ++i) {
     if (!StatUsed(t.statdata[i])) continue;
     Object g{{"gameType", static_cast<int64_t>(i)}};
-    for (auto& kv : std::get<Object>(StatRecNode(t.statdata[i]).v)) g.push_back(kv);
+    // The record's node must outlive the loop over its fields.
+    const Node record = StatRecNode(t.statdata[i]);
+    for (const auto& kv : std::get<Object>(record.v)) g.push_back(kv);
     games.push_back(std::move(g));
   }
   return Object{{"player", name}, {"username", t.username}, {"country", t.country}, {"email", t.email},

@@ -114,14 +114,17 @@ TEST_F(GameFlow, RandomGameCanChooseYukon) {
   EXPECT_TRUE(session.redeal_timer.Enabled());
 }
 
-TEST_F(GameFlow, TypesWithoutAvailableDealLeaveTheTableEmpty) {
-  DealShuffle(32, 5);  // FreeCell comes with its family
-  EXPECT_FALSE(session.LastDealDone());
-  EXPECT_TRUE(session.board.Decks().empty());
+TEST_F(GameFlow, EveryDealableTypeDealsAndOthersDealAsBisley) {
+  for (const DealableGame& g : DealableGames()) {
+    DealShuffle(g.Type, 5);
+    EXPECT_TRUE(session.LastDealDone()) << g.Type;
+    EXPECT_EQ(session.GameType, g.Type);
+    EXPECT_FALSE(session.board.Decks().empty()) << g.Type;
+  }
   DealShuffle(2, 5);  // no deal of its own: dealt as Bisley
+  EXPECT_TRUE(session.LastDealDone());
   EXPECT_EQ(session.GameType, 10);
-  EXPECT_TRUE(GameSession::HasDeal(108));
-  EXPECT_TRUE(GameSession::HasDeal(181));
+  EXPECT_EQ(session.LaunchedGameType, 10);
 }
 
 TEST_F(GameFlow, CheckOnGameOverNeedsFullFoundations) {

@@ -1,0 +1,73 @@
+#include "games/custom_game_details.h"
+
+namespace quillon {
+
+namespace {
+
+std::string ItemText(const std::vector<std::string>& texts, int item) {
+  return item >= 0 && item < static_cast<int>(texts.size()) ? texts[static_cast<std::size_t>(item)] : std::string();
+}
+
+std::string RedealText(int32_t redeals) {
+  if (redeals == -2) return ItemText(RedealChoiceTexts(), 9);
+  if (redeals >= 1 && redeals <= 8) return ItemText(RedealChoiceTexts(), redeals);
+  return ItemText(RedealChoiceTexts(), 0);
+}
+
+std::string GroupText(int32_t tabGrp) {
+  if (tabGrp == 8) return ItemText(GroupMoveChoiceTexts(), 0);
+  if (tabGrp == 9) return ItemText(GroupMoveChoiceTexts(), 1);
+  return ItemText(GroupMoveChoiceTexts(), tabGrp >= 0 && tabGrp <= 4 ? tabGrp + 2 : -1);
+}
+
+std::string DirectionText(int32_t code) {
+  int direction = -1, method = -1;
+  SplitBuildingCode(code, direction, method);
+  return ItemText(DirectionChoiceTexts(), direction);
+}
+
+std::string MethodText(int32_t code) {
+  int direction = -1, method = -1;
+  SplitBuildingCode(code, direction, method);
+  return ItemText(MethodChoiceTexts(), method);
+}
+
+}  // namespace
+
+std::optional<CustomizationDetails> GetCustomizationDetails(int32_t type, const TCustomGamesList& customs) {
+  if (!IsCustomGameType(type)) return std::nullopt;
+  const TCustomGame* game = customs.GetGamePointerByIndex(type - kFirstCustomGameType);
+  if (!game || !IsStandardGameType(game->GameBase)) return std::nullopt;
+  const int32_t base = game->GameBase;
+  const RuleDefaultsEntry& d = RuleDefaults()[static_cast<std::size_t>(base)];
+
+  CustomizationDetails details;
+  details.Title = "Customization details for game '" + game->GameName + "'";
+  details.BaseName = std::string(GameNames()[static_cast<std::size_t>(base)]);
+  details.Base = base;
+  details.HelpTopic = 100 + base;
+  auto add = [&details](std::string caption, bool editable, std::string custom, std::string standard) {
+    CustomizationItem item{std::move(caption), editable, std::move(custom), std::move(standard), false};
+    if (!editable) item.CustomValue = item.DefaultValue = kNotCustomizableText;
+    item.Differs = editable && item.CustomValue != item.DefaultValue;
+    details.Items.push_back(std::move(item));
+  };
+  // A building direction fixed by the base (128) cannot be customized, as in the rule editor.
+  const bool tabDirection = d.dfTab.Editable && (d.dfTab.Value & ~0xF) != 128;
+  const bool fndDirection = d.dfFnd.Editable && (d.dfFnd.Value & ~0xF) != 128;
+  add("Number of redeals", d.Redeals.Editable, RedealText(game->Redeals), RedealText(d.Redeals.Value));
+  add("Stock click", d.CardsOnClick.Editable, ItemText(StockClickChoiceTexts(), game->CardsOnClick == 3 ? 1 : 0),
+      ItemText(StockClickChoiceTexts(), d.CardsOnClick.Value == 3 ? 1 : 0));
+  add("Tableau building direction", tabDirection, DirectionText(game->dfTab), DirectionText(d.dfTab.Value));
+  add("Tableau building method", d.dfTab.Editable, MethodText(game->dfTab), MethodText(d.dfTab.Value));
+  add("Group moves", d.tabGrp.Editable, GroupText(game->tabGrp), GroupText(d.tabGrp.Value));
+  add("Filling empty tableau piles", d.dfeTab.Editable, ItemText(EmptyTableauChoiceTexts(), game->dfeTab),
+      ItemText(EmptyTableauChoiceTexts(), d.dfeTab.Value));
+  add("Foundation building direction", fndDirection, DirectionText(game->dfFnd), DirectionText(d.dfFnd.Value));
+  add("Foundation building method", d.dfFnd.Editable, MethodText(game->dfFnd), MethodText(d.dfFnd.Value));
+  add("Playing cards back to tableaus", d.dfFndTab.Editable, ItemText(ReturnChoiceTexts(), game->dfFndTab),
+      ItemText(ReturnChoiceTexts(), d.dfFndTab.Value));
+  return details;
+}
+
+}  // namespace quillon

@@ -1,0 +1,113 @@
+#pragma once
+
+// The command-line tool's game: a session with silent prompts that remember their last message, the
+// moves of the move language applied through the engine's mouse model, and the table as text.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "games/game_session.h"
+#include "platform/clock.h"
+#include "platform/prompts.h"
+
+namespace quillon::cli {
+
+// A card as the tool writes it: rank then suit ("TD"), "#" before a face-down card.
+std::string CardText(const TCard* c);
+// One line per pile in pile-number order: "<DeckID> <name> <count>: <cards bottom to top>".
+std::string TableText(const GameSession& s);
+
+// Answers every question with its default and keeps what was said, so that a refused move can be told.
+class CliPrompts final : public Prompts {
+ public:
+  void Information(const std::string& text) override { said.push_back(text); }
+  void Warning(const std::string& text) override { said.push_back(text); }
+  YesNoAnswer YesNo(const std::string&, const std::string&, bool, bool defaultYes = true) override {
+    return {defaultYes, false};
+  }
+  EmptyColumnAnswer MoveToEmptyColumn() override { return EmptyColumnAnswer::WholeGroup; }
+  int Choose(const std::string&, const std::string&, const std::vector<std::string>& items) override {
+    return items.empty() ? -1 : 0;
+  }
+  std::vector<std::string> said;
+};
+
+// Keeps the table as it was won: the game flow clears it afterwards.
+class CliRecords final : public GameRecords {
+ public:
+  explicit CliRecords(const GameSession*& session) : session_(session) {}
+  void SaveLastFinished() override;
+  bool won = false;
+  std::string wonTable;
+  int wonScore = 0;
+  int wonMoves = 0;
+
+ private:
+  const GameSession*& session_;
+};
+
+// Parses a decimal integer in lo..hi (at most 12 characters, an optional leading minus).
+bool ParseInt(const std::string& text, long long lo, long long hi, long long& value);
+
+class CliGame {
+ public:
+  CliGame();
+  CliGame(const CliGame&) = delete;
+  CliGame& operator=(const CliGame&) = delete;
+
+  // Deals GAME SHUFFLE; the reason in `error` when it cannot.
+  bool Deal(const std::string& gameText, const std::string& shuffleText, std::string& error);
+  // Applies one line of the move language: empty on success, else why it was malformed or refused.
+  // Blank lines and lines starting with '#' do nothing.
+  std::string ApplyLine(const std::string& line);
+  // Undoes one move; false when there was nothing to undo.
+  bool Undo();
+
+  // "game <type> <name> shuffle <n>"
+  std::string Header() const;
+  std::string Table() const { return Header() + TableText(session_); }
+  // The final table and "moves <LogMoves> score <score> won|stuck|open" (the table as won for a won game).
+  std::string Result() const;
+  bool Won() const { return records_.won; }
+
+  // Writes the game to a saved-game file; the reason in `error` when it cannot.
+  bool Save(const std::filesystem::path& file, std::string& error);
+  // Opens a saved game and replays it; the reason in `error` when it cannot.
+  bool Open(const std::filesystem::path& file, std::string& error);
+
+  GameSession& session() { return session_; }
+  const GameSession& session() const { return session_; }
+
+ private:
+  TDeck* Pile(const std::string& text, std::string& error) const;
+  std::string Drag(TDeck* from, int n, TDeck* to);
+  std::string Click(TDeck* d, bool doubleClick);
+  void Tick();
+  // What a move can change: the journal, its cursor, the selection and the cards.
+  std::string StateKey() const;
+
+  CliPrompts prompts_;
+  SystemClock clock_;
+  const GameSession* sessionRef_ = nullptr;
+  CliRecords records_;
+  GameSession session_;
+};
+
+// The tool's own depth-first search for a won game over the move language (Klondike's piles: stock,
+// waste, fan, foundations, tableau). It plays on `game` and takes every move back afterwards.
+struct SolveLimits {
+  long long maxNodes = 2'000'000;
+  double maxSeconds = 60;
+};
+struct SolveResult {
+  bool solved = false;
+  long long nodes = 0;
+  std::vector<std::string> moves;  // the winning lines, "tick" last
+  std::string problem;             // why the search stopped early, if not for its limits
+};
+SolveResult Solve(CliGame& game, const SolveLimits& limits);
+
+}  // namespace quillon::cli
