@@ -298,7 +298,9 @@ void TDeck::Click() {
     if (b->settings.Highlight) b->ClearHighlight();
     bool clickable = false, onClick = false;
     const bool action = SelectAnswer(this, true, clickable, onClick);
-    if (action && (b->settings.ClickEnabled() || FAlwaysClickable) && TopCard) {
+    // A pile that acted on the click itself (a stock dealing) is not left selected: the next click
+    // would otherwise try to move its face-down top card.
+    if (action && !onClick && (b->settings.ClickEnabled() || FAlwaysClickable) && TopCard) {
       b->SelectedDeck = this;
       TopCard->SetSelected(true);
     }

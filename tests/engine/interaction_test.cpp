@@ -204,6 +204,23 @@ TEST_F(Mouse, RefusedClickMoveWarnsOrReselects) {
   EXPECT_TRUE(Card(S, 7)->Selected());
 }
 
+TEST_F(Mouse, APileThatActsOnTheClickIsNotLeftSelected) {
+  // A stock: the click deals its top card onto t3.
+  t2->OnSelect = [this](TDeck* p, TCard*&, bool& a, bool clicked, bool& clickable, bool& onClick) {
+    a = true;
+    clickable = false;
+    onClick = true;
+    if (clicked && p->TopCard) t3->MoveCards(p->TopCard);
+  };
+  ClickAt(210, 160);
+  EXPECT_EQ(board.SelectedDeck, nullptr);
+  EXPECT_EQ(Describe(t3), "7S");
+  log.clear();
+  ClickAt(120, 160);  // the next click starts afresh: it selects t1
+  EXPECT_EQ(board.SelectedDeck, t1);
+  EXPECT_TRUE(prompts.Log.empty());
+}
+
 TEST_F(Mouse, ClickOnAnEmptyPile) {
   ClickAt(330, 160);
   EXPECT_EQ(log, std::vector<std::string>{"empty t3"});
