@@ -38,7 +38,9 @@ int main(int argc, char* argv[]) {
     return 0;
   }
 
-  TMain_F window(paths, store);
+  QStringList arguments = QApplication::arguments();
+  arguments.removeFirst();
+  TMain_F window(paths, store, arguments);
   QObject::connect(&instance, &SingleInstance::activateRequested, &window, &TMain_F::Activate);
   QObject::connect(&instance, &SingleInstance::terminateRequested, &window, &QWidget::close);
   if (window.settings().Bool("RunMaximized"))

@@ -4,6 +4,9 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPlainTextEdit>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -22,6 +25,7 @@
 #include <cmath>
 
 #include "games/move_rules.h"
+#include "records/saved_game.h"
 #include "presentation/card_images.h"
 #include "shell/options_dialog.h"
 
@@ -52,17 +56,6 @@ TRect WorkArea() {
   return TRect{0, 0, 1280, 800};
 }
 
-// What the window records for the game flow until the full records service is wired: the recently
-// played games list.
-class ShellRecords final : public GameRecords {
- public:
-  explicit ShellRecords(GameGroups& groups) : groups_(groups) {}
-  void AddRecentGame(int32_t gameType) override { groups_.AddtoRecentlyPlayed(gameType); }
-
- private:
-  GameGroups& groups_;
-};
-
 QString ClockText(double days) {
   if (days < 0) days = 0;
   const long long seconds = static_cast<long long>(std::floor(days * 86400.0 + 1e-6));
@@ -74,7 +67,7 @@ QString ClockText(double days) {
 
 }  // namespace
 
-TMain_F::TMain_F(AppPaths paths, SettingsBackend& store, QWidget* parent)
+TMain_F::TMain_F(AppPaths paths, SettingsBackend& store, const QStringList& arguments, QWidget* parent)
     : QMainWindow(parent),
       paths_(std::move(paths)),
       store_(store),
@@ -85,11 +78,19 @@ TMain_F::TMain_F(AppPaths paths, SettingsBackend& store, QWidget* parent)
   setWindowTitle(kProductName);
   LoadSettings();
 
-  records_ = std::make_unique<ShellRecords>(groups_);
+  std::vector<std::string> args;
+  for (const QString& a : arguments) args.push_back(a.toStdString());
+  const records::CommandLine cl = records::ParseCommandLine(args);
+  commandLinePlayer_ = cl.PlayerName;
+  commandLineFiles_ = cl.Files;
+  LoadRecords();
   session_ = std::make_unique<GameSession>(&prompts_, records_.get(), this);
   session_->board.clock = &clock_;
   session_->SetCustomGames(&customs_);
   session_->SetCoordTable(&coord_);
+  session_->SetGameGroups(&groups_);
+  records_->Attach(session_.get());
+  savedHost_ = std::make_unique<SessionSavedGameHost>(*session_);
 
   scroll_ = new QScrollArea(this);
   scroll_->setFrameShape(QFrame::NoFrame);
@@ -141,6 +142,43 @@ void TMain_F::LoadSettings() {
                    WorkArea());
   const int size = std::clamp(settings_.Int("CardSize"), 0, 2);
   CardImages().Build(static_cast<CardSize>(size));
+}
+
+double TMain_F::Today() const { return std::floor(const_cast<SystemClock&>(clock_).Now()); }
+
+// Messages of the statistics loader, shown as message boxes.
+namespace {
+class BoxMessages final : public records::RecordMessages {
+ public:
+  explicit BoxMessages(Prompts& prompts) : prompts_(prompts) {}
+  void Warning(std::string_view text) override { prompts_.Warning(std::string(text)); }
+  void Error(std::string_view text) override { prompts_.Warning(std::string(text)); }
+
+ private:
+  Prompts& prompts_;
+};
+}  // namespace
+
+void TMain_F::LoadRecords() {
+  const std::filesystem::path data = paths_.DataFolder.toStdString();
+  const double today = Today();
+  records::LegacyPlayerSettings legacy;
+  legacy.Players = settings_.Int("Players", "Players");
+  legacy.Active_Player = settings_.Int("Active_Player", "Players");
+  legacy.UserName = [this](int n) { return store_.Read("Players", "U" + std::to_string(n)).value_or(""); };
+  BoxMessages messages(prompts_);
+  records::LoadPlayerList(players_, records::PlayerFiles::InFolder(data), today, legacy, &messages);
+  customStats_.Load(data / "tolvarcstat.dat", data / "custstat.dat", players_, today);
+  log_ = std::make_unique<records::TLogManager>(data / "tolvarlog.dat", data / "tolvarlog.tmp");
+  log_->CompactLog(std::max(1, settings_.Int("MaxLog")));
+  gameRecords_ = std::make_unique<records::TGameRecords>(players_, customStats_, *log_, data / "tolvarstatn.dat",
+                                                          data / "tolvarcstat.dat", &customs_);
+  gameRecords_->today = today;
+  gameRecords_->tolvar_runs = settings_.Int("u");
+  gameRecords_->CollectStatistics = settings_.Int("CollectStatistics");
+  records_ = std::make_unique<SessionRecords>(*gameRecords_, data / "Games");
+  records_->AutoSnapshot = settings_.Bool("AutoSnapshot");
+  if (commandLinePlayer_) records::SelectPlayerByName(players_, *commandLinePlayer_);
 }
 
 void TMain_F::ApplyEngineSettings() {
@@ -209,6 +247,15 @@ void TMain_F::BuildMenus() {
   AddCommand(game, "Select Shu&ffle", {}, [this] { SelectShuffle(); });
   AddCommand(game, "&Select Solitaire...", QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { SelectSolitaire(); });
   game->addSeparator();
+  AddCommand(game, "&Open Game...", {}, [this] {
+    const auto preset = records::OpenDialogPreset(currentFile_);
+    const QString start = preset ? QString::fromStdString(preset->string()) : paths_.Data("Games");
+    const QString file = QFileDialog::getOpenFileName(this, "Open Game", start, "Saved games (*.tolvar);;All files (*)");
+    if (!file.isEmpty()) OpenGameFile(file);
+  });
+  commands_[GameCommand::SaveGame] =
+      AddCommand(game, "Sa&ve Game", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveGameCommand(false); });
+  commands_[GameCommand::SaveAs] = AddCommand(game, "Save &As...", {}, [this] { SaveGameCommand(true); });
   QAction* favourites = AddCommand(game, "Add to &Favorites", QKeySequence(Qt::CTRL | Qt::Key_F),
                                    [this, &s] { groups_.AddToFavorites(s.GameType); });
   favourites->setVisible(false);
@@ -250,6 +297,18 @@ void TMain_F::BuildMenus() {
     s.Autoplay1Click(checked);
     RefreshMenuState();
   });
+  play->addSeparator();
+  commands_[GameCommand::CreateBookmark] = AddCommand(play, "&Create Bookmark", QKeySequence(Qt::CTRL | Qt::Key_C),
+                                                      [this] {
+                                                        records::CreateBookmark(session_->board);
+                                                        commands_[GameCommand::RestoreBookmark]->setEnabled(true);
+                                                      });
+  commands_[GameCommand::RestoreBookmark] = AddCommand(play, "Re&store Bookmark", QKeySequence(Qt::CTRL | Qt::Key_N),
+                                                       [this] {
+                                                         records::RestoreBookmark(session_->board);
+                                                         LayoutTable();
+                                                       });
+  play->addSeparator();
   AddCommand(play, "Collect to Foundations", QKeySequence(Qt::CTRL | Qt::Key_Q),
              [&s] { s.miCollectToFoundationsClick(); });
   QAction* sound = AddCommand(play, "Play Sound ", QKeySequence(Qt::Key_F5), [this] {
@@ -258,6 +317,9 @@ void TMain_F::BuildMenus() {
   });
   sound->setVisible(false);
   addAction(sound);
+
+  QMenu* viewMenu = menuBar()->addMenu("&View");
+  AddCommand(viewMenu, "&Detailed Statistics...", QKeySequence(Qt::CTRL | Qt::Key_F3), [this] { ShowDetailedStatistics(); });
 
   QMenu* options = menuBar()->addMenu("&Options");
   optionsAction_ = AddCommand(options, "&Options...", QKeySequence(Qt::CTRL | Qt::Key_T), [this] { ShowOptions(); });
@@ -378,7 +440,7 @@ void TMain_F::RefreshStatusBar() {
   if (!panels_[0]) return;
   GameSession& s = *session_;
   const TBoard& b = s.board;
-  panels_[0]->setText("Player: Default");
+  panels_[0]->setText("Player: " + Q(players_.Count() ? players_.CurrentName() : std::string("Default")));
   const int redealsLeft = b.Rotation_Number() - b.Rotation_Counter();
   if (b.Rotation_Number() == -2) {
     panels_[1]->setText("Redeals: Unlimited");
@@ -656,7 +718,83 @@ void TMain_F::keyPressEvent(QKeyEvent* event) {
 
 void TMain_F::DeferredStart() {
   LayoutTable();
+  const std::filesystem::path data = paths_.DataFolder.toStdString();
+  const double now = clock_.Now();
+  // A saved game named on the command line, else the game auto-saved at the last exit.
+  if (!commandLineFiles_.empty() && QFileInfo::exists(QString::fromStdString(commandLineFiles_.front()))) {
+    const QString file = QString::fromStdString(commandLineFiles_.front());
+    commandLineFiles_.clear();
+    OpenGameFile(file);
+    if (session_->LastDealDone()) return;
+  } else if (settings_.Bool("Save_On_Exit") &&
+             records::RestoreAutoSavedGame(records::AutoSaveFiles::InFolder(data), true, *savedHost_, *gameRecords_,
+                                           now)) {
+    LayoutTable();
+    RefreshStatusBar();
+    RefreshMenuState();
+    return;
+  }
   NewGame();
+}
+
+void TMain_F::OpenGameFile(const QString& file) {
+  const records::OpenResult r = records::OpenGame(file.toStdString(), *savedHost_, clock_.Now());
+  if (r == records::OpenResult::Opened) currentFile_ = file.toStdString();
+  LayoutTable();
+  RefreshStatusBar();
+  RefreshMenuState();
+}
+
+bool TMain_F::SaveGameTo(const QString& file) {
+  const std::filesystem::path path = records::WithSavedGameExtension(file.toStdString());
+  GameSession& s = *session_;
+  if (!records::SaveGame(path, s.board, s.GameType, s.SavedRandSeed, false, clock_.Now())) {
+    prompts_.Warning("Cannot save the game to " + path.string());
+    return false;
+  }
+  currentFile_ = path;
+  return true;
+}
+
+void TMain_F::SaveGameCommand(bool saveAs) {
+  GameSession& s = *session_;
+  const std::string name = GameName(s.GameType, &customs_).value_or("Game");
+  const records::SaveDialogPlan plan =
+      records::PlanSave(saveAs ? records::SaveCommand::SaveAs : records::SaveCommand::SaveGame, currentFile_,
+                        paths_.DataFolder.toStdString(), name, s.SavedRandSeed);
+  if (!plan.ShowDialog) {
+    SaveGameTo(QString::fromStdString(plan.PresetFile.string()));
+    return;
+  }
+  QDir().mkpath(QString::fromStdString(plan.Folder.string()));
+  const QString start = QString::fromStdString((plan.Folder / plan.PresetFile.filename()).string());
+  const QString file = QFileDialog::getSaveFileName(this, saveAs ? "Save As" : "Save Game", start,
+                                                    "Saved games (*.tolvar);;All files (*)");
+  if (!file.isEmpty()) SaveGameTo(file);
+}
+
+void TMain_F::ShowDetailedStatistics() {
+  GameSession& s = *session_;
+  const std::string name = GameName(s.GameType, &customs_).value_or("");
+  const records::Stat_Rec* r = gameRecords_->Entry(s.GameType, players_.Player_Index);
+  QString text = Q(name) + " - " + Q(players_.CurrentName()) + "\n\n";
+  if (!r) {
+    text += "No statistics for this game.";
+  } else {
+    const int played = r->wins + r->looses;
+    auto line = [&](const char* what, const QString& value) { text += QString("%1\t%2\n").arg(what, value); };
+    line("Games played:", QString::number(played));
+    line("Games won:", QString::number(r->wins));
+    line("Games lost:", QString::number(r->looses));
+    line("Won (%):", played ? QString::number(100.0 * r->wins / played, 'f', 1) : "-");
+    line("Best time:", r->BestTime > 0 ? ClockText(r->BestTime).trimmed() : "-");
+    line("Longest winning streak:", QString::number(r->MaxWonStreak));
+    line("Longest losing streak:", QString::number(r->MaxLostStreak));
+    line("Today (won/lost):", QString("%1/%2").arg(r->today_wins).arg(r->Today_looses));
+    line("This session (won/lost):", QString("%1/%2").arg(r->Session_wins).arg(r->Session_looses));
+  }
+  QMessageBox box(QMessageBox::Information, "Detailed Statistics", text, QMessageBox::Ok, this);
+  box.exec();
 }
 
 void TMain_F::Activate() {
@@ -686,8 +824,25 @@ void TMain_F::RunCloseSequence() {
   if (paused_) TogglePause();
   clockTimer_.stop();
   GameSession& s = *session_;
-  // A game in progress counts as lost.
-  if (s.board.GameStarted() == 1 && s.PutIntoStat) records_->AddLostRecordToStatistics(s.GameType, s.SavedRandSeed);
+  const std::filesystem::path data = paths_.DataFolder.toStdString();
+  // The game in progress is auto-saved, or else recorded as lost.
+  records::ShutdownGame state;
+  state.GameInProgress = s.board.GameStarted() == 1;
+  state.SaveOnExit = settings_.Bool("Save_On_Exit");
+  state.CanSave = s.FCanSave;
+  state.SaveAsEnabled = commands_[GameCommand::SaveAs]->isEnabled() && s.board.GameStarted() == 1;
+  records::FinishedGame current;
+  current.GameType = s.GameType;
+  current.DealNumber = s.SavedRandSeed;
+  current.Score = s.board.Score();
+  current.Moves = s.board.LogMoves;
+  current.StartTime = s.board.StartTime;
+  current.EndTime = clock_.Now();
+  gameRecords_->PutIntoStat = s.PutIntoStat;
+  gameRecords_->CollectStatistics = s.CollectStatistics;
+  records::AutoSaveAtShutdown(state, s.board, current, s.GameType, s.SavedRandSeed, *gameRecords_,
+                              records::AutoSaveFiles::InFolder(data), clock_.Now());
+  store_.Write("Players", "Active_Player", std::to_string(players_.Player_Index));
   settings_.SetBool("RunMaximized", isMaximized());
   if (!isMaximized()) StoreWindowPlacement(s.GameType);
   settings_.SetInt("Game", s.GameType);
@@ -696,6 +851,8 @@ void TMain_F::RunCloseSequence() {
   settings_.SetBool("StatusBar", statusBar()->isVisible());
   settings_.Save(store_);
   customs_.SaveGamesToFile(paths_.Data(kCustomGamesFileName).toStdString());
+  gameRecords_->SaveCustomStat();
+  gameRecords_->SaveStandardPlayerStat();
   coord_.SaveCoord(paths_.Data(QString::fromUtf8(kCoordFileName.data(), kCoordFileName.size())).toStdString());
   groups_.SaveGameGroups(paths_.Data(kGroupsFileName).toStdString());
 }

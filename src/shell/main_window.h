@@ -15,6 +15,10 @@
 #include "games/game_groups.h"
 #include "games/game_hooks.h"
 #include "games/game_session.h"
+#include "games/records_adapter.h"
+#include "records/game_log.h"
+#include "records/game_records.h"
+#include "records/statistics.h"
 #include "presentation/board_view.h"
 #include "presentation/card_painter.h"
 #include "shell/paths.h"
@@ -34,7 +38,8 @@ class SettingsBackend;
 class TMain_F : public QMainWindow, public GameWindow {
   Q_OBJECT
  public:
-  TMain_F(AppPaths paths, SettingsBackend& store, QWidget* parent = nullptr);
+  // arguments: the command line after the program name (-u PLAYER, a saved game to open).
+  TMain_F(AppPaths paths, SettingsBackend& store, const QStringList& arguments = {}, QWidget* parent = nullptr);
   ~TMain_F() override;
 
   GameSession& session() { return *session_; }
@@ -72,6 +77,11 @@ class TMain_F : public QMainWindow, public GameWindow {
   bool Paused() const { return paused_; }
   void SetCardSize(CardSize size);
   void ShowOptions();
+  void OpenGameFile(const QString& file);
+  bool SaveGameTo(const QString& file);
+  void SaveGameCommand(bool saveAs);
+  void ShowDetailedStatistics();
+  records::TPlayerList& players() { return players_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -81,6 +91,8 @@ class TMain_F : public QMainWindow, public GameWindow {
 
  private:
   void LoadSettings();
+  void LoadRecords();
+  double Today() const;
   void ApplyEngineSettings();
   void BuildMenus();
   void BuildToolBar();
@@ -98,8 +110,16 @@ class TMain_F : public QMainWindow, public GameWindow {
   TCustomGamesList customs_;
   GameGroups groups_;
   CoordTable coord_;
-  std::unique_ptr<GameRecords> records_;
+  records::TPlayerList players_;
+  records::TCustomStatList customStats_;
+  std::unique_ptr<records::TLogManager> log_;
+  std::unique_ptr<records::TGameRecords> gameRecords_;
+  std::unique_ptr<SessionRecords> records_;
   std::unique_ptr<GameSession> session_;
+  std::unique_ptr<SessionSavedGameHost> savedHost_;
+  std::optional<std::string> commandLinePlayer_;
+  std::vector<std::string> commandLineFiles_;
+  std::filesystem::path currentFile_;
   QScrollArea* scroll_ = nullptr;
   BoardView* view_ = nullptr;
   TimerDriver timers_;

@@ -87,7 +87,7 @@ fail=0
 run_session || fail=1
 
 data="$XDG_DATA_HOME/Quillon"
-for f in goptions.dat tolvarcust.dat; do
+for f in goptions.dat tolvarcust.dat tolvarstatn.dat tolvarlog.dat; do
   if [ -s "$data/$f" ]; then echo "ok: $f written"; else echo "FAIL: $f missing"; fail=1; fi
 done
 if grep -q '^Game=108' "$XDG_CONFIG_HOME/Quillon/Quillon.conf"; then echo "ok: settings written"; else

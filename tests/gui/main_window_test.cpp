@@ -4,8 +4,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+
 #include "config/settings.h"
 #include "platform/prompts.h"
+#include "records/statistics.h"
 #include "shell/main_window.h"
 
 namespace quillon {
@@ -29,8 +32,29 @@ class Window : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   }
   void TearDown() override {
+    if (window) window->close();
+    window.reset();
+  }
+
+  // Closes the window and opens a new one on the same data and settings (a restart).
+  void Restart() {
     window->close();
     window.reset();
+    window = std::make_unique<TMain_F>(AppPaths::Resolve(), store);
+    window->session().board.prompts = &prompts;
+    window->resize(1000, 720);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  }
+
+  // The table as text, pile by pile.
+  std::string Table() {
+    std::string t;
+    for (const auto& d : board().Decks()) {
+      for (const TCard* c = d->BottomCard; c; c = c->FPrevCard) t += std::to_string(c->CardID()) + (c->Face() ? "u " : "d ");
+      t += "| ";
+    }
+    return t;
   }
 
   GameSession& s() { return window->session(); }
@@ -186,6 +210,44 @@ TEST_F(Window, CloseWritesTheDataFiles) {
   EXPECT_TRUE(QFile::exists(data + "goptions.dat"));
   EXPECT_TRUE(QFile::exists(data + "tolvarcust.dat"));
   EXPECT_EQ(store.Read("Cards", "Game"), "108");
+}
+
+TEST_F(Window, GameInProgressAtCloseCountsOneLoss) {
+  Deal(11);
+  s().PutIntoStat = true;
+  TCard* card = nullptr;
+  TDeck* to = nullptr;
+  ASSERT_TRUE(FindPileMove(card, to) || (s().Deck2->TopCard != nullptr));
+  // The first move: a click on the stock deals from it.
+  const QPoint stock = Centre(s().Deck2->TopCard);
+  QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, stock);
+  ASSERT_EQ(board().GameStarted(), 1);
+  window->close();
+  records::TPlayerList list;
+  records::LoadPlayerList(list, records::PlayerFiles::InFolder((home.path() + "/data/Quillon").toStdString()),
+                          std::floor(SystemClock().Now()));
+  EXPECT_EQ(list.Record(list.Player_Index).statdata[108].looses, 1);
+  EXPECT_EQ(list.Record(list.Player_Index).statdata[108].wins, 0);
+}
+
+TEST_F(Window, AutoSavedGameComesBackAtTheNextStart) {
+  window->settings().SetBool("Save_On_Exit", true);  // kept by the close
+  Restart();
+  Deal(21);
+  s().PutIntoStat = true;
+  QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, Centre(s().Deck2->TopCard));
+  QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, Centre(s().Deck2->TopCard));
+  const std::string before = Table();
+  const int moves = board().LogMoves;
+  ASSERT_GT(moves, 0);
+  Restart();
+  EXPECT_TRUE(QFile::exists(home.path() + "/data/Quillon/asg.lpg"));
+  window->DeferredStart();
+  EXPECT_FALSE(QFile::exists(home.path() + "/data/Quillon/asg.lpg"));
+  EXPECT_EQ(s().GameType, 108);
+  EXPECT_EQ(s().SavedRandSeed, 21u);
+  EXPECT_EQ(Table(), before);
+  EXPECT_EQ(board().MIndex + 1, static_cast<int>(board().AllMoves.size()));
 }
 
 }  // namespace
