@@ -25,6 +25,7 @@
 #include <cmath>
 
 #include "games/move_rules.h"
+#include "games/ui/rule_editor_dialog.h"
 #include "records/saved_game.h"
 #include "presentation/card_images.h"
 #include "shell/options_dialog.h"
@@ -89,6 +90,7 @@ TMain_F::TMain_F(AppPaths paths, SettingsBackend& store, const QStringList& argu
   session_->SetCustomGames(&customs_);
   session_->SetCoordTable(&coord_);
   session_->SetGameGroups(&groups_);
+  session_->SetCustomGameHost(this);
   records_->Attach(session_.get());
   savedHost_ = std::make_unique<SessionSavedGameHost>(*session_);
 
@@ -324,6 +326,11 @@ void TMain_F::BuildMenus() {
   QMenu* options = menuBar()->addMenu("&Options");
   optionsAction_ = AddCommand(options, "&Options...", QKeySequence(Qt::CTRL | Qt::Key_T), [this] { ShowOptions(); });
   options->addSeparator();
+  modifyRulesAction_ = AddCommand(options, "&Modify Rules...", QKeySequence(Qt::CTRL | Qt::Key_U), [this] {
+    session_->ModifyRules1Click();
+    LayoutTable();
+  });
+  options->addSeparator();
   QMenu* sizes = options->addMenu("Card &Size");
   const std::pair<const char*, CardSize> sizeItems[] = {
       {"&Small", CardSize::Small}, {"&Normal", CardSize::Normal}, {"&Large", CardSize::Large}};
@@ -496,6 +503,24 @@ void TMain_F::RefreshMenuState() {
   commands_[GameCommand::Redo]->setEnabled(redo);
   commands_[GameCommand::Pause]->setEnabled(running || paused_);
   recentMenu_->setEnabled(!groups_.RecentList.empty());
+  modifyRulesAction_->setEnabled(s.ModifyRulesEnabled());
+}
+
+bool TMain_F::EditRules(const std::string& caption, RuleEditorModel& model) {
+  RuleEditorDialog dialog(Q(caption), model, this);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+void TMain_F::CustomGameAdded(int32_t type) {
+  const TCustomGame* g = customs_.GetGamePointerByIndex(type - kFirstCustomGameType);
+  if (g) customStats_.AddGame(g->GameName, players_, Today());
+  customs_.SaveGamesToFile(paths_.Data(kCustomGamesFileName).toStdString());
+}
+
+void TMain_F::CustomGameRemoved(int32_t type, const std::string& name) {
+  customStats_.RemoveGame(name);
+  log_->RemoveCustomGameAndReindex(type);
+  customs_.SaveGamesToFile(paths_.Data(kCustomGamesFileName).toStdString());
 }
 
 void TMain_F::SetCommandEnabled(GameCommand command, bool enabled) {
@@ -616,6 +641,16 @@ void TMain_F::SelectSolitaire() {
     if (type == session_->GameType) list->setCurrentItem(item);
   }
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  QPushButton* remove = buttons->addButton("Delete &Game", QDialogButtonBox::ActionRole);
+  auto customSelected = [list] {
+    return list->currentItem() && IsCustomGameType(list->currentItem()->data(Qt::UserRole).toInt());
+  };
+  remove->setEnabled(customSelected());
+  connect(list, &QListWidget::currentItemChanged, remove, [remove, customSelected] { remove->setEnabled(customSelected()); });
+  connect(remove, &QPushButton::clicked, &dialog, [this, list, &dialog] {
+    const int32_t type = list->currentItem()->data(Qt::UserRole).toInt();
+    if (session_->DeleteCustomGame(type)) dialog.reject();
+  });
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

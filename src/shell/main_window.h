@@ -35,7 +35,7 @@ class SettingsBackend;
 
 // The main window: menus, toolbar, status bar, timers and the table. It owns the game session and
 // the records, answers the core's questions with dialogs, and decides nothing about the game itself.
-class TMain_F : public QMainWindow, public GameWindow {
+class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   Q_OBJECT
  public:
   // arguments: the command line after the program name (-u PLAYER, a saved game to open).
@@ -68,6 +68,11 @@ class TMain_F : public QMainWindow, public GameWindow {
   void SetBusyCursor(bool busy) override;
   void ResumeFromPause() override;
   WinSummaryResult ShowWinSummary(int32_t gameType, double gameTime) override;
+
+  // CustomGameHost.
+  bool EditRules(const std::string& caption, RuleEditorModel& model) override;
+  void CustomGameAdded(int32_t type) override;
+  void CustomGameRemoved(int32_t type, const std::string& name) override;
 
   // Commands (also called by tests).
   void NewGame();
@@ -131,6 +136,7 @@ class TMain_F : public QMainWindow, public GameWindow {
   std::map<GameCommand, QAction*> commands_;
   QAction* autoplayAction_ = nullptr;
   QAction* optionsAction_ = nullptr;
+  QAction* modifyRulesAction_ = nullptr;
   QAction* gameHelpAction_ = nullptr;
   QAction* toolbarAction_ = nullptr;
   QAction* statusBarAction_ = nullptr;

@@ -8,7 +8,12 @@
 
 #include "config/settings.h"
 #include "platform/prompts.h"
+#include "games/ui/rule_editor_dialog.h"
 #include "records/statistics.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
 #include "shell/main_window.h"
 
 namespace quillon {
@@ -248,6 +253,27 @@ TEST_F(Window, AutoSavedGameComesBackAtTheNextStart) {
   EXPECT_EQ(s().SavedRandSeed, 21u);
   EXPECT_EQ(Table(), before);
   EXPECT_EQ(board().MIndex + 1, static_cast<int>(board().AllMoves.size()));
+}
+
+TEST_F(Window, ModifyRulesMakesAndDealsACustomGame) {
+  Deal(2);
+  // Fill in the editor when it opens: a new name and one card per stock click.
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<RuleEditorDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog);
+    dialog->findChild<QLineEdit*>()->setText("Klondike by Ones");
+    const auto combos = dialog->findChildren<QComboBox*>();
+    ASSERT_GE(combos.size(), 2);
+    combos[1]->setCurrentIndex(0);  // "Deal 1 card to the waste"
+    dialog->accept();
+  });
+  prompts.PushYes();  // "Do you want to start playing ...?"
+  s().ModifyRules1Click();
+  EXPECT_EQ(s().GameType, 1000);
+  EXPECT_EQ(s().LaunchedGameType, 108);
+  EXPECT_EQ(s().CardsToDeal, 1);
+  EXPECT_EQ(window->windowTitle().toStdString().rfind("Quillon  -  Klondike by Ones", 0), 0u);
+  EXPECT_TRUE(QFile::exists(home.path() + "/data/Quillon/custgame.dat"));
 }
 
 }  // namespace
