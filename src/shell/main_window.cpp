@@ -402,6 +402,12 @@ void TMain_F::BuildToolBar() {
       {"08", "Rules", QStyle::SP_MessageBoxQuestion, [this] { gameHelpAction_->trigger(); }},
       {"09", "New Game", QStyle::SP_FileIcon, [this] { NewGame(); }},
       {"10", "Restart Game", QStyle::SP_BrowserReload, [&s] { s.Replay1Click(); }},
+      {"11", "Open Game", QStyle::SP_DialogOpenButton, [this] {
+         const QString file = QFileDialog::getOpenFileName(this, "Open Game", paths_.Data("Games"),
+                                                           "Saved games (*.tolvar);;All files (*)");
+         if (!file.isEmpty()) OpenGameFile(file);
+       }},
+      {"12", "Save Game", QStyle::SP_DialogSaveButton, [this] { SaveGameCommand(false); }},
       {"13", "Exit", QStyle::SP_DialogCloseButton, [this] { close(); }},
   };
   const QStringList codes = Q(settings_.String("tbconf")).split(',', Qt::SkipEmptyParts);
