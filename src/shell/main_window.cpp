@@ -891,10 +891,11 @@ void TMain_F::RunCloseSequence() {
   settings_.SetBool("ToolBar", toolbar_->isVisible());
   settings_.SetBool("StatusBar", statusBar()->isVisible());
   settings_.Save(store_);
+  // The custom games and their statistics, the per-game table, the statistics, the groups.
   customs_.SaveGamesToFile(paths_.Data(kCustomGamesFileName).toStdString());
   gameRecords_->SaveCustomStat();
-  gameRecords_->SaveStandardPlayerStat();
   coord_.SaveCoord(paths_.Data(QString::fromUtf8(kCoordFileName.data(), kCoordFileName.size())).toStdString());
+  gameRecords_->SaveStandardPlayerStat();
   groups_.SaveGameGroups(paths_.Data(kGroupsFileName).toStdString());
 }
 

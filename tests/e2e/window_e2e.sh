@@ -60,6 +60,11 @@ run_session() {
   sleep 0.4
   import -window root "$out/screenshot.png"
 
+  # A second start only brings the first to the front and ends at once.
+  if ! timeout 10 "$quillon" > /dev/null 2>&1; then echo "FAIL: the second start did not end cleanly"; return 1; fi
+  if ! kill -0 "$pid" 2>/dev/null; then echo "FAIL: the first instance went away"; return 1; fi
+  echo "ok: a second start ended and the first kept running"
+
   # Stop it as a second start with -STOP would: the running window closes and saves.
   "$quillon" -STOP
   for _ in $(seq 1 100); do
