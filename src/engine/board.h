@@ -318,14 +318,15 @@ class TBoard : public TControl {
 
  private:
   void TakePositionSnapshot();
+  // Appends a move just made to the journal: it can be undone, and the redo tail is gone.
+  void JournalMadeMove(const MoveData& r);
   void ClearHighlightIfEnabled();
   void UnselectSelectedDeck();
   bool RedoStep();
   // Hint search helpers.
   bool AddCandidate(TDeck* to, TCard* from);
   void RankCandidates(bool speedMove);
-  bool AskSelect(TDeck* pile, bool& clickable, bool& actionOnClick);
-  bool FansOrTop(TDeck* pile, TCard* card) const;
+  bool OfferClickAction(TDeck* S);
   void SearchPile(TDeck* S, TDeck* onlyTo);
   void SearchPileSpeedMove(TDeck* S, TCard* card);
   int CountFoundationMoves(TDeck* S, TDeck* D);

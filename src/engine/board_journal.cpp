@@ -76,9 +76,16 @@ void TBoard::EndMove() {
   MIndex = static_cast<int>(AllMoves.size()) - 1;
 }
 
+void TBoard::JournalMadeMove(const MoveData& r) {
+  PackMoves();
+  AllMoves.push_back(r);
+  MIndex = static_cast<int>(AllMoves.size()) - 1;
+  OneMoveUndo = true;
+  OneMoveRedo = false;  // the redo tail is gone
+}
+
 void TBoard::AddMove(uint8_t DFrom, uint8_t DTo, bool TurnCard, uint8_t CardID, int DLeft, int /*DTop*/,
                      bool ShowA) {
-  PackMoves();
   MoveData r;
   r.Kind = MoveKind::Card;
   r.DFrom = DFrom;
@@ -87,10 +94,7 @@ void TBoard::AddMove(uint8_t DFrom, uint8_t DTo, bool TurnCard, uint8_t CardID, 
   r.CardID = CardID;
   r.DLeft = DLeft;
   r.ShowA = ShowA ? 1 : 0;
-  AllMoves.push_back(r);
-  MIndex = static_cast<int>(AllMoves.size()) - 1;
-  OneMoveUndo = true;
-  OneMoveRedo = false;  // the redo tail is gone
+  JournalMadeMove(r);
   if (!movestarted && !TurnCard) {
     ++LogMoves;
     TakePositionSnapshot();
@@ -99,29 +103,21 @@ void TBoard::AddMove(uint8_t DFrom, uint8_t DTo, bool TurnCard, uint8_t CardID, 
 }
 
 void TBoard::AddTurnOver(uint8_t DFrom, uint8_t DTo, bool TurnCard) {
-  PackMoves();
   MoveData r;
   r.Kind = MoveKind::TurnOver;
   r.DFrom = DFrom;
   r.DTo = DTo;
   r.TurnCard = TurnCard ? 1 : 0;
-  AllMoves.push_back(r);
-  MIndex = static_cast<int>(AllMoves.size()) - 1;
-  OneMoveUndo = true;
-  OneMoveRedo = false;  // the redo tail is gone
+  JournalMadeMove(r);
   if (!movestarted) ++LogMoves;
   OnMadeMove.Fire(nullptr);
 }
 
 void TBoard::AddRotation() {
-  PackMoves();
   MoveData r;
   r.Kind = MoveKind::Card;
   r.Rotation = 1;
-  AllMoves.push_back(r);
-  MIndex = static_cast<int>(AllMoves.size()) - 1;
-  OneMoveUndo = true;
-  OneMoveRedo = false;  // the redo tail is gone
+  JournalMadeMove(r);
   OnMadeMove.Fire(nullptr);
 }
 

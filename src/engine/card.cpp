@@ -12,6 +12,17 @@ namespace {
 
 TBoard* BoardOf(const TCard& card) { return card.Owner() ? card.Owner() : TBoard::Instance(); }
 
+// Shows the picture the card's face or back calls for now, at its pile's card size (or the board's).
+void ShowNewPicture(TCard& card) {
+  card.FPicture = card.PictureSlot();
+  if (TDeck* pile = card.HostDeck()) {
+    card.SetSize(pile->RealCardWidth(), pile->RealCardHeight());
+  } else if (TBoard* b = BoardOf(card)) {
+    card.SetSize(b->CardWidth, b->CardHeight);
+  }
+  card.Invalidate();
+}
+
 }  // namespace
 
 int TCard::PictureSlot() const {
@@ -81,25 +92,13 @@ bool TCard::AnimatedTurn(bool AFace) {
 void TCard::SetCardFace(int face) {
   FCardFace = face;
   if (!FFace) return;
-  FPicture = PictureSlot();
-  if (FHostDeck) {
-    SetSize(FHostDeck->RealCardWidth(), FHostDeck->RealCardHeight());
-  } else if (TBoard* b = BoardOf(*this)) {
-    SetSize(b->CardWidth, b->CardHeight);
-  }
-  Invalidate();
+  ShowNewPicture(*this);
 }
 
 void TCard::SetCardBack(int back) {
   FCardBack = back;
   if (FFace) return;
-  FPicture = PictureSlot();
-  if (FHostDeck) {
-    SetSize(FHostDeck->RealCardWidth(), FHostDeck->RealCardHeight());
-  } else if (TBoard* b = BoardOf(*this)) {
-    SetSize(b->CardWidth, b->CardHeight);
-  }
-  Invalidate();
+  ShowNewPicture(*this);
 }
 
 void TCard::InitFaceAndBack(int face, int back) {

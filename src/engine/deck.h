@@ -213,6 +213,9 @@ class TDeck : public TControl {
   // (coordinates in the pile's own).
   void Click();
   void DblClick();
+  // Asks OnSelect about the top card (clicked: a click, not a drag or a search); a pile without the
+  // handler may be taken from. The action is returned, the other answers set.
+  bool AskSelect(bool clicked, bool& clickable, bool& actionOnClick);
   void MouseMove(TShiftState shift, int x, int y);
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
 

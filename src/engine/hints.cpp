@@ -25,27 +25,46 @@ bool TopRuleTakes(const TDeck* to, TCard* card) {
   return to->TopRule() && to->TopCard && to->TopRule()(to->TopCard, card);
 }
 
-}  // namespace
-
-// Asks the pile's OnSelect about its top card; a pile without the handler may be taken from.
-bool TBoard::AskSelect(TDeck* pile, bool& clickable, bool& actionOnClick) {
-  bool action = true;
-  clickable = true;
-  actionOnClick = false;
-  if (pile->OnSelect) {
-    action = false;
-    clickable = false;
-    TCard* top = pile->TopCard;
-    pile->OnSelect(pile, top, action, false, clickable, actionOnClick);
-  }
-  return action;
-}
-
 // A card below the top may be offered only when it is face up in a pile that fans its cards.
-bool TBoard::FansOrTop(TDeck* pile, TCard* card) const {
+bool FansOrTop(TDeck* pile, TCard* card) {
   if (!card || card->HostDeck() != pile) return false;
   if (card == pile->TopCard) return true;
   return card->Face() && Fans(pile);
+}
+
+// The cards of S that D takes: the card D's OnAddWithRule answers for S's top card and, where both
+// piles group any cards, each deeper face-up card it takes. Each goes to take(card); false as soon as
+// take refuses one.
+template <typename Take>
+bool ForEachCardTaken(TDeck* S, TDeck* D, Take take) {
+  TCard* card = S->TopCard;
+  bool action = false;
+  D->OnAddWithRule(D, card, action, false);
+  if (!action || FullForSearch(D) || !FansOrTop(S, card)) return true;
+  if (!take(card)) return false;
+  for (TCard* c = card; c != S->TopCard;) {
+    TCard* below = c->FNextCard;
+    if (!below || !below->Face() || S->GroupRule() != &RuleAny || D->GroupRule() != &RuleAny) break;
+    TCard* asked = below;
+    bool deeper = false;
+    D->OnAddWithRule(D, asked, deeper, false);
+    if (deeper && asked && asked->HostDeck() == S && !take(asked)) return false;
+    c = below;
+  }
+  return true;
+}
+
+}  // namespace
+
+// A pile that acts on its click (a stock) offers that click as its move; true when it did.
+bool TBoard::OfferClickAction(TDeck* S) {
+  if (S->ShowEmpty() == kShowEmptyNoRedeal || S->ShowEmpty() == kShowEmptyRedeal || S->Empty() || !S->OnSelect)
+    return false;
+  bool clickable = false, actionOnClick = false;
+  S->AskSelect(false, clickable, actionOnClick);
+  if (!actionOnClick) return false;
+  AddCandidate(S, S->TopCard);
+  return true;
 }
 
 bool TBoard::AddCandidate(TDeck* to, TCard* from) {
@@ -93,21 +112,14 @@ void TBoard::RankCandidates(bool speedMove) {
 }
 
 void TBoard::SearchPile(TDeck* S, TDeck* onlyTo) {
+  if (OfferClickAction(S)) return;
   bool clickable = false, actionOnClick = false;
-  if (S->ShowEmpty() != kShowEmptyNoRedeal && S->ShowEmpty() != kShowEmptyRedeal && !S->Empty() && S->OnSelect) {
-    AskSelect(S, clickable, actionOnClick);
-    if (actionOnClick) {
-      AddCandidate(S, S->TopCard);
-      return;
-    }
-  }
   for (const auto& owned : decks_) {
     TDeck* D = owned.get();
     if (D == S || (onlyTo && D != onlyTo) || !Usable(D)) continue;
     if (S->Empty() || S->OnSelect.Is(EmptySelectEventId) || !D->OnAddWithRule) continue;
-    TCard* card = S->TopCard;
     if (S->OnSelect) {
-      const bool action = AskSelect(S, clickable, actionOnClick);
+      const bool action = S->AskSelect(false, clickable, actionOnClick);
       if (!(action && clickable)) continue;
     }
     if (Foundation(S) && Foundation(D)) {
@@ -116,20 +128,7 @@ void TBoard::SearchPile(TDeck* S, TDeck* onlyTo) {
       const bool loneOther = D->Empty() && S->CardsCount() == 1 && S->TopCard->Rank() != S->CardVal();
       if (loneStart || !(loneOther || fndBidirectional || !fndIsInSuit)) continue;
     }
-    bool action = false;
-    D->OnAddWithRule(D, card, action, false);
-    if (!action || FullForSearch(D) || !FansOrTop(S, card)) continue;
-    if (!AddCandidate(D, card)) return;
-    // Piles whose groups may be any cards offer every deeper face-up card too.
-    for (TCard* c = card; c != S->TopCard;) {
-      TCard* below = c->FNextCard;
-      if (!below || !below->Face() || S->GroupRule() != &RuleAny || D->GroupRule() != &RuleAny) break;
-      TCard* asked = below;
-      bool deeper = false;
-      D->OnAddWithRule(D, asked, deeper, false);
-      if (deeper && asked && asked->HostDeck() == S && !AddCandidate(D, asked)) return;
-      c = below;
-    }
+    if (!ForEachCardTaken(S, D, [&](TCard* card) { return AddCandidate(D, card); })) return;
   }
 }
 
@@ -161,14 +160,8 @@ bool TBoard::FindNextMove(TCard*& FromCard, TDeck*& ToDeck, bool MoveToNext) {
 }
 
 void TBoard::SearchPileSpeedMove(TDeck* S, TCard* given) {
+  if (OfferClickAction(S)) return;
   bool clickable = false, actionOnClick = false;
-  if (S->ShowEmpty() != kShowEmptyNoRedeal && S->ShowEmpty() != kShowEmptyRedeal && !S->Empty() && S->OnSelect) {
-    AskSelect(S, clickable, actionOnClick);
-    if (actionOnClick) {
-      AddCandidate(S, S->TopCard);
-      return;
-    }
-  }
   for (const auto& owned : decks_) {
     TDeck* D = owned.get();
     if (D == S || !Usable(D)) continue;
@@ -178,7 +171,7 @@ void TBoard::SearchPileSpeedMove(TDeck* S, TCard* given) {
     if (!S->OnDragSelect || S->AlwaysClickable()) {
       if (card != S->TopCard) continue;
       if (S->OnSelect) {
-        const bool action = AskSelect(S, clickable, actionOnClick);
+        const bool action = S->AskSelect(false, clickable, actionOnClick);
         if (!(action && clickable)) continue;
       }
     } else {
@@ -244,23 +237,14 @@ int TBoard::CountFoundationMoves(TDeck* S, TDeck* D) {
   bool clickable = false, actionOnClick = false;
   if (S->Empty() || S->OnSelect.Is(EmptySelectEventId) || !D->OnAddWithRule) return 0;
   if (S->OnSelect) {
-    const bool action = AskSelect(S, clickable, actionOnClick);
+    const bool action = S->AskSelect(false, clickable, actionOnClick);
     if (!(action && clickable)) return 0;
   }
-  TCard* card = S->TopCard;
-  bool action = false;
-  D->OnAddWithRule(D, card, action, false);
-  if (!action || FullForSearch(D) || !FansOrTop(S, card)) return 0;
-  int count = 1;
-  for (TCard* c = card; c != S->TopCard;) {
-    TCard* below = c->FNextCard;
-    if (!below || !below->Face() || S->GroupRule() != &RuleAny || D->GroupRule() != &RuleAny) break;
-    TCard* asked = below;
-    bool deeper = false;
-    D->OnAddWithRule(D, asked, deeper, false);
-    if (deeper && asked && asked->HostDeck() == S) ++count;
-    c = below;
-  }
+  int count = 0;
+  ForEachCardTaken(S, D, [&](TCard*) {
+    ++count;
+    return true;
+  });
   return count;
 }
 

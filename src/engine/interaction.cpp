@@ -13,24 +13,10 @@ std::atomic<bool> ImagesRebuilding{false};
 
 namespace {
 
-// Asks a pile's OnSelect about its top card; a pile without the handler may be taken from.
-bool SelectAnswer(TDeck* pile, bool clicked, bool& clickable, bool& actionOnClick) {
-  bool action = true;
-  clickable = true;
-  actionOnClick = false;
-  if (pile->OnSelect) {
-    action = false;
-    clickable = false;
-    TCard* top = pile->TopCard;
-    pile->OnSelect(pile, top, action, clicked, clickable, actionOnClick);
-  }
-  return action;
-}
-
 // The pile's own answer whether the card may be lifted (OnSelect for the top card, then OnDragSelect).
 bool PileLetsLift(TDeck* pile, TCard* card) {
   bool clickable = false, onClick = false;
-  if (!SelectAnswer(pile, false, clickable, onClick)) return false;
+  if (!pile->AskSelect(false, clickable, onClick)) return false;
   if (pile->OnDragSelect && !pile->AlwaysClickable()) {
     bool action = false;
     pile->OnDragSelect(card, action);
@@ -257,6 +243,19 @@ void TDeck::MouseUp(TMouseButton button, TShiftState, int, int) {
   if (button == TMouseButton::Left && b->FShownCard) b->EndPeek();
 }
 
+bool TDeck::AskSelect(bool clicked, bool& clickable, bool& actionOnClick) {
+  bool action = true;
+  clickable = true;
+  actionOnClick = false;
+  if (OnSelect) {
+    action = false;
+    clickable = false;
+    TCard* top = TopCard;
+    OnSelect(this, top, action, clicked, clickable, actionOnClick);
+  }
+  return action;
+}
+
 void TDeck::Click() {
   TBoard* b = Owner();
   if (!b || b->Dragging()) return;
@@ -297,7 +296,7 @@ void TDeck::Click() {
   } else if (TopCard) {
     if (b->settings.Highlight) b->ClearHighlight();
     bool clickable = false, onClick = false;
-    const bool action = SelectAnswer(this, true, clickable, onClick);
+    const bool action = AskSelect(true, clickable, onClick);
     // A pile that acted on the click itself (a stock dealing) is not left selected: the next click
     // would otherwise try to move its face-down top card.
     if (action && !onClick && (b->settings.ClickEnabled() || FAlwaysClickable) && TopCard) {
@@ -326,7 +325,7 @@ void TDeck::DblClick() {
     OnDoubleSelect.Fire(this);
   } else {
     bool clickable = false, onClick = false;
-    if (SelectAnswer(this, false, clickable, onClick) && clickable) OnDoubleSelect.Fire(this);
+    if (AskSelect(false, clickable, onClick) && clickable) OnDoubleSelect.Fire(this);
   }
   b->RestartEngineTimer();
 }
@@ -338,7 +337,7 @@ bool TBoard::SpeedMove(TCard* card) {
   if (!card || !card->HostDeck()) return false;
   TDeck* pile = card->HostDeck();
   bool clickable = false, onClick = false;
-  const bool action = SelectAnswer(pile, false, clickable, onClick);
+  const bool action = pile->AskSelect(false, clickable, onClick);
   if (onClick) {
     pile->Click();
     return true;

@@ -11,17 +11,6 @@ namespace quillon {
 
 namespace {
 
-// The common end of a game timer step: won, or the stuck state and another step while things move.
-void FinishTimerStep(GameSession& s, bool won) {
-  if (won) {
-    s.board.GameTimer.SetEnabled(false);
-    s.Game_Over();
-    return;
-  }
-  s.SetYouAreStuck(s.IsStuck());
-  if (s.board.PositionChanged()) s.board.GameTimer.SetEnabled(true);
-}
-
 // ---- Bisley ----------------------------------------------------------------------------------------------
 
 constexpr int kBisleyTableaux = 12;
@@ -118,7 +107,7 @@ class BisleyDeal final : public GameFamilyDeal {
       while (king->TopCard) ace->MoveCards(king->TopCard);
       b.EndMove();
     }
-    FinishTimerStep(s, s.CheckOnGameOver(s.D3, 4));
+    s.FinishTimerStep(s.CheckOnGameOver(s.D3, 4));
   }
 };
 
@@ -192,7 +181,7 @@ class StallsDeal final : public GameFamilyDeal {
       if (s.AutoPlay == 0)
         AutoMoveToFoundations(s.D3.First(), 4, sources->First(), count, false, f1->Wait(), 1, f1->Rule(), nullptr);
     }
-    FinishTimerStep(s, s.CheckOnGameOver(s.D3, 4));
+    s.FinishTimerStep(s.CheckOnGameOver(s.D3, 4));
   }
 };
 
@@ -272,7 +261,7 @@ class CarpetDeal final : public GameFamilyDeal {
     if (!s.D3[1]) return;
     // Start cards go up whatever the autoplay settings.
     AutoMoveStartCards(s.D3.First(), 4, s.D1.First(), b.DecksInGame > 1, 1, s.Deck1, kCarpet);
-    FinishTimerStep(s, s.CheckOnGameOver(s.D3, 4));
+    s.FinishTimerStep(s.CheckOnGameOver(s.D3, 4));
   }
 };
 

@@ -31,13 +31,6 @@ namespace {
 
 bool Disabled(const TagSetType& set, const TDeck* from) { return from && set.Contains(from->Tag); }
 
-// Does the pile's Rule take the card on its top card without crossing its start seam? A foundation
-// or a Consecutive pile may cross it.
-bool FitsWithoutSeam(const TDeck* pile, TCard* card) {
-  if (!pile->Rule() || !pile->Rule()(pile->TopCard, card)) return false;
-  return !CrossesStartSeam(pile->TopCard, card) || pile->ShowEmpty() == kShowEmptyFoundation || pile->Consecutive();
-}
-
 void PlacePile(TDeck* d, int left, int top, int shift, int direction, int i) {
   if (direction != 0) {
     d->SetVLeft(left + shift * (i - 1));
@@ -343,15 +336,8 @@ void SuperNewAdd(GameSession& s, TDeck* P, TCard*& card, bool& Action, bool clic
       const int capacity = SupermoveCapacity(board, S);
       const bool direct = P->Rule() && P->Rule()(P->TopCard, card);
       if (capacity > 0 && !direct) {
-        TCard* c = card;
         int steps = 0;
-        while (S->Rule()) {
-          TCard* below = c->FNextCard;
-          if (!below || !S->Rule()(below, c) || (P->Rule() && P->Rule()(P->TopCard, c))) break;
-          if (CrossesStartSeam(below, c) && !S->Consecutive()) break;
-          c = below;
-          ++steps;
-        }
+        TCard* c = GroupBaseForTarget(S, P, card, steps);
         if (P->MaxCardCount() > 0 && P->CardsCount() + GroupSize(c) > P->MaxCardCount()) return;
         if (!P->Rule() || !P->Rule()(P->TopCard, c)) return;
         if (steps > capacity) return;

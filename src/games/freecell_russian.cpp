@@ -23,12 +23,6 @@ constexpr int kOpenYukon = 514;
 // Foundations carry Tag 3 (the New builders) or 15; nothing comes back from them onto a Russian tableau.
 bool IsFoundationTag(int tag) { return tag == 3 || tag == 15; }
 
-// Does the pile's Rule take the card on its top card without crossing its start seam?
-bool FitsWithoutSeam(const TDeck* pile, TCard* card) {
-  if (!pile->Rule() || !pile->Rule()(pile->TopCard, card)) return false;
-  return !CrossesStartSeam(pile->TopCard, card) || pile->ShowEmpty() == kShowEmptyFoundation || pile->Consecutive();
-}
-
 // ---- FreeCell ------------------------------------------------------------------------------------------
 
 TDeckEvent CellAdd() {
@@ -249,15 +243,8 @@ void UniDeckNewAdd(GameSession& s, TDeck* P, TCard*& card, bool& Action, bool cl
     if (P->TopCard) {
       const bool direct = P->Rule() && P->Rule()(P->TopCard, card);
       if (capacity > 0 && !direct) {
-        TCard* c = card;
         int steps = 0;
-        while (S->Rule()) {
-          TCard* below = c->FNextCard;
-          if (!below || !S->Rule()(below, c) || (P->Rule() && P->Rule()(P->TopCard, c))) break;
-          if (CrossesStartSeam(below, c) && !S->Consecutive()) break;
-          c = below;
-          ++steps;
-        }
+        TCard* c = GroupBaseForTarget(S, P, card, steps);
         if (P->MaxCardCount() > 0 && P->CardsCount() + GroupSize(c) > P->MaxCardCount()) return;
         if (!FitsWithoutSeam(P, c) || steps > capacity) return;
         Action = true;

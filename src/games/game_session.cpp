@@ -521,16 +521,21 @@ void GameSession::AfterSelectSolitaire(std::optional<int32_t> chosen) {
 
 // ---- Play commands -------------------------------------------------------------------------------------------------
 
-void GameSession::NewUndo1Click() {
+bool GameSession::BeginUndoRedo() {
   if (GamePaused) {
     window_->ResumeFromPause();
     GamePaused = false;
   }
-  if (board.UnProcFlag || InputSuspended) return;
+  if (board.UnProcFlag || InputSuspended) return false;
   board.UnProcFlag = true;
   window_->SetCommandEnabled(GameCommand::Undo, false);
   window_->SetCommandEnabled(GameCommand::Redo, false);
   board.GameTimer.SetEnabled(false);
+  return true;
+}
+
+void GameSession::NewUndo1Click() {
+  if (!BeginUndoRedo()) return;
   // One-move undo takes back only the last move; unlimited undo any recorded one.
   const bool can = (UndoRedo_option == 1 && board.OneMoveUndo) || (UndoRedo_option == 2 && board.MIndex >= 0);
   if (can) {
@@ -541,15 +546,7 @@ void GameSession::NewUndo1Click() {
 }
 
 void GameSession::NewRedo1Click() {
-  if (GamePaused) {
-    window_->ResumeFromPause();
-    GamePaused = false;
-  }
-  if (board.UnProcFlag || InputSuspended) return;
-  board.UnProcFlag = true;
-  window_->SetCommandEnabled(GameCommand::Undo, false);
-  window_->SetCommandEnabled(GameCommand::Redo, false);
-  board.GameTimer.SetEnabled(false);
+  if (!BeginUndoRedo()) return;
   const bool can = (UndoRedo_option == 1 && board.OneMoveRedo) || UndoRedo_option == 2;
   if (can) board.RedoMove();
   board.UnProcFlag = false;
@@ -751,7 +748,11 @@ void GameSession::StandardGameTimer() {
   if (AutoPlay == 0)
     AutoMoveToFoundations(D3.First(), fndCount, D1.First(), tabCount, false, f1->Wait(), f1->CardVal(), f1->Rule(),
                           Deck1);
-  if (CheckOnGameOver(D3, fndCount)) {
+  FinishTimerStep(CheckOnGameOver(D3, fndCount));
+}
+
+void GameSession::FinishTimerStep(bool won) {
+  if (won) {
     board.GameTimer.SetEnabled(false);
     Game_Over();
     return;

@@ -190,6 +190,9 @@ class GameSession {
 
   // The standard game timer routine: start cards and automatic moves, win check, stuck check.
   void StandardGameTimer();
+  // The common end of a game timer step: the game over when won, otherwise the stuck state and another
+  // step while things move.
+  void FinishTimerStep(bool won);
   // Installs a family's check routine as the game timer's handler.
   void SetGameTimerHandler(std::function<void()> handler);
   // Whether a deal exists for the type (its own family's, or the fallback's).
@@ -209,6 +212,10 @@ class GameSession {
   GameFamilyDeal* family() const { return family_.get(); }
 
  private:
+  // The common start of Undo and Redo: out of a pause, the board marked busy (UnProcFlag), both
+  // commands and the game timer off; false, with nothing more done, while the board is busy already or
+  // input is suspended.
+  bool BeginUndoRedo();
   void RecordAbandonedGame(int32_t type, uint32_t seed);
   void PushShuffle(uint32_t seed);
   bool DealLaunchedType();

@@ -100,6 +100,24 @@ bool FillEmptyTakes(const TDeck* pile, const TCard* card) {
   return false;
 }
 
+bool FitsWithoutSeam(const TDeck* pile, TCard* card) {
+  if (!pile->Rule() || !pile->Rule()(pile->TopCard, card)) return false;
+  return !CrossesStartSeam(pile->TopCard, card) || pile->ShowEmpty() == kShowEmptyFoundation || pile->Consecutive();
+}
+
+TCard* GroupBaseForTarget(TDeck* S, TDeck* P, TCard* card, int& steps) {
+  TCard* c = card;
+  steps = 0;
+  while (S->Rule()) {
+    TCard* below = c->FNextCard;
+    if (!below || !S->Rule()(below, c) || (P->Rule() && P->Rule()(P->TopCard, c))) break;
+    if (CrossesStartSeam(below, c) && !S->Consecutive()) break;
+    c = below;
+    ++steps;
+  }
+  return c;
+}
+
 // ---- Pick-up handlers -------------------------------------------------------------------------------
 
 namespace {

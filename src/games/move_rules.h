@@ -50,6 +50,15 @@ int GroupSize(const TCard* card);
 // -2 a single top card, a rank 1..13 a group whose bottom card has that rank; 0 nothing.
 bool FillEmptyTakes(const TDeck* pile, const TCard* card);
 
+// Does the pile's Rule take the card on its top card without crossing its start seam? A foundation
+// or a Consecutive pile may cross it.
+bool FitsWithoutSeam(const TDeck* pile, TCard* card);
+
+// A group moved onto P's top card through free spaces: from the card down its pile S through the cards
+// S's Rule links (not across S's start seam unless S is Consecutive), stopping at the first card P's
+// Rule takes. steps counts the cards passed.
+TCard* GroupBaseForTarget(TDeck* S, TDeck* P, TCard* card, int& steps);
+
 // ---- Pick-up and drop handlers ----------------------------------------------------------------------
 
 void Uni_DragSelectNew(TCard* Source, bool& Action);

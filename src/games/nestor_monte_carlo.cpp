@@ -34,14 +34,16 @@ TDeckNEvent PairingAfterMove(GameSession& s) {
   });
 }
 
-void FinishTimerStep(GameSession& s, bool won) {
-  if (won) {
-    s.board.GameTimer.SetEnabled(false);
-    s.Game_Over();
-    return;
-  }
-  s.SetYouAreStuck(s.IsStuck());
-  if (s.board.PositionChanged()) s.board.GameTimer.SetEnabled(true);
+// Moves the pile's top card (or the card d's OnAddWithRule answers for it) onto d when d takes it.
+bool MoveTopCardIfTaken(TDeck* pile, TDeck* d) {
+  TCard* card = pile->TopCard;
+  if (!card || !d->OnAddWithRule) return false;
+  bool accept = false;
+  d->OnAddWithRule(d, card, accept, false);
+  if (!accept || !card) return false;
+  card->SetSelected(false);
+  d->MoveCards(card);
+  return true;
 }
 
 bool AllDiscarded(const GameSession& s) { return s.D3[1] && s.D3[1]->CardsCount() == 52; }
@@ -62,14 +64,7 @@ TDeckEEvent PairingDoubleClick(GameSession& s) {
   return TDeckEEvent([&s](TDeck* pile) {
     for (int i = 1; i <= kNestorPiles; ++i) {
       TDeck* d = s.D1[i];
-      TCard* card = pile->TopCard;
-      if (!d || d == pile || !card || !d->OnAddWithRule) continue;
-      bool accept = false;
-      d->OnAddWithRule(d, card, accept, false);
-      if (!accept || !card) continue;
-      card->SetSelected(false);
-      d->MoveCards(card);
-      return;
+      if (d && d != pile && MoveTopCardIfTaken(pile, d)) return;
     }
   });
 }
@@ -131,7 +126,7 @@ class NestorDeal final : public GameFamilyDeal {
     TBoard& b = s.board;
     b.GameTimer.SetEnabled(false);
     b.FPositionChanged = false;
-    FinishTimerStep(s, AllDiscarded(s));
+    s.FinishTimerStep(AllDiscarded(s));
   }
 };
 
@@ -223,14 +218,7 @@ TDeckEEvent MonteCarloDoubleClick() {
     if (!b || !pile->TopCard) return;
     for (const auto& owned : b->Decks()) {
       TDeck* d = owned.get();
-      TCard* card = pile->TopCard;
-      if (d == pile || !d->TopCard || d->Tag <= 100 || !d->OnAddWithRule || !card) continue;
-      bool accept = false;
-      d->OnAddWithRule(d, card, accept, false);
-      if (!accept || !card) continue;
-      card->SetSelected(false);
-      d->MoveCards(card);
-      return;
+      if (d != pile && d->TopCard && d->Tag > 100 && MoveTopCardIfTaken(pile, d)) return;
     }
   });
 }
@@ -292,11 +280,11 @@ class MonteCarloDeal final : public GameFamilyDeal {
     b.GameTimer.SetEnabled(false);
     b.FPositionChanged = false;
     if (AllDiscarded(s)) {
-      FinishTimerStep(s, true);
+      s.FinishTimerStep(true);
       return;
     }
     RefreshStockMark(s);
-    FinishTimerStep(s, false);
+    s.FinishTimerStep(false);
   }
 };
 

@@ -4,6 +4,8 @@
 // Windows-1252 with a fixed capacity, date-times as days since 30 December 1899, whole-file reads
 // bounded by a size limit, and writes that go through a temporary file renamed over the old one.
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -53,6 +55,13 @@ class ByteWriter {
   std::size_t size() const { return bytes_.size(); }
   const std::vector<uint8_t>& bytes() const { return bytes_; }
   std::vector<uint8_t> Take() { return std::move(bytes_); }
+  // The bytes written as a fixed-size record: zero-padded to N, never more than N.
+  template <std::size_t N>
+  std::array<uint8_t, N> Record() const {
+    std::array<uint8_t, N> out{};
+    std::copy_n(bytes_.begin(), std::min(N, bytes_.size()), out.begin());
+    return out;
+  }
 
  private:
   std::vector<uint8_t> bytes_;

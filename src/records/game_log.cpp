@@ -22,9 +22,7 @@ std::array<uint8_t, TLogRecord::kSize> TLogRecord::ToBytes() const {
   w.I32(ID);
   w.I32(CurrentSession);
   w.Zeros(6);
-  std::array<uint8_t, kSize> out{};
-  std::copy(w.bytes().begin(), w.bytes().end(), out.begin());
-  return out;
+  return w.Record<kSize>();
 }
 
 TLogRecord TLogRecord::FromBytes(std::span<const uint8_t, kSize> bytes) {
@@ -60,15 +58,7 @@ TLogManager::TLogManager(std::filesystem::path logFile, std::filesystem::path lo
 bool TLogManager::AddtoLog(const TLogRecord& record) {
   TLogRecord r = record;
   r.Comment.clear();
-  try {
-    TRecordStream s(LogFile, TLogRecord::kSize,
-                    FileExists(LogFile) ? RecordStreamMode::ReadWrite : RecordStreamMode::Create, LogTmpFile);
-    s.AppendRec(r.ToBytes());
-    s.Commit();
-    return true;
-  } catch (const ERecordStream&) {
-    return false;
-  }
+  return AppendRecord(LogFile, r.ToBytes(), LogTmpFile);
 }
 
 bool TLogManager::ChangeComment(int64_t n, const std::string& comment) {
@@ -89,30 +79,12 @@ bool TLogManager::ChangeComment(int64_t n, const std::string& comment) {
   }
 }
 
-template <typename Keep>
-void TLogManager::Rewrite(Keep keep) {
-  if (!FileExists(LogFile)) return;
-  try {
-    TRecordStream in(LogFile, TLogRecord::kSize, RecordStreamMode::ReadOnly);
-    TRecordStream out(LogFile, TLogRecord::kSize, RecordStreamMode::Create, LogTmpFile);
-    std::array<uint8_t, TLogRecord::kSize> buf{};
-    while (in.GetCurRec() <= in.GetNumRecs()) {
-      in.ReadRec(buf);
-      TLogRecord r = TLogRecord::FromBytes(buf);
-      if (keep(r)) out.AppendRec(r.ToBytes());
-    }
-    out.Commit();
-  } catch (const ERecordStream&) {
-    // The log stays as it was.
-  }
-}
-
 void TLogManager::ClearPlayerLog(const std::string& player, int32_t gameType) {
-  Rewrite([&](TLogRecord& r) { return !(r.Player == player && (gameType == -1 || r.snumber == gameType)); });
+  RewriteRecords<TLogRecord>(LogFile, LogTmpFile, [&](TLogRecord& r) { return !(r.Player == player && (gameType == -1 || r.snumber == gameType)); });
 }
 
 void TLogManager::RemoveCustomGameAndReindex(int32_t gameType) {
-  Rewrite([&](TLogRecord& r) {
+  RewriteRecords<TLogRecord>(LogFile, LogTmpFile, [&](TLogRecord& r) {
     if (gameType == -1 || r.snumber == gameType) return false;
     if (gameType >= 1000 && r.snumber > gameType) --r.snumber;
     return true;
@@ -120,21 +92,7 @@ void TLogManager::RemoveCustomGameAndReindex(int32_t gameType) {
 }
 
 void TLogManager::CompactLog(int64_t maxLog) {
-  if (!FileExists(LogFile) || maxLog < 0) return;
-  try {
-    TRecordStream in(LogFile, TLogRecord::kSize, RecordStreamMode::ReadOnly);
-    const int64_t n = in.GetNumRecs();
-    if (n <= maxLog) return;
-    TRecordStream out(LogFile, TLogRecord::kSize, RecordStreamMode::Create, LogTmpFile);
-    std::array<uint8_t, TLogRecord::kSize> buf{};
-    in.SeekRec(n - maxLog, SeekOrigin::Beginning);
-    while (in.GetCurRec() <= n) {
-      in.ReadRec(buf);
-      out.AppendRec(buf);
-    }
-    out.Commit();
-  } catch (const ERecordStream&) {
-  }
+  KeepLastRecords(LogFile, TLogRecord::kSize, maxLog, LogTmpFile);
 }
 
 std::optional<TLogRecord> TLogManager::ReadLastRecord() const {

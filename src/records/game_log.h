@@ -55,10 +55,6 @@ class TLogManager {
 
   // The whole log (whole records only); empty when it cannot be read.
   std::vector<TLogRecord> ReadAll() const;
-
- private:
-  template <typename Keep>
-  void Rewrite(Keep keep);
 };
 
 // Decodes whole records from a log file's bytes (a trailing partial record is ignored).

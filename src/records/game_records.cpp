@@ -2,31 +2,13 @@
 
 #include "games/catalogue.h"
 #include "records/binary_io.h"
+#include "records/stat_counters.h"
 
 namespace quillon::records {
 
 namespace {
 
 int32_t WrapAdd(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
-
-template <typename Max, typename Cur, typename Status>
-void LoseStreak(Max& maxLost, Cur& current, Status& status) {
-  if (status == 1) {
-    status = 0;
-    current = 0;
-  }
-  ++current;
-  if (maxLost < current) maxLost = current;
-}
-
-template <typename Cur, typename Status>
-void WinStreak(Cur& current, Status& status) {
-  if (status == 0) {
-    status = 1;
-    current = 0;
-  }
-  ++current;
-}
 
 }  // namespace
 

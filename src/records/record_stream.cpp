@@ -1,6 +1,7 @@
 #include "records/record_stream.h"
 
 #include <system_error>
+#include <vector>
 
 #include "records/binary_io.h"
 
@@ -118,6 +119,38 @@ void TRecordStream::Commit() {
     Fail("Cannot write file " + file_.string());
   }
   committed_ = true;
+}
+
+bool AppendRecord(const std::filesystem::path& file, std::span<const uint8_t> record,
+                  const std::filesystem::path& tempPath) {
+  try {
+    TRecordStream s(file, record.size(), FileExists(file) ? RecordStreamMode::ReadWrite : RecordStreamMode::Create,
+                    tempPath);
+    s.AppendRec(record);
+    s.Commit();
+    return true;
+  } catch (const ERecordStream&) {
+    return false;
+  }
+}
+
+void KeepLastRecords(const std::filesystem::path& file, std::size_t recordSize, int64_t maxRecs,
+                     const std::filesystem::path& tempPath) {
+  if (!FileExists(file) || maxRecs < 0) return;
+  try {
+    TRecordStream in(file, recordSize, RecordStreamMode::ReadOnly);
+    const int64_t n = in.GetNumRecs();
+    if (n <= maxRecs) return;
+    TRecordStream out(file, recordSize, RecordStreamMode::Create, tempPath);
+    std::vector<uint8_t> buf(in.RecordSize());
+    in.SeekRec(n - maxRecs, SeekOrigin::Beginning);
+    while (in.GetCurRec() <= n) {
+      in.ReadRec(buf);
+      out.AppendRec(buf);
+    }
+    out.Commit();
+  } catch (const ERecordStream&) {
+  }
 }
 
 }  // namespace quillon::records

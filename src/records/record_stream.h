@@ -12,12 +12,15 @@
 // Commit leaves the file as it was and removes the copy. A crash or a full disk therefore never loses
 // what the file held.
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <span>
 #include <stdexcept>
 #include <string>
+
+#include "records/binary_io.h"
 
 namespace quillon::records {
 
@@ -76,5 +79,35 @@ class TRecordStream {
   uint64_t size_ = 0;
   uint64_t pos_ = 0;
 };
+
+// ---- Whole record files ---------------------------------------------------------------------------
+// Each of these leaves the file as it was when it is missing or cannot be read or written.
+
+// Appends one record, creating the file when there is none; false when it could not be written.
+bool AppendRecord(const std::filesystem::path& file, std::span<const uint8_t> record,
+                  const std::filesystem::path& tempPath);
+
+// Keeps the newest maxRecs records of the file when there are more.
+void KeepLastRecords(const std::filesystem::path& file, std::size_t recordSize, int64_t maxRecs,
+                     const std::filesystem::path& tempPath);
+
+// Writes the file again with the records, in order, for which keep(Rec&) is true; keep may change a
+// record before it is written.
+template <typename Rec, typename Keep>
+void RewriteRecords(const std::filesystem::path& file, const std::filesystem::path& tempPath, Keep keep) {
+  if (!FileExists(file)) return;
+  try {
+    TRecordStream in(file, Rec::kSize, RecordStreamMode::ReadOnly);
+    TRecordStream out(file, Rec::kSize, RecordStreamMode::Create, tempPath);
+    std::array<uint8_t, Rec::kSize> buf{};
+    while (in.GetCurRec() <= in.GetNumRecs()) {
+      in.ReadRec(buf);
+      Rec r = Rec::FromBytes(buf);
+      if (keep(r)) out.AppendRec(r.ToBytes());
+    }
+    out.Commit();
+  } catch (const ERecordStream&) {
+  }
+}
 
 }  // namespace quillon::records

@@ -6,6 +6,7 @@
 #include "games/catalogue.h"
 #include "records/binary_io.h"
 #include "records/record_stream.h"
+#include "records/stat_counters.h"
 
 namespace quillon::records {
 
@@ -86,9 +87,7 @@ std::array<uint8_t, TSequenceGameRec::kSize> TSequenceGameRec::ToBytes() const {
   w.ShortString(Comment, 40);
   w.I32(ID);
   w.I32(CurrentSession);
-  std::array<uint8_t, kSize> out{};
-  std::copy(w.bytes().begin(), w.bytes().end(), out.begin());
-  return out;
+  return w.Record<kSize>();
 }
 
 TSequenceGameRec TSequenceGameRec::FromBytes(std::span<const uint8_t, kSize> bytes) {
@@ -180,9 +179,7 @@ std::array<uint8_t, TSequenceStat::kSize> TSequenceStat::ToBytes() const {
   ByteWriter w;
   SeqStatWriter io{w};
   VisitSequenceStat(*this, io);
-  std::array<uint8_t, kSize> out{};
-  std::copy(w.bytes().begin(), w.bytes().end(), out.begin());
-  return out;
+  return w.Record<kSize>();
 }
 
 TSequenceStat TSequenceStat::FromBytes(std::span<const uint8_t, kSize> bytes) {
@@ -195,24 +192,11 @@ TSequenceStat TSequenceStat::FromBytes(std::span<const uint8_t, kSize> bytes) {
 
 namespace {
 
-template <typename Max, typename Lost, typename Cur, typename Status>
-void WinStreak(Max& maxWon, Lost&, Cur& current, Status& status) {
-  if (status == 0) {
-    status = 1;
-    current = 0;
-  }
-  ++current;
+// A sequence's winning streak keeps its maximum at once (a game's waits for the win summary).
+template <typename Max, typename Cur, typename Status>
+void WinStreakAndMax(Max& maxWon, Cur& current, Status& status) {
+  WinStreak(current, status);
   if (maxWon < current) maxWon = current;
-}
-
-template <typename Lost, typename Cur, typename Status>
-void LoseStreak(Lost& maxLost, Cur& current, Status& status) {
-  if (status == 1) {
-    status = 0;
-    current = 0;
-  }
-  ++current;
-  if (maxLost < current) maxLost = current;
 }
 
 }  // namespace
@@ -241,9 +225,9 @@ void ApplyWonRun(TSequenceStat& s, int32_t score, int32_t moves, double time) {
     if (*m == 0 || *m > moves) *m = static_cast<uint16_t>(moves);
   for (uint16_t* m : {&s.MaxWinMoves, &s.TodayMaxWinMoves, &s.SessionMaxWinMoves})
     if (*m < moves) *m = static_cast<uint16_t>(moves);
-  WinStreak(s.MaxWonStreak, s.MaxLostStreak, s.CurrentStreak, s.StreakStatus);
-  WinStreak(s.TodayMaxWonStreak, s.TodayMaxLostStreak, s.TodayCurrentStreak, s.TodayStreakStatus);
-  WinStreak(s.SessionMaxWonStreak, s.SessionMaxLostStreak, s.SessionCurrentStreak, s.SessionStreakStatus);
+  WinStreakAndMax(s.MaxWonStreak, s.CurrentStreak, s.StreakStatus);
+  WinStreakAndMax(s.TodayMaxWonStreak, s.TodayCurrentStreak, s.TodayStreakStatus);
+  WinStreakAndMax(s.SessionMaxWonStreak, s.SessionCurrentStreak, s.SessionStreakStatus);
 }
 
 void ApplyLostRun(TSequenceStat& s, int32_t score) {
@@ -260,23 +244,7 @@ void ApplyLostRun(TSequenceStat& s, int32_t score) {
   LoseStreak(s.SessionMaxLostStreak, s.SessionCurrentStreak, s.SessionStreakStatus);
 }
 
-void ResetSequenceDayAndSession(TSequenceStat& s, double today) {
-  if (s.TodayDate != today) {
-    s.TodayDate = today;
-    s.Today_looses = s.today_wins = 0;
-    s.Today_Score = 0;
-    s.TodayBestTime = 0;
-    s.TodayMaxWonStreak = s.TodayMaxLostStreak = s.TodayCurrentStreak = s.TodayStreakStatus = 0;
-    s.TodayTotalWinMoves = 0;
-    s.TodayMinWinMoves = s.TodayMaxWinMoves = 0;
-  }
-  s.Session_looses = s.Session_wins = 0;
-  s.Session_Score = 0;
-  s.SessionBestTime = 0;
-  s.SessionMaxWonStreak = s.SessionMaxLostStreak = s.SessionCurrentStreak = s.SessionStreakStatus = 0;
-  s.SessionTotalWinMoves = 0;
-  s.SessionMinWinMoves = s.SessionMaxWinMoves = 0;
-}
+void ResetSequenceDayAndSession(TSequenceStat& s, double today) { ResetDayAndSessionCounters(s, today); }
 
 std::vector<TSequenceGameRec> DecodeSequenceGameRecs(std::span<const uint8_t> bytes) {
   std::vector<TSequenceGameRec> out;
@@ -406,9 +374,7 @@ std::array<uint8_t, SequenceAutoSave::kSize> SequenceAutoSave::ToBytes() const {
   w.U16(CurrentGameIndex);
   w.I32(GameType);
   w.I32(FirstGameShuffleNumber);
-  std::array<uint8_t, kSize> out{};
-  std::copy(w.bytes().begin(), w.bytes().end(), out.begin());
-  return out;
+  return w.Record<kSize>();
 }
 
 // ---- Manager --------------------------------------------------------------------------------------------
@@ -450,6 +416,11 @@ std::string TrimBlanks(std::string_view s) {
   return std::string(s.substr(b, e - b));
 }
 
+// The working copy of the played-sequences file while it is written ("tolvarseq.tmp").
+std::filesystem::path TempBeside(const std::filesystem::path& file) {
+  return file.parent_path() / (file.stem().string() + ".tmp");
+}
+
 }  // namespace
 
 TSequenceManager::TSequenceManager(std::filesystem::path playedSequencesFile, std::filesystem::path customSequencesFile,
@@ -489,7 +460,7 @@ void TSequenceManager::ResetPlayedSequencesDayAndSession() {
   if (!FileExists(PlayedSequencesFile)) return;
   try {
     TRecordStream s(PlayedSequencesFile, TSequenceStat::kSize, RecordStreamMode::ReadWrite,
-                    PlayedSequencesFile.parent_path() / (PlayedSequencesFile.stem().string() + ".tmp"));
+                    TempBeside(PlayedSequencesFile));
     std::array<uint8_t, TSequenceStat::kSize> buf{};
     while (s.GetCurRec() <= s.GetNumRecs()) {
       s.ReadRec(buf);
@@ -645,13 +616,10 @@ TSequenceStat TSequenceManager::LoadSequenceStat(const TSequenceRec& sequence, s
 }
 
 void TSequenceManager::ReplaceSequenceStat(TSequenceStat& record, const TSequenceRec& sequence, std::string_view player) {
-  const auto temp = PlayedSequencesFile.parent_path() / (PlayedSequencesFile.stem().string() + ".tmp");
+  const auto temp = TempBeside(PlayedSequencesFile);
   try {
     if (record.PositionID < 0) {
-      TRecordStream s(PlayedSequencesFile, TSequenceStat::kSize,
-                      FileExists(PlayedSequencesFile) ? RecordStreamMode::ReadWrite : RecordStreamMode::Create, temp);
-      s.AppendRec(record.ToBytes());
-      s.Commit();
+      if (!AppendRecord(PlayedSequencesFile, record.ToBytes(), temp)) return;
     } else {
       if (!FileExists(PlayedSequencesFile)) return;
       TRecordStream s(PlayedSequencesFile, TSequenceStat::kSize, RecordStreamMode::ReadWrite, temp);
@@ -826,24 +794,13 @@ void TSequenceManager::RemoveSequences(const std::vector<TSequenceRec*>& sequenc
 }
 
 void TSequenceManager::RemoveSequenceListFromSequenceStat(const std::vector<uint16_t>& ids, const std::string* player) {
-  if (!FileExists(PlayedSequencesFile)) return;
-  const auto temp = PlayedSequencesFile.parent_path() / (PlayedSequencesFile.stem().string() + ".tmp");
-  try {
-    TRecordStream in(PlayedSequencesFile, TSequenceStat::kSize, RecordStreamMode::ReadOnly);
-    TRecordStream out(PlayedSequencesFile, TSequenceStat::kSize, RecordStreamMode::Create, temp);
-    std::array<uint8_t, TSequenceStat::kSize> buf{};
-    int32_t position = 0;
-    while (in.GetCurRec() <= in.GetNumRecs()) {
-      in.ReadRec(buf);
-      TSequenceStat st = TSequenceStat::FromBytes(buf);
-      const bool listed = std::find(ids.begin(), ids.end(), st.SequenceID) != ids.end();
-      if (listed && (!player || st.player == *player)) continue;
-      st.PositionID = position++;
-      out.AppendRec(st.ToBytes());
-    }
-    out.Commit();
-  } catch (const ERecordStream&) {
-  }
+  int32_t position = 0;
+  RewriteRecords<TSequenceStat>(PlayedSequencesFile, TempBeside(PlayedSequencesFile), [&](TSequenceStat& st) {
+    const bool listed = std::find(ids.begin(), ids.end(), st.SequenceID) != ids.end();
+    if (listed && (!player || st.player == *player)) return false;
+    st.PositionID = position++;
+    return true;
+  });
 }
 
 // ---- Sequence log ----------------------------------------------------------------------------------------
@@ -881,15 +838,7 @@ TSequenceGameRec BuildSequenceGameRec(const TSequenceRec* s, const TLogRecord& g
 }
 
 bool TSequenceLogManager::AddtoLog(const TSequenceGameRec& record) {
-  try {
-    TRecordStream s(LogFile, TSequenceGameRec::kSize,
-                    FileExists(LogFile) ? RecordStreamMode::ReadWrite : RecordStreamMode::Create, LogTmpFile);
-    s.AppendRec(record.ToBytes());
-    s.Commit();
-    return true;
-  } catch (const ERecordStream&) {
-    return false;
-  }
+  return AppendRecord(LogFile, record.ToBytes(), LogTmpFile);
 }
 
 std::vector<TSequenceGameRec> TSequenceLogManager::ReadAll() const {
@@ -996,50 +945,19 @@ TSequenceGameRec TSequenceLogManager::GetCurrentGameState(int32_t shuffle, int32
   return r;
 }
 
-template <typename Keep>
-void TSequenceLogManager::Rewrite(Keep keep) {
-  if (!FileExists(LogFile)) return;
-  try {
-    TRecordStream in(LogFile, TSequenceGameRec::kSize, RecordStreamMode::ReadOnly);
-    TRecordStream out(LogFile, TSequenceGameRec::kSize, RecordStreamMode::Create, LogTmpFile);
-    std::array<uint8_t, TSequenceGameRec::kSize> buf{};
-    while (in.GetCurRec() <= in.GetNumRecs()) {
-      in.ReadRec(buf);
-      TSequenceGameRec r = TSequenceGameRec::FromBytes(buf);
-      if (keep(r)) out.AppendRec(r.ToBytes());
-    }
-    out.Commit();
-  } catch (const ERecordStream&) {
-  }
-}
-
 void TSequenceLogManager::CompactLog(int64_t maxLog) {
-  if (!FileExists(LogFile) || maxLog < 0) return;
-  try {
-    TRecordStream in(LogFile, TSequenceGameRec::kSize, RecordStreamMode::ReadOnly);
-    const int64_t n = in.GetNumRecs();
-    if (n <= maxLog) return;
-    TRecordStream out(LogFile, TSequenceGameRec::kSize, RecordStreamMode::Create, LogTmpFile);
-    std::array<uint8_t, TSequenceGameRec::kSize> buf{};
-    in.SeekRec(n - maxLog, SeekOrigin::Beginning);
-    while (in.GetCurRec() <= n) {
-      in.ReadRec(buf);
-      out.AppendRec(buf);
-    }
-    out.Commit();
-  } catch (const ERecordStream&) {
-  }
+  KeepLastRecords(LogFile, TSequenceGameRec::kSize, maxLog, LogTmpFile);
 }
 
 void TSequenceLogManager::RemoveSequenceListFromSequenceLog(const std::vector<uint16_t>& ids, const std::string* player) {
-  Rewrite([&](TSequenceGameRec& r) {
+  RewriteRecords<TSequenceGameRec>(LogFile, LogTmpFile, [&](TSequenceGameRec& r) {
     const bool listed = std::find(ids.begin(), ids.end(), r.sequenceID) != ids.end();
     return !(listed && (!player || r.Player == CutToAnsi(*player, 20)));
   });
 }
 
 void TSequenceLogManager::RemoveCustomGameAndReindex(int32_t gameType) {
-  Rewrite([&](TSequenceGameRec& r) {
+  RewriteRecords<TSequenceGameRec>(LogFile, LogTmpFile, [&](TSequenceGameRec& r) {
     if (gameType == -1 || r.snumber == gameType) return false;
     if (gameType > 999 && r.snumber > gameType) --r.snumber;
     return true;

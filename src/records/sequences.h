@@ -283,8 +283,6 @@ class TSequenceLogManager {
   static constexpr std::string_view kCorruptedMessage = "Log file was corrupted. All log records were lost.";
 
  private:
-  template <typename Keep>
-  void Rewrite(Keep keep);
   TSequenceManager& manager_;
 };
 

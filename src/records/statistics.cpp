@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "records/binary_io.h"
+#include "records/stat_counters.h"
 
 namespace quillon::records {
 
@@ -161,9 +162,7 @@ Stat_Rec Stat_Rec::Fresh(double today) {
 std::array<uint8_t, Stat_Rec::kSize> Stat_Rec::ToBytes() const {
   ByteWriter w;
   WriteStatRec(w, *this);
-  std::array<uint8_t, kSize> out{};
-  std::copy(w.bytes().begin(), w.bytes().end(), out.begin());
-  return out;
+  return w.Record<kSize>();
 }
 
 Stat_Rec Stat_Rec::FromBytes(std::span<const uint8_t, kSize> bytes) { return FromPrefix(bytes, kSize); }
@@ -176,23 +175,7 @@ Stat_Rec Stat_Rec::FromPrefix(std::span<const uint8_t> bytes, std::size_t prefix
   return rec;
 }
 
-void ResetDayAndSession(Stat_Rec& r, double today) {
-  if (r.TodayDate != today) {
-    r.TodayDate = today;
-    r.Today_looses = r.today_wins = 0;
-    r.Today_Score = 0;
-    r.TodayBestTime = 0;
-    r.TodayMaxWonStreak = r.TodayMaxLostStreak = r.TodayCurrentStreak = r.TodayStreakStatus = 0;
-    r.TodayTotalWinMoves = 0;
-    r.TodayMinWinMoves = r.TodayMaxWinMoves = 0;
-  }
-  r.Session_looses = r.Session_wins = 0;
-  r.Session_Score = 0;
-  r.SessionBestTime = 0;
-  r.SessionMaxWonStreak = r.SessionMaxLostStreak = r.SessionCurrentStreak = r.SessionStreakStatus = 0;
-  r.SessionTotalWinMoves = 0;
-  r.SessionMinWinMoves = r.SessionMaxWinMoves = 0;
-}
+void ResetDayAndSession(Stat_Rec& r, double today) { ResetDayAndSessionCounters(r, today); }
 
 double AddHoursWhileNegative(double t) {
   // A damaged file may hold any double; a huge negative value would never climb above zero one hour
@@ -272,16 +255,19 @@ constexpr std::size_t kStat40Size = 25840;
 constexpr std::size_t kV28Size = 24048;
 constexpr std::size_t kOldestSize = 4824;
 
-// tolvarstatn.dat; nullopt when it does not exist.
-std::optional<PlayerSource> LoadCurrent(TPlayerList& list, const std::filesystem::path& file, double today,
-                                        RecordMessages* messages) {
+// A file of a tag, a header and players' records of recordSize bytes; nullopt when it does not exist.
+// read makes a player of one record's bytes (null when it cannot).
+template <typename ReadRecord>
+std::optional<PlayerSource> LoadTaggedFile(TPlayerList& list, const std::filesystem::path& file, double today,
+                                           RecordMessages* messages, std::string_view tag, std::size_t recordSize,
+                                           PlayerSource source, ReadRecord read) {
   if (!FileExists(file)) return std::nullopt;
-  auto bytes = ReadFilePrefix(file, kHeaderSize + kMaxPlayers * Stat_type::kSize);
+  auto bytes = ReadFilePrefix(file, kHeaderSize + kMaxPlayers * recordSize);
   if (!bytes || bytes->size() < 4) {
     SetSingleDefault(list, today);
     return PlayerSource::Fresh;
   }
-  if (!TagIs(*bytes, "v78")) {
+  if (!TagIs(*bytes, tag)) {
     if (messages) messages->Warning(kUnableToReadStatistics);
     SetSingleDefault(list, today);
     return PlayerSource::WrongTag;
@@ -296,57 +282,39 @@ std::optional<PlayerSource> LoadCurrent(TPlayerList& list, const std::filesystem
   list.Player_Index = counts->second;
   for (int n = 1; n <= counts->first; ++n) {
     std::unique_ptr<Stat_type> t;
-    if (r.Has(Stat_type::kSize)) t = Stat_type::FromBytes(r.Bytes(Stat_type::kSize));
-    if (t) {
-      for (auto& e : t->statdata) ResetDayAndSession(e, today);
-    } else {
-      t = Stat_type::Fresh(NumberedDefault(n), today);
-    }
+    if (r.Has(recordSize)) t = read(r.Bytes(recordSize));
+    if (!t) t = Stat_type::Fresh(NumberedDefault(n), today);
     for (auto& e : t->statdata) RepairNegativeTimes(e);
     list.Add(std::move(t));
   }
   FixIndex(list);
-  return PlayerSource::Current;
+  return source;
+}
+
+// tolvarstatn.dat.
+std::optional<PlayerSource> LoadCurrent(TPlayerList& list, const std::filesystem::path& file, double today,
+                                        RecordMessages* messages) {
+  return LoadTaggedFile(list, file, today, messages, "v78", Stat_type::kSize, PlayerSource::Current,
+                        [&](std::span<const uint8_t> bytes) {
+                          std::unique_ptr<Stat_type> t = Stat_type::FromBytes(bytes);
+                          if (t)
+                            for (auto& e : t->statdata) ResetDayAndSession(e, today);
+                          return t;
+                        });
 }
 
 // tolvarstat.dat ("v50").
 std::optional<PlayerSource> LoadV50(TPlayerList& list, const std::filesystem::path& file, double today,
                                     RecordMessages* messages) {
-  if (!FileExists(file)) return std::nullopt;
-  auto bytes = ReadFilePrefix(file, kHeaderSize + kMaxPlayers * kStat77Size);
-  if (!bytes || bytes->size() < 4) {
-    SetSingleDefault(list, today);
-    return PlayerSource::Fresh;
-  }
-  if (!TagIs(*bytes, "v50")) {
-    if (messages) messages->Warning(kUnableToReadStatistics);
-    SetSingleDefault(list, today);
-    return PlayerSource::WrongTag;
-  }
-  ByteReader r(*bytes);
-  r.Skip(4);
-  auto counts = HeaderCounts(r);
-  if (!counts) {
-    SetSingleDefault(list, today);
-    return PlayerSource::Fresh;
-  }
-  list.Player_Index = counts->second;
-  for (int n = 1; n <= counts->first; ++n) {
-    std::unique_ptr<Stat_type> t;
-    if (r.Has(kStat77Size)) {
-      t = Stat_type::Fresh("", today);
-      ByteReader rec(r.Bytes(kStat77Size));
-      ImportEntries(rec, *t, 501, Stat_Rec::kHalfSize, Stat_Rec::kShortSize, today);
-      ReadSevenStrings(rec, *t);
-      for (std::size_t i = 0; i <= 500; ++i) ResetDayAndSession(t->statdata[i], today);
-    } else {
-      t = Stat_type::Fresh(NumberedDefault(n), today);
-    }
-    for (auto& e : t->statdata) RepairNegativeTimes(e);
-    list.Add(std::move(t));
-  }
-  FixIndex(list);
-  return PlayerSource::V50;
+  return LoadTaggedFile(list, file, today, messages, "v50", kStat77Size, PlayerSource::V50,
+                        [&](std::span<const uint8_t> bytes) {
+                          std::unique_ptr<Stat_type> t = Stat_type::Fresh("", today);
+                          ByteReader rec(bytes);
+                          ImportEntries(rec, *t, 501, Stat_Rec::kHalfSize, Stat_Rec::kShortSize, today);
+                          ReadSevenStrings(rec, *t);
+                          for (std::size_t i = 0; i <= 500; ++i) ResetDayAndSession(t->statdata[i], today);
+                          return t;
+                        });
 }
 
 // players.dat, in any of its versions; only when the settings name a player count.

@@ -5,6 +5,7 @@
 
 #include "engine/board.h"
 #include "engine/rules.h"
+#include "pile_text.h"
 
 namespace quillon::test {
 
@@ -39,18 +40,7 @@ class BoardFixture {
   }
 
   // The pile's cards bottom to top as "AS 2H ..." (face-down cards with a leading '#').
-  static std::string Describe(const TDeck* pile) {
-    static const char kRanks[] = "?A23456789TJQK";
-    static const char kSuits[] = "?CDHS";
-    std::string s;
-    for (const TCard* c = pile->BottomCard; c; c = c->FPrevCard) {
-      if (!s.empty()) s += ' ';
-      if (!c->Face()) s += '#';
-      s += kRanks[c->Rank()];
-      s += kSuits[c->Suit()];
-    }
-    return s;
-  }
+  static std::string Describe(const TDeck* pile) { return PileText(pile); }
 
   // Installs a plain building handler: an empty pile takes a card of rank CardVal (any card when CardVal
   // is -1), otherwise the pile's Rule decides. When the card asked about does not fit, the handler walks

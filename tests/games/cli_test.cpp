@@ -15,6 +15,7 @@
 #include "engine/board.h"
 #include "games/game_session.h"
 #include "games/records_adapter.h"
+#include "pile_text.h"
 #include "platform/clock.h"
 #include "platform/prompts.h"
 #include "records/binary_io.h"
@@ -221,8 +222,6 @@ TEST_F(Cli, KlondikeFixtureIsWon) {
 
 // The table of the session in the tool's layout.
 std::string SessionTable(const GameSession& s) {
-  static const char kRanks[] = "?A23456789TJQK";
-  static const char kSuits[] = "?CDHS";
   std::vector<const TDeck*> piles;
   for (const auto& d : s.board.Decks()) piles.push_back(d.get());
   std::sort(piles.begin(), piles.end(), [](const TDeck* a, const TDeck* b) { return a->DeckID() < b->DeckID(); });
@@ -230,7 +229,7 @@ std::string SessionTable(const GameSession& s) {
   for (const TDeck* d : piles) {
     out += std::to_string(d->DeckID()) + " " + s.PileName(d) + " " + std::to_string(d->CardsCount()) + ":";
     for (const TCard* c = d->BottomCard; c; c = c->FPrevCard)
-      out += std::string(" ") + (c->Face() ? "" : "#") + kRanks[c->Rank()] + kSuits[c->Suit()];
+      out += " " + test::CardText(c);
     out += "\n";
   }
   return out;

@@ -7,6 +7,7 @@
 
 #include "engine/board.h"
 #include "games/game_session.h"
+#include "pile_text.h"
 #include "platform/prompts.h"
 
 namespace quillon::test {
@@ -40,18 +41,7 @@ class SessionFixture : public ::testing::Test {
   }
 
   // The pile's cards bottom to top, "#" before face-down ones.
-  static std::string Cards(const TDeck* pile) {
-    static const char kRanks[] = "?A23456789TJQK";
-    static const char kSuits[] = "?CDHS";
-    std::string s;
-    for (const TCard* c = pile->BottomCard; c; c = c->FPrevCard) {
-      if (!s.empty()) s += ' ';
-      if (!c->Face()) s += '#';
-      s += kRanks[c->Rank()];
-      s += kSuits[c->Suit()];
-    }
-    return s;
-  }
+  static std::string Cards(const TDeck* pile) { return PileText(pile); }
 
   std::string Table() const {
     std::string s;
