@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "games/custom_games.h"
+
 #include "engine/board.h"
 #include "games/game_session.h"
 #include "games/records_adapter.h"
@@ -339,6 +341,40 @@ TEST_F(Cli, DumpsStatisticsAsTextAndJson) {
   EXPECT_NE(json.out.find("\"wins\": 3"), std::string::npos);
 
   EXPECT_EQ(Run("dump " + File("notes.txt", "hello")).status, 1) << "a file of no known kind";
+}
+
+TEST_F(Cli, CustomGamesDealThroughTheirBase) {
+  TCustomGamesList customs;
+  TCustomGame g;
+  g.GameBase = 108;
+  g.GameName = "Klondike by Ones";
+  g.Redeals = -2;
+  g.CardsOnClick = 1;
+  g.dfTab = 34;
+  g.dfeTab = 2;
+  g.tabGrp = 9;
+  customs.AddGame(g);
+  ASSERT_TRUE(customs.SaveGamesToFile(dir / "custgame.dat"));
+  const std::string file = "'" + (dir / "custgame.dat").string() + "'";
+
+  const Result deal = Run("deal --custom " + file + " 0 5");
+  ASSERT_EQ(deal.status, 0) << deal.err;
+  EXPECT_EQ(deal.out.rfind("game 1000 Klondike by Ones shuffle 5\n", 0), 0u) << deal.out;
+  EXPECT_EQ(deal.out.find("Deck_A"), std::string::npos);  // one card a click: no three-card fan
+
+  // A click on the stock turns one card onto the waste.
+  const Result play = Run("play --custom " + file + " 0 5 " + File("m.txt", "click 2\n"));
+  ASSERT_EQ(play.status, 0) << play.err;
+  std::istringstream lines(play.out);
+  std::string line;
+  bool checked = false;
+  while (std::getline(lines, line))
+    if (line.rfind("1 Deck1 1:", 0) == 0) checked = true;
+  EXPECT_TRUE(checked) << play.out;
+
+  EXPECT_EQ(Run("deal --custom " + file + " 1 5").status, 2);
+  EXPECT_EQ(Run("deal --custom " + file + " x 5").status, 2);
+  EXPECT_EQ(Run("deal --custom /nonexistent/custgame.dat 0 5").status, 2);
 }
 
 }  // namespace

@@ -75,10 +75,23 @@ CliGame::CliGame() : records_(sessionRef_), session_(&prompts_, &records_, nullp
   session_.board.clock = &clock_;
 }
 
+bool CliGame::UseCustomGames(const std::filesystem::path& file, std::string& error) {
+  if (!std::filesystem::is_regular_file(file)) {
+    error = "cannot read custom games file " + file.string();
+    return false;
+  }
+  customs_.LoadGamesFromFile(file);
+  session_.SetCustomGames(&customs_);
+  return true;
+}
+
 bool CliGame::Deal(const std::string& gameText, const std::string& shuffleText, std::string& error) {
   long long type = 0;
-  if (!ParseInt(gameText, 0, kStandardGameCount - 1, type)) {
-    error = "'" + gameText + "' is not a standard game type (0.." + std::to_string(kStandardGameCount - 1) + ")";
+  const bool custom = customs_.Count() > 0 &&
+                      ParseInt(gameText, kFirstCustomGameType, kFirstCustomGameType + customs_.Count() - 1, type);
+  if (!custom && !ParseInt(gameText, 0, kStandardGameCount - 1, type)) {
+    error = "'" + gameText + "' is not a standard game type (0.." + std::to_string(kStandardGameCount - 1) + ")" +
+            (customs_.Count() > 0 ? " nor a custom game (1000.." + std::to_string(999 + customs_.Count()) + ")" : "");
     return false;
   }
   const std::optional<uint32_t> shuffle = ParseShuffleNumber(shuffleText);
@@ -87,7 +100,7 @@ bool CliGame::Deal(const std::string& gameText, const std::string& shuffleText, 
     return false;
   }
   const int32_t t = static_cast<int32_t>(type);
-  if (!GameSession::HasDeal(t)) {
+  if (!custom && !GameSession::HasDeal(t)) {
     const std::string name(StandardGameName(t).value_or("?"));
     if (FindDealableGame(t))
       error = name + " (" + std::to_string(t) + ") is not available yet";

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "games/custom_games.h"
 #include "games/game_session.h"
 #include "platform/clock.h"
 #include "platform/prompts.h"
@@ -58,6 +59,8 @@ class CliGame {
   CliGame(const CliGame&) = delete;
   CliGame& operator=(const CliGame&) = delete;
 
+  // Loads a custom games file, so that GAME may name its games as 1000 + index.
+  bool UseCustomGames(const std::filesystem::path& file, std::string& error);
   // Deals GAME SHUFFLE; the reason in `error` when it cannot.
   bool Deal(const std::string& gameText, const std::string& shuffleText, std::string& error);
   // Applies one line of the move language: empty on success, else why it was malformed or refused.
@@ -91,6 +94,7 @@ class CliGame {
 
   CliPrompts prompts_;
   SystemClock clock_;
+  TCustomGamesList customs_;
   const GameSession* sessionRef_ = nullptr;
   CliRecords records_;
   GameSession session_;

@@ -24,7 +24,8 @@ const char* kUsage =
     "       quillon-cli open FILE\n"
     "       quillon-cli dump FILE [--json]\n"
     "       quillon-cli solve GAME SHUFFLE [--nodes N] [--seconds S]\n"
-    "GAME is a game type number, SHUFFLE a shuffle number 0..4294967295.\n"
+    "GAME is a game type number, SHUFFLE a shuffle number 0..4294967295; instead of GAME,\n"
+    "  --custom FILE INDEX names custom game INDEX (from 0) of a custgame.dat file.\n"
     "Moves, one a line: drag FROM N TO | click DECK | dblclick DECK | undo | redo | tick\n";
 
 int Usage(const std::string& why) {
@@ -102,8 +103,17 @@ bool Options(const std::vector<std::string>& args, std::size_t from, const std::
   return true;
 }
 
-int Run(const std::vector<std::string>& args) {
+int Run(std::vector<std::string> args) {
   if (args.empty()) return Usage("no command");
+  // "--custom FILE INDEX" in place of GAME: custom game INDEX of that file, type 1000 + INDEX.
+  std::string customFile;
+  if (args.size() >= 4 && args[1] == "--custom") {
+    long long index = 0;
+    if (!ParseInt(args[3], 0, 799, index)) return Usage("bad custom game index: " + args[3]);
+    customFile = args[2];
+    args.erase(args.begin() + 1, args.begin() + 4);
+    args.insert(args.begin() + 1, std::to_string(kFirstCustomGameType + index));
+  }
   const std::string& cmd = args[0];
   std::vector<std::pair<std::string, std::string>> opts;
   std::string error;
@@ -136,6 +146,7 @@ int Run(const std::vector<std::string>& args) {
   if (solve && !Options(args, 3, {"--nodes", "--seconds"}, opts, error)) return Usage(error);
 
   CliGame game;
+  if (!customFile.empty() && !game.UseCustomGames(customFile, error)) return Fail(kExitUsage, error);
   if (!game.Deal(args[1], args[2], error)) return Fail(kExitUsage, error);
   if (deal) {
     std::cout << game.Table();
