@@ -46,7 +46,11 @@ BoardView::BoardView(TBoard& board, QWidget* parent) : QWidget(parent), board_(b
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   board_.animator = this;
-  board_.OnInvalidateRect = [this](const TRect& r) { update(ToQRect(r).adjusted(-12, -12, 12, 12)); };
+  board_.OnInvalidateRect = [this](const TRect& r) {
+    const QRect area = ToQRect(r).adjusted(-12, -12, 12, 12);
+    pending_ += area;
+    update(area);
+  };
 }
 
 BoardView::~BoardView() {
@@ -160,6 +164,7 @@ void BoardView::PaintStack(QPainter& p, const TCard& bottom, QPoint at, bool sha
 }
 
 void BoardView::paintEvent(QPaintEvent* event) {
+  pending_ -= event->region();
   QPainter p(this);
   p.fillRect(event->rect(), tableColor_);
   if (ImagesRebuilding || board_.OpeningSavedGame) return;
@@ -265,7 +270,10 @@ void BoardView::Frame(int delayMs) {
 }
 
 void BoardView::Wait(int ms) {
-  if (animationsShown_ && isVisible() && ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+  if (!animationsShown_ || !isVisible() || ms <= 0) return;
+  // What changed before the pause is shown during it (a hint's selected card, a dealt card).
+  if (!pending_.isEmpty()) repaint(pending_);
+  QThread::msleep(static_cast<unsigned long>(ms));
 }
 
 void BoardView::Flight(const TCard& card, const std::vector<FlightFrame>& frames) {

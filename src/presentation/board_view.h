@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include <optional>
@@ -62,6 +63,8 @@ class BoardView : public QWidget, public Animator {
   QColor tableColor_{0, 128, 0};
   bool animationsShown_ = true;
   bool paintedCards_ = false;
+  // Areas the engine asked to repaint that have not been painted yet.
+  QRegion pending_;
 
   // What an animation is showing now.
   struct Flying {
