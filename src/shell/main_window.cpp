@@ -168,8 +168,8 @@ void TMain_F::LoadRecords() {
   legacy.Players = settings_.Int("Players", "Players");
   legacy.Active_Player = settings_.Int("Active_Player", "Players");
   legacy.UserName = [this](int n) { return store_.Read("Players", "U" + std::to_string(n)).value_or(""); };
-  BoxMessages messages(prompts_);
-  records::LoadPlayerList(players_, records::PlayerFiles::InFolder(data), today, legacy, &messages);
+  recordMessages_ = std::make_unique<BoxMessages>(prompts_);
+  records::LoadPlayerList(players_, records::PlayerFiles::InFolder(data), today, legacy, recordMessages_.get());
   customStats_.Load(data / "tolvarcstat.dat", data / "custstat.dat", players_, today);
   log_ = std::make_unique<records::TLogManager>(data / "tolvarlog.dat", data / "tolvarlog.tmp");
   log_->CompactLog(std::max(1, settings_.Int("MaxLog")));
@@ -178,8 +178,25 @@ void TMain_F::LoadRecords() {
   gameRecords_->today = today;
   gameRecords_->tolvar_runs = settings_.Int("u");
   gameRecords_->CollectStatistics = settings_.Int("CollectStatistics");
+
+  // Game sequences: the manager resets the today and session counts of the played sequences as it
+  // loads; the sequence log is shortened like the game log.
+  sequenceGames_ = std::make_unique<records::CatalogueSequenceGames>(&customs_, [this](int n) -> std::optional<int> {
+    const TCustomGame* g = customs_.GetGamePointerByIndex(n);
+    if (!g) return std::nullopt;
+    return g->Decks;
+  });
+  records::SequenceContext context{sequenceGames_.get(), &players_, today, settings_.Int("u"), recordMessages_.get()};
+  sequenceManager_ = std::make_unique<records::TSequenceManager>(data / "tolvarseq.dat", data / "tolvarseqcust.dat", context);
+  sequenceLog_ = std::make_unique<records::TSequenceLogManager>(data / "tolvarlogseq.dat", *sequenceManager_,
+                                                                data / "tolvarcurseq.dat");
+  sequenceLog_->CompactLog(std::max(1, settings_.Int("MaxLog")));
+  gameRecords_->sequences = sequenceManager_.get();
+  sequencePrompts_ = std::make_unique<QtSequencePrompts>(this, *sequenceManager_);
+
   records_ = std::make_unique<SessionRecords>(*gameRecords_, data / "Games");
   records_->AutoSnapshot = settings_.Bool("AutoSnapshot");
+  records_->sequencePrompts = sequencePrompts_.get();
   if (commandLinePlayer_) records::SelectPlayerByName(players_, *commandLinePlayer_);
 }
 
@@ -322,6 +339,17 @@ void TMain_F::BuildMenus() {
 
   QMenu* viewMenu = menuBar()->addMenu("&View");
   AddCommand(viewMenu, "&Detailed Statistics...", QKeySequence(Qt::CTRL | Qt::Key_F3), [this] { ShowDetailedStatistics(); });
+
+  sequenceMenu_ = menuBar()->addMenu("Sequence");
+  AddCommand(sequenceMenu_, "Manage Sequences...", {}, [this] { ManageSequences(); });
+  AddCommand(sequenceMenu_, "Statistics...", {}, [this] { ShowSequenceStatistics(); });
+  AddCommand(sequenceMenu_, "Log...", {}, [this] { ShowSequenceLog(); });
+  AddCommand(sequenceMenu_, "Hi-Scores...", {}, [this] { ShowSequenceHiScores(); });
+  AddCommand(sequenceMenu_, "Score History...", {}, [this] { ShowSequenceScoreHistory(); });
+  sequenceMenu_->addSeparator();
+  sequenceStateAction_ = AddCommand(sequenceMenu_, "Current State...", {}, [this] { ShowSequenceState(true); });
+  sequenceStateAction_->setEnabled(false);
+  ApplySequenceMenuVisibility();
 
   QMenu* options = menuBar()->addMenu("&Options");
   optionsAction_ = AddCommand(options, "&Options...", QKeySequence(Qt::CTRL | Qt::Key_T), [this] { ShowOptions(); });
@@ -510,6 +538,11 @@ void TMain_F::RefreshMenuState() {
   commands_[GameCommand::Pause]->setEnabled(running || paused_);
   recentMenu_->setEnabled(!groups_.RecentList.empty());
   modifyRulesAction_->setEnabled(s.ModifyRulesEnabled());
+  sequenceStateAction_->setEnabled(records_->SequenceActive());
+}
+
+void TMain_F::ApplySequenceMenuVisibility() {
+  sequenceMenu_->menuAction()->setVisible(!settings_.Bool("Hide Sequence Menu"));
 }
 
 bool TMain_F::EditRules(const std::string& caption, RuleEditorModel& model) {
@@ -522,6 +555,8 @@ void TMain_F::CustomGameAdded(int32_t type) {
   if (g) customStats_.AddGame(g->GameName, players_, Today());
   customs_.SaveGamesToFile(paths_.Data(kCustomGamesFileName).toStdString());
 }
+
+void TMain_F::RemoveSequencesWith(int32_t type) { sequenceManager_->RemoveSequenceesByGameType(type); }
 
 void TMain_F::CustomGameRemoved(int32_t type, const std::string& name) {
   customStats_.RemoveGame(name);
@@ -690,6 +725,7 @@ void TMain_F::ShowOptions() {
     settings_.SetInt("Game", game);
     ApplyEngineSettings();
     session_->GameType = game;
+    ApplySequenceMenuVisibility();
     RefreshStatusBar();
     LayoutTable();
   }
@@ -770,6 +806,8 @@ void TMain_F::DeferredStart() {
   } else if (settings_.Bool("Save_On_Exit") &&
              records::RestoreAutoSavedGame(records::AutoSaveFiles::InFolder(data), true, *savedHost_, *gameRecords_,
                                            now)) {
+    // A run restored with the game is only known once the game is on the table.
+    SetCaption(session_->Caption());
     LayoutTable();
     RefreshStatusBar();
     RefreshMenuState();
@@ -836,6 +874,89 @@ void TMain_F::ShowDetailedStatistics() {
   }
   QMessageBox box(QMessageBox::Information, "Detailed Statistics", text, QMessageBox::Ok, this);
   box.exec();
+}
+
+// ---- Game sequences -------------------------------------------------------------------------------
+
+int TMain_F::LastSelectedSequenceID() const { return settings_.Int("SequenceID"); }
+
+void TMain_F::ManageSequences() {
+  records::TSequenceManager& m = *sequenceManager_;
+  ManageSequencesDialog dialog(m, LastSelectedSequenceID(), this);
+  const bool play = dialog.exec() == QDialog::Accepted;
+  records::TSequenceRec* chosen = dialog.Selected();
+  m.SaveCustomSequences();
+  if (chosen) settings_.SetInt("SequenceID", chosen->id);
+  if (play && chosen) StartSequence(chosen);
+}
+
+void TMain_F::StartSequence(records::TSequenceRec* sequence) {
+  if (!sequence) return;
+  records::TSequenceManager& m = *sequenceManager_;
+  GameSession& s = *session_;
+  if (m.isActive) {
+    // The run's next game is about to be dealt: nothing to start.
+    if (m.JustStarted) return;
+    if (sequencePrompts_->Ask(false) != records::UnfinishedSequenceChoice::ExitSequence) return;
+    // The run ends as lost with the game on the table, which is not counted a second time.
+    s.board.SetGameStarted(0);
+    m.isTerminated = true;
+    m.FillUnplayedCurrentSequenceGameRecList();
+    records_->AddLostRecordToStatistics(m.GetCurrentGameType(), s.SavedRandSeed);
+    ShowSequenceState(false);
+    m.isActive = false;
+  }
+  m.StartSequence(sequence);
+  NewGame();
+}
+
+void TMain_F::ShowSequenceState(bool currentState) {
+  records::TSequenceManager& m = *sequenceManager_;
+  const TBoard& b = session_->board;
+  std::optional<records::TSequenceGameRec> inProgress;
+  double elapsed = 0;
+  if (currentState && m.isActive) {
+    // A game without a score shows none.
+    const int32_t score = b.Score() == -1000 ? 0 : b.Score();
+    inProgress = sequenceLog_->GetCurrentGameState(static_cast<int32_t>(session_->SavedRandSeed), score, b.LogMoves);
+    if (b.GameStarted() == 1) elapsed = b.Now() - b.StartTime;
+  }
+  const QString name = m.CurrentSequence() ? Q(m.CurrentSequence()->name) : QString();
+  SequenceTextDialog dialog("Current Sequence State: " + name, SequenceStateText(m, inProgress, elapsed), this);
+  dialog.exec();
+}
+
+void TMain_F::ShowSequenceStatistics() {
+  const std::string player = sequenceManager_->context.CurrentPlayer();
+  SequenceTextDialog dialog("Statistics for player '" + Q(player) + "'",
+                            SequenceStatisticsText(*sequenceManager_, player), this);
+  dialog.exec();
+}
+
+void TMain_F::ShowSequenceLog() {
+  const std::string player = sequenceManager_->context.CurrentPlayer();
+  SequenceTextDialog dialog("Log for player '" + Q(player) + "'",
+                            SequenceLogText(sequenceLog_->ReadSequenceLogRecList(), player), this);
+  dialog.exec();
+}
+
+void TMain_F::ShowSequenceHiScores() {
+  const records::TSequenceManager& m = *sequenceManager_;
+  SequenceTextDialog dialog("Hi-Scores", m, LastSelectedSequenceID(),
+                            [&m](const records::TSequenceRec& seq) { return SequenceHiScoresText(m, seq); }, this);
+  dialog.exec();
+}
+
+void TMain_F::ShowSequenceScoreHistory() {
+  const std::string player = sequenceManager_->context.CurrentPlayer();
+  std::vector<records::TSequenceLogRec> runs = sequenceLog_->ReadSequenceLogRecList();
+  SequenceTextDialog dialog(
+      "Score History", *sequenceManager_, LastSelectedSequenceID(),
+      [runs = std::move(runs), player](const records::TSequenceRec& seq) {
+        return SequenceScoreHistoryText(runs, seq, player);
+      },
+      this);
+  dialog.exec();
 }
 
 void TMain_F::Activate() {

@@ -18,11 +18,13 @@
 #include "games/records_adapter.h"
 #include "records/game_log.h"
 #include "records/game_records.h"
+#include "records/sequences.h"
 #include "records/statistics.h"
 #include "presentation/board_view.h"
 #include "presentation/card_painter.h"
 #include "shell/paths.h"
 #include "shell/qt_prompts.h"
+#include "shell/sequence_dialogs.h"
 #include "shell/timer_driver.h"
 
 class QAction;
@@ -72,6 +74,7 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   // CustomGameHost.
   bool EditRules(const std::string& caption, RuleEditorModel& model) override;
   void CustomGameAdded(int32_t type) override;
+  void RemoveSequencesWith(int32_t type) override;
   void CustomGameRemoved(int32_t type, const std::string& name) override;
 
   // Commands (also called by tests).
@@ -88,6 +91,19 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   void ShowDetailedStatistics();
   records::TPlayerList& players() { return players_; }
 
+  // The "Sequence" menu.
+  records::TSequenceManager& sequences() { return *sequenceManager_; }
+  void ManageSequences();
+  // Starts a run of the sequence and deals its first game; a run in progress is first ended when the
+  // player agrees.
+  void StartSequence(records::TSequenceRec* sequence);
+  // The run's games and score; currentState shows the game on the table as it stands.
+  void ShowSequenceState(bool currentState);
+  void ShowSequenceStatistics();
+  void ShowSequenceLog();
+  void ShowSequenceHiScores();
+  void ShowSequenceScoreHistory();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -103,6 +119,9 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   void BuildToolBar();
   void BuildStatusBar();
   void RefreshMenuState();
+  void ApplySequenceMenuVisibility();
+  // The sequence chosen last in Manage Sequences.
+  int LastSelectedSequenceID() const;
   void RunCloseSequence();
   void LayoutTable();
   void UpdateClock();
@@ -118,6 +137,12 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   records::TPlayerList players_;
   records::TCustomStatList customStats_;
   std::unique_ptr<records::TLogManager> log_;
+  // The sequence manager outlives the records that point at it.
+  std::unique_ptr<records::RecordMessages> recordMessages_;
+  std::unique_ptr<records::CatalogueSequenceGames> sequenceGames_;
+  std::unique_ptr<records::TSequenceManager> sequenceManager_;
+  std::unique_ptr<records::TSequenceLogManager> sequenceLog_;
+  std::unique_ptr<QtSequencePrompts> sequencePrompts_;
   std::unique_ptr<records::TGameRecords> gameRecords_;
   std::unique_ptr<SessionRecords> records_;
   std::unique_ptr<GameSession> session_;
@@ -142,6 +167,8 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   QAction* statusBarAction_ = nullptr;
   QAction* fullScreenAction_ = nullptr;
   QMenu* recentMenu_ = nullptr;
+  QMenu* sequenceMenu_ = nullptr;
+  QAction* sequenceStateAction_ = nullptr;
   std::vector<QAction*> sizeActions_;
   bool paused_ = false;
   std::vector<QLabel*> pauseLabels_;

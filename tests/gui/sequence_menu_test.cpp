@@ -1,0 +1,225 @@
+// The "Sequence" menu: starting a run from Manage Sequences, the run's state and views, leaving it,
+// hiding the menu, and a run that survives a restart through the auto-save.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+#include "config/settings.h"
+#include "platform/prompts.h"
+#include "shell/main_window.h"
+#include "shell/sequence_dialogs.h"
+
+namespace quillon {
+namespace {
+
+class SequenceMenu : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(home.isValid());
+    qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+    store.Write("Cards", "Confirm_On_Exit", "0");
+    store.Write("Cards", "Confirm_New_Game", "0");
+    store.Write("Cards", "CardSize", "1");
+    store.Write("Cards", "Game", "108");
+    Open();
+  }
+  void TearDown() override {
+    if (window) window->close();
+    window.reset();
+  }
+
+  void Open() {
+    window = std::make_unique<TMain_F>(AppPaths::Resolve(), store);
+    window->session().board.prompts = &prompts;
+    window->resize(1000, 720);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->DeferredStart();
+  }
+  // Closes the window and opens a new one on the same data and settings.
+  void Restart() {
+    window->close();
+    window.reset();
+    Open();
+  }
+
+  QString Data(const QString& name) const { return home.path() + "/data/Quillon/" + name; }
+  GameSession& s() { return window->session(); }
+  records::TSequenceManager& m() { return window->sequences(); }
+
+  QAction* MenuAction(const QString& menu) {
+    for (QAction* a : window->menuBar()->actions())
+      if (a->text() == menu && a->menu()) return a;
+    return nullptr;
+  }
+  QAction* GameMenuItem(const QString& item) { return Item(item, "&Game"); }
+  QAction* Item(const QString& item, const QString& menuName = "Sequence") {
+    QAction* menu = MenuAction(menuName);
+    if (!menu) return nullptr;
+    for (QAction* a : menu->menu()->actions())
+      if (a->text() == item) return a;
+    return nullptr;
+  }
+
+  // Runs `act` on the next modal window once it is open; a window of another kind is closed so that
+  // the test fails instead of hanging.
+  template <class Dialog>
+  static void OnModal(std::function<void(Dialog*)> act) {
+    QTimer::singleShot(0, [act] {
+      QWidget* w = QApplication::activeModalWidget();
+      auto* d = qobject_cast<Dialog*>(w);
+      if (!d) {
+        ADD_FAILURE() << "expected dialog not open";
+        if (w) w->close();
+        return;
+      }
+      act(d);
+    });
+  }
+
+  // Plays the named sequence from Manage Sequences.
+  void Play(const QString& name) {
+    OnModal<ManageSequencesDialog>([name](ManageSequencesDialog* d) {
+      const auto items = d->list()->findItems(name, Qt::MatchExactly);
+      if (items.size() != 1) {
+        ADD_FAILURE() << "no sequence " << name.toStdString();
+        d->reject();
+        return;
+      }
+      d->list()->setCurrentItem(items.front());
+      d->findChild<QPushButton*>("play")->click();
+    });
+    Item("Manage Sequences...")->trigger();
+  }
+
+  // The text of the read-only view that the item opens.
+  QString ViewText(const QString& item) {
+    QString text;
+    if (!Item(item) || !Item(item)->isEnabled()) {
+      ADD_FAILURE() << item.toStdString() << " cannot be chosen";
+      return text;
+    }
+    OnModal<SequenceTextDialog>([&text](SequenceTextDialog* d) {
+      text = d->text();
+      d->accept();
+    });
+    Item(item)->trigger();
+    return text;
+  }
+
+  // A move on the Klondike table: a click on the stock.
+  void ClickStock() {
+    const TControl* c = s().Deck2->TopCard;
+    ASSERT_TRUE(c);
+    QTest::mouseClick(&window->view(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(c->Left() + c->Width() / 2, c->Top() + std::min(c->Height() / 2, 12)));
+    ASSERT_EQ(s().board.GameStarted(), 1);
+  }
+
+  QTemporaryDir home;
+  MemorySettingsBackend store;
+  ScriptedPrompts prompts;
+  std::unique_ptr<TMain_F> window;
+};
+
+TEST_F(SequenceMenu, PlayDealsTheFirstGameOfTheSequenceInSequenceMode) {
+  ASSERT_TRUE(Item("Current State..."));
+  EXPECT_FALSE(Item("Current State...")->isEnabled());
+  EXPECT_FALSE(window->windowTitle().endsWith(" - Sequence Mode"));
+
+  Play("Freecell");
+  EXPECT_EQ(s().GameType, 32) << "FreeCell opens the Freecell sequence";
+  EXPECT_TRUE(window->windowTitle().endsWith(" - Sequence Mode")) << window->windowTitle().toStdString();
+  ASSERT_TRUE(m().isActive);
+  EXPECT_FALSE(m().JustStarted);
+  EXPECT_EQ(m().CurrentSequence()->name, "Freecell");
+  EXPECT_EQ(m().CurrentSequence()->FirstGameShuffleNumber, static_cast<int32_t>(s().SavedRandSeed));
+  EXPECT_TRUE(Item("Current State...")->isEnabled());
+  EXPECT_EQ(window->settings().Int("SequenceID"), 0) << "the sequence chosen last";
+
+  const QString state = ViewText("Current State...");
+  EXPECT_TRUE(state.contains("Game sequence: Freecell")) << state.toStdString();
+  EXPECT_TRUE(state.contains("In progress: game 1 of 3"));
+  EXPECT_TRUE(state.contains(QRegularExpression("1 +FreeCell +\\d+ +Playing")));
+  EXPECT_TRUE(state.contains(QRegularExpression("3 +Seahaven Towers +Not played")));
+  EXPECT_TRUE(state.contains(QRegularExpression(
+      "Maximum Score: +\\$" + QString::number(m().MaxSequenceScore(*m().CurrentSequence())) + "\n")));
+}
+
+TEST_F(SequenceMenu, LeavingTheRunThroughNewGameEndsSequenceMode) {
+  window->settings().SetBool("Confirm_New_Game", false);
+  Play("Klondike");
+  ASSERT_TRUE(m().isActive);
+  ClickStock();
+
+  OnModal<QMessageBox>([](QMessageBox* box) {
+    EXPECT_EQ(box->windowTitle(), "Unfinished game sequence: Klondike");
+    for (QAbstractButton* b : box->buttons())
+      if (b->text() == "Exit the sequence") {
+        b->click();
+        return;
+      }
+    ADD_FAILURE() << "no exit button";
+    box->reject();
+  });
+  GameMenuItem("&New Game")->trigger();
+  EXPECT_FALSE(m().isActive);
+  EXPECT_FALSE(window->windowTitle().endsWith(" - Sequence Mode")) << window->windowTitle().toStdString();
+  EXPECT_FALSE(Item("Current State...")->isEnabled());
+
+  const QString log = ViewText("Log...");
+  EXPECT_TRUE(log.contains(QRegularExpression("\\d+ +Klondike +Lost"))) << log.toStdString();
+  const QString stats = ViewText("Statistics...");
+  EXPECT_TRUE(stats.contains(QRegularExpression("Klondike +1 +0 +1 +0%"))) << stats.toStdString();
+}
+
+TEST_F(SequenceMenu, HideSequenceMenuSettingHidesTheMenu) {
+  for (const bool hide : {false, true}) {
+    window->close();
+    window.reset();
+    store.Write("Cards", "Hide Sequence Menu", hide ? "1" : "0");
+    Open();
+    ASSERT_TRUE(MenuAction("Sequence"));
+    EXPECT_EQ(MenuAction("Sequence")->isVisible(), !hide) << "hide " << hide;
+  }
+}
+
+TEST_F(SequenceMenu, RunInProgressAtCloseComesBackAtTheNextStart) {
+  window->settings().SetBool("Save_On_Exit", true);  // kept by the close
+  Restart();
+  Play("Klondike");
+  ASSERT_TRUE(m().isActive);
+  ClickStock();
+  const uint32_t seed = s().SavedRandSeed;
+
+  window->close();
+  EXPECT_TRUE(QFile::exists(Data("assf.lps")));
+  EXPECT_TRUE(QFile::exists(Data("asg.lpg")));
+  window.reset();
+  Open();
+
+  EXPECT_FALSE(QFile::exists(Data("assf.lps")));
+  EXPECT_EQ(s().GameType, 108);
+  EXPECT_EQ(s().SavedRandSeed, seed);
+  ASSERT_TRUE(m().isActive);
+  ASSERT_TRUE(m().CurrentSequence());
+  EXPECT_EQ(m().CurrentSequence()->name, "Klondike");
+  EXPECT_EQ(m().CurrentGameIndex(), 0);
+  EXPECT_EQ(m().CurrentSequence()->FirstGameShuffleNumber, static_cast<int32_t>(seed));
+  EXPECT_TRUE(window->windowTitle().endsWith(" - Sequence Mode")) << window->windowTitle().toStdString();
+  EXPECT_TRUE(Item("Current State...")->isEnabled());
+}
+
+}  // namespace
+}  // namespace quillon
