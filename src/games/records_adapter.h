@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 #include "games/game_hooks.h"
@@ -32,6 +33,10 @@ class SessionRecords final : public GameRecords {
   GameGroups* groups = nullptr;
   // The unfinished-sequence dialog (nil answers "Continue playing the current game").
   records::SequencePrompts* sequencePrompts = nullptr;
+  // The window's sequence views: the run's state after one of its games ended, and the sequence
+  // manager opened (a moment later) after a run ended. Unset, nothing is shown.
+  std::function<void()> ShowSequenceStateView;
+  std::function<void()> OpenSequenceManagerLater;
 
   void AddLostRecordToStatistics(int32_t gameType, uint32_t seed) override;
   void WriteProvisionalLoss(int32_t gameType) override;
@@ -49,6 +54,12 @@ class SessionRecords final : public GameRecords {
   void SetSequenceFirstSeed(uint32_t seed) override;
   UnfinishedSequenceChoice AskUnfinishedSequence() override;
   void EndSequence() override;
+  void ShowSequenceState() override {
+    if (ShowSequenceStateView) ShowSequenceStateView();
+  }
+  void StartSequenceTimer() override {
+    if (OpenSequenceManagerLater) OpenSequenceManagerLater();
+  }
 
  private:
   // The game on the table as the records take it.

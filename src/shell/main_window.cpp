@@ -197,6 +197,9 @@ void TMain_F::LoadRecords() {
   records_ = std::make_unique<SessionRecords>(*gameRecords_, data / "Games");
   records_->AutoSnapshot = settings_.Bool("AutoSnapshot");
   records_->sequencePrompts = sequencePrompts_.get();
+  records_->ShowSequenceStateView = [this] { ShowSequenceState(false); };
+  // The sequence manager timer: 50 ms, one shot.
+  records_->OpenSequenceManagerLater = [this] { QTimer::singleShot(50, this, [this] { ManageSequences(); }); };
   if (commandLinePlayer_) records::SelectPlayerByName(players_, *commandLinePlayer_);
 }
 

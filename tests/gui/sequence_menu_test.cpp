@@ -88,6 +88,23 @@ class SequenceMenu : public ::testing::Test {
     });
   }
 
+  // Closes every dialog other than a message box that opens while it lives, noting its title.
+  struct DialogCloser {
+    DialogCloser() {
+      poll.setInterval(10);
+      QObject::connect(&poll, &QTimer::timeout, [this] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (w && !qobject_cast<QMessageBox*>(w)) {
+          titles << w->windowTitle();
+          w->close();
+        }
+      });
+      poll.start();
+    }
+    QStringList titles;
+    QTimer poll;
+  };
+
   // Plays the named sequence from Manage Sequences.
   void Play(const QString& name) {
     OnModal<ManageSequencesDialog>([name](ManageSequencesDialog* d) {
@@ -173,7 +190,13 @@ TEST_F(SequenceMenu, LeavingTheRunThroughNewGameEndsSequenceMode) {
     ADD_FAILURE() << "no exit button";
     box->reject();
   });
-  GameMenuItem("&New Game")->trigger();
+  {
+    // Leaving the run shows its state (the manager opens by itself only after a run's last game).
+    DialogCloser closer;
+    GameMenuItem("&New Game")->trigger();
+    QTest::qWait(300);
+    EXPECT_EQ(closer.titles, QStringList{"Current Sequence State: Klondike"});
+  }
   EXPECT_FALSE(m().isActive);
   EXPECT_FALSE(window->windowTitle().endsWith(" - Sequence Mode")) << window->windowTitle().toStdString();
   EXPECT_FALSE(Item("Current State...")->isEnabled());
