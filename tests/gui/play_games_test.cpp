@@ -171,5 +171,84 @@ TEST_F(PlayInTheWindow, FreeCellWonWithSingleCardAndGroupDrags) {
   EXPECT_EQ(Wins(32), 1);
 }
 
+// The table as text, pile by pile, for comparisons.
+std::string TableText(const TBoard& b) {
+  std::string t;
+  for (const auto& d : b.Decks()) {
+    t += std::to_string(d->DeckID()) + ":";
+    for (const TCard* c = d->BottomCard; c; c = c->FPrevCard) t += " " + std::to_string(c->CardID()) + (c->Face() ? "u" : "d");
+    t += "\n";
+  }
+  return t;
+}
+
+class EveryGame : public PlayInTheWindow, public ::testing::WithParamInterface<int32_t> {};
+
+// A hinted move made with the mouse, undone and redone from the menu's shortcuts, then a right-click
+// speed move: on every dealable game.
+TEST_P(EveryGame, HintMouseMoveUndoRedoAndSpeedMove) {
+  const int32_t type = GetParam();
+  Deal(type, 4242);
+  board().GameTimer.SetEnabled(false);
+  ASSERT_FALSE(board().Decks().empty());
+  const std::string dealt = TableText(board());
+
+  TCard* card = nullptr;
+  TDeck* to = nullptr;
+  ASSERT_TRUE(board().FindNextMove(card, to, false)) << "no hint";
+  ASSERT_TRUE(card && to);
+  const int before = board().MIndex;
+  if (card->HostDeck() == to) {
+    QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, Target(to));  // the hint is "click this pile"
+  } else {
+    Drag(Grip(card), Target(to));
+    if (board().MIndex == before) {
+      // A pile that moves by clicks: select the source, then click the target.
+      QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, Target(card->HostDeck()));
+      QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, Target(to));
+    }
+  }
+  ASSERT_GT(board().MIndex, before) << "the hinted move was not made";
+  board().GameTimer.SetEnabled(false);
+  const std::string moved = TableText(board());
+
+  while (board().MIndex >= 0) QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(TableText(board()), dealt);
+  while (board().MIndex + 1 < static_cast<int>(board().AllMoves.size()))
+    QTest::keyClick(window.get(), Qt::Key_R, Qt::ControlModifier);
+  EXPECT_EQ(TableText(board()), moved);
+
+  // A right click on a card that has somewhere to go sends it there (on a later deal when this one
+  // offers no such card).
+  bool speedMoved = false;
+  for (uint32_t shuffle = 4243; shuffle < 4253 && !speedMoved; ++shuffle) {
+    for (const auto& d : board().Decks()) {
+      TCard* top = d->TopCard;
+      if (!top || !top->Face() || !top->Visible()) continue;
+      TCard* c = top;
+      TDeck* target = nullptr;
+      if (!board().FindNextMoveSpeedMove(c, target, false) || !target || target == d.get() || c != top) continue;
+      const int mark = board().MIndex;
+      const QPoint at = Grip(top);
+      QTest::mousePress(view(), Qt::RightButton, Qt::NoModifier, at);
+      QTest::mouseRelease(view(), Qt::RightButton, Qt::NoModifier, at);
+      EXPECT_GT(board().MIndex, mark) << "speed move from pile " << d->DeckID();
+      speedMoved = true;
+      break;
+    }
+    if (!speedMoved) {
+      Deal(type, shuffle);
+      board().GameTimer.SetEnabled(false);
+    }
+  }
+  EXPECT_TRUE(speedMoved) << "no deal offered a speed move";
+  EXPECT_FALSE(InputSuspended);
+  EXPECT_EQ(prompts.Unanswered, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dealable, EveryGame,
+                         ::testing::Values(10, 14, 17, 32, 459, 466, 467, 487, 519, 71, 108, 181, 186, 221, 514,
+                                           531));
+
 }  // namespace
 }  // namespace quillon
