@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -55,6 +56,12 @@ TRect WorkArea() {
     return TRect{r.left(), r.top(), r.width(), r.height()};
   }
   return TRect{0, 0, 1280, 800};
+}
+
+// The system's currency symbol when it is one character (not "?"), else a blank.
+QString CurrencySign() {
+  const QString sign = QLocale().currencySymbol(QLocale::CurrencySymbol);
+  return sign.size() == 1 && sign != "?" ? sign : QString(" ");
 }
 
 QString ClockText(double days) {
@@ -496,7 +503,12 @@ void TMain_F::RefreshStatusBar() {
     panels_[1]->setVisible(false);
   }
   panels_[2]->setVisible(b.Score() != -1000);
-  panels_[2]->setText("Score:  $" + QString::number(b.Score()));
+  panels_[2]->setText("Score: " + QString(" ") + CurrencySign() + QString::number(b.Score()));
+  const QFontMetrics fm(panels_[0]->font());
+  panels_[0]->setFixedWidth(fm.horizontalAdvance(panels_[0]->text() + "L1") + 8);
+  panels_[1]->setFixedWidth(fm.horizontalAdvance(panels_[1]->text()) + 8);
+  panels_[2]->setMinimumWidth(fm.horizontalAdvance("Score:  $999LL") + 8);
+  panels_[4]->setFixedWidth(fm.horizontalAdvance("00:00:00     ") + 8);
   if (s.FYouAreStuck && !paused_) {
     panels_[3]->setText(" You Are Stuck");
     panels_[3]->setStyleSheet("background: palette(highlight); color: palette(highlighted-text);");
