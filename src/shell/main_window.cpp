@@ -29,6 +29,7 @@
 #include "games/ui/rule_editor_dialog.h"
 #include "records/saved_game.h"
 #include "presentation/card_images.h"
+#include "shell/help_texts.h"
 #include "shell/options_dialog.h"
 
 namespace quillon {
@@ -402,11 +403,31 @@ void TMain_F::BuildMenus() {
   });
 
   QMenu* help = menuBar()->addMenu("&Help");
-  gameHelpAction_ = AddCommand(help, "GameHelp", QKeySequence(Qt::Key_F1), [this, &s] {
-    const auto name = GameName(s.GameType, &customs_).value_or("");
-    QMessageBox::information(this, kProductName, Q(name) + " - rules are described in the game's help topic " +
-                                                     QString::number(100 + BaseGameType(s.GameType, &customs_).value_or(1)) + ".");
+  auto showText = [this](const QString& title, const QString& text) {
+    QDialog dialog(this);
+    dialog.setWindowTitle(title);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* view = new QPlainTextEdit(text, &dialog);
+    view->setReadOnly(true);
+    layout->addWidget(view);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    dialog.resize(520, 380);
+    dialog.exec();
+  };
+  AddCommand(help, "&Contents...", {}, [showText] { showText("Contents", HowToPlayText()); });
+  gameHelpAction_ = AddCommand(help, "GameHelp", QKeySequence(Qt::Key_F1), [this, &s, showText] {
+    const int32_t base = BaseGameType(s.GameType, &customs_).value_or(1);
+    QString text = GameRulesText(base);
+    if (IsCustomGameType(s.GameType))
+      text = Q(GameName(s.GameType, &customs_).value_or("")) + " is a custom game based on " +
+             Q(GameName(base, &customs_).value_or("")) + ".\n\n" + text;
+    if (text.isEmpty()) text = "No rules are available for this game.";
+    showText(gameHelpAction_->text(), text);
   });
+  AddCommand(help, "&Quick Start", {}, [showText] { showText("Quick Start", HowToPlayText()); });
+  AddCommand(help, "&How To...", {}, [showText] { showText("How To", HowToPlayText()); });
   help->addSeparator();
   AddCommand(help, "&About...", {}, [this] {
     QMessageBox::about(this, kProductName, "<b>Quillon</b><br>Version 2.4<br>A solitaire collection.");
