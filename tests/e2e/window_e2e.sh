@@ -97,6 +97,13 @@ for f in goptions.dat tolvarcust.dat tolvarstatn.dat tolvarlog.dat; do
 done
 if grep -q '^Game=108' "$XDG_CONFIG_HOME/Quillon/Quillon.conf"; then echo "ok: settings written"; else
   echo "FAIL: settings not written"; fail=1; fi
+# "/CLEAR" resets the settings but keeps the start counter.
+if "$quillon" /CLEAR && ! grep -q '^Game=' "$XDG_CONFIG_HOME/Quillon/Quillon.conf" \
+   && grep -q '^u=' "$XDG_CONFIG_HOME/Quillon/Quillon.conf"; then
+  echo "ok: /CLEAR reset the settings and kept the start counter"
+else
+  echo "FAIL: /CLEAR"; fail=1
+fi
 for d in Decks Backgrounds Games; do
   [ -d "$data/$d" ] || { echo "FAIL: data folder $d missing"; fail=1; }
 done
