@@ -631,14 +631,24 @@ void TMain_F::StoreWindowPlacement(int32_t gameType) {
   if (IsStandardGameType(gameType)) c = &coord_[static_cast<std::size_t>(gameType)];
   else if (TCustomGame* g = customs_.GetGamePointerByIndex(gameType - kFirstCustomGameType)) c = &g->coord;
   if (!c) return;
-  const QRect r = geometry();
+  const QRect r = frameGeometry();  // the placement includes the frame
   c->top = static_cast<int16_t>(r.top());
   c->left = static_cast<int16_t>(r.left());
   c->height = static_cast<int16_t>(r.height());
   c->width = static_cast<int16_t>(r.width());
 }
 
-void TMain_F::ApplyWindowSize(int32_t) {}
+void TMain_F::ApplyWindowSize(int32_t gameType) {
+  // The game's own window size, within the work area (the window keeps its place).
+  if (isMaximized() || isFullScreen()) return;
+  const coordtype* c = nullptr;
+  if (IsStandardGameType(gameType)) c = &coord_[static_cast<std::size_t>(gameType)];
+  else if (const TCustomGame* g = customs_.GetGamePointerByIndex(gameType - kFirstCustomGameType)) c = &g->coord;
+  if (!c || c->width <= 0 || c->height <= 0) return;
+  const TRect area = WorkArea();
+  const QSize frameExtra = frameGeometry().size() - geometry().size();
+  resize(std::min<int>(c->width, area.Width) - frameExtra.width(), std::min<int>(c->height, area.Height) - frameExtra.height());
+}
 
 void TMain_F::FitWindow() { LayoutTable(); }
 
