@@ -1,7 +1,8 @@
 #include "games/catalogue.h"
 
+#include "records/binary_io.h"
+
 #include <algorithm>
-#include <fstream>
 #include <limits>
 #include <system_error>
 
@@ -228,21 +229,15 @@ CoordTable::LoadResult CoordTable::LoadCoord(const std::filesystem::path& path, 
   const bool exists = std::filesystem::exists(path, ec);
   if (!ec && !exists) return LoadResult::Missing;
 
-  std::vector<uint8_t> bytes(kFileSize);
-  bool ok = !ec;
-  if (ok) {
-    std::ifstream in(path, std::ios::binary);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    // A failed open or a short file both leave fewer bytes than a whole table.
-    ok = in.gcount() == static_cast<std::streamsize>(bytes.size());
-  }
-  if (!ok) {
+  // A failed open or a short file both leave fewer bytes than a whole table.
+  const std::optional<std::vector<uint8_t>> read = ec ? std::nullopt : records::ReadFilePrefix(path, kFileSize);
+  if (!read || read->size() != kFileSize) {
     ResetToDefaults(workArea);
     return LoadResult::Damaged;
   }
 
   // The tag is skipped unchecked.
-  const uint8_t* p = bytes.data() + kCoordFileTag.size();
+  const uint8_t* p = read->data() + kCoordFileTag.size();
   for (coordtype& c : entries_) {
     c = DecodeCoord(p);
     p += kCoordRecordSize;
@@ -256,29 +251,7 @@ CoordTable::LoadResult CoordTable::LoadCoord(const std::filesystem::path& path, 
 }
 
 bool CoordTable::SaveCoord(const std::filesystem::path& path) const {
-  const std::vector<uint8_t> bytes = Serialize();
-  std::filesystem::path temp = path;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    out.close();
-    if (out.fail()) {
-      std::error_code ignored;
-      std::filesystem::remove(temp, ignored);
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    std::error_code ignored;
-    std::filesystem::remove(temp, ignored);
-    return false;
-  }
-  return true;
+  return records::WriteFileAtomic(path, Serialize());
 }
 
 }  // namespace quillon
