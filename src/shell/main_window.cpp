@@ -148,7 +148,7 @@ void TMain_F::LoadSettings() {
   customs_.LoadGamesFromFile(paths_.Data(kCustomGamesFileName).toStdString());
   groups_.LoadGameGroups(paths_.Data(kGroupsFileName).toStdString(), paths_.Data(kOldGroupsFileName).toStdString(),
                          &store_);
-  coord_.LoadCoord(paths_.Data(QString::fromUtf8(kCoordFileName.data(), kCoordFileName.size())).toStdString(),
+  coord_.LoadCoord(CoordFile().toStdString(),
                    WorkArea());
   const int size = std::clamp(settings_.Int("CardSize"), 0, 2);
   CardImages().Build(static_cast<CardSize>(size));
@@ -260,13 +260,27 @@ QAction* TMain_F::AddCommand(QMenu* menu, const QString& text, const QKeySequenc
     a->setShortcut(shortcut);
     a->setShortcutContext(Qt::WindowShortcut);
   }
-  connect(a, &QAction::triggered, this, [this, run = std::move(run)] {
-    if (paused_ && !closing_) TogglePause();
-    run();
-    RefreshMenuState();
-    RefreshStatusBar();
-  });
+  connect(a, &QAction::triggered, this, [this, run = std::move(run)] { RunCommand(run); });
   return a;
+}
+
+void TMain_F::RunCommand(const std::function<void()>& run) {
+  // A command resumes a paused game first, then acts.
+  if (paused_ && !closing_) TogglePause();
+  run();
+  RefreshMenuState();
+  RefreshStatusBar();
+}
+
+void TMain_F::OpenGameCommand() {
+  const auto preset = records::OpenDialogPreset(currentFile_);
+  const QString start = preset ? QString::fromStdString(preset->string()) : paths_.Data("Games");
+  const QString file = QFileDialog::getOpenFileName(this, "Open Game", start, "Saved games (*.tolvar);;All files (*)");
+  if (!file.isEmpty()) OpenGameFile(file);
+}
+
+QString TMain_F::CoordFile() const {
+  return paths_.Data(QString::fromUtf8(kCoordFileName.data(), static_cast<qsizetype>(kCoordFileName.size())));
 }
 
 void TMain_F::BuildMenus() {
@@ -277,12 +291,7 @@ void TMain_F::BuildMenus() {
   AddCommand(game, "Select Shu&ffle", {}, [this] { SelectShuffle(); });
   AddCommand(game, "&Select Solitaire...", QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { SelectSolitaire(); });
   game->addSeparator();
-  AddCommand(game, "&Open Game...", {}, [this] {
-    const auto preset = records::OpenDialogPreset(currentFile_);
-    const QString start = preset ? QString::fromStdString(preset->string()) : paths_.Data("Games");
-    const QString file = QFileDialog::getOpenFileName(this, "Open Game", start, "Saved games (*.tolvar);;All files (*)");
-    if (!file.isEmpty()) OpenGameFile(file);
-  });
+  AddCommand(game, "&Open Game...", {}, [this] { OpenGameCommand(); });
   commands_[GameCommand::SaveGame] =
       AddCommand(game, "Sa&ve Game", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveGameCommand(false); });
   commands_[GameCommand::SaveAs] = AddCommand(game, "Save &As...", {}, [this] { SaveGameCommand(true); });
@@ -461,11 +470,7 @@ void TMain_F::BuildToolBar() {
       {"08", "Rules", QStyle::SP_MessageBoxQuestion, [this] { gameHelpAction_->trigger(); }},
       {"09", "New Game", QStyle::SP_FileIcon, [this] { NewGame(); }},
       {"10", "Restart Game", QStyle::SP_BrowserReload, [&s] { s.Replay1Click(); }},
-      {"11", "Open Game", QStyle::SP_DialogOpenButton, [this] {
-         const QString file = QFileDialog::getOpenFileName(this, "Open Game", paths_.Data("Games"),
-                                                           "Saved games (*.tolvar);;All files (*)");
-         if (!file.isEmpty()) OpenGameFile(file);
-       }},
+      {"11", "Open Game", QStyle::SP_DialogOpenButton, [this] { OpenGameCommand(); }},
       {"12", "Save Game", QStyle::SP_DialogSaveButton, [this] { SaveGameCommand(false); }},
       {"13", "Exit", QStyle::SP_DialogCloseButton, [this] { close(); }},
   };
@@ -478,12 +483,7 @@ void TMain_F::BuildToolBar() {
     for (const Button& b : buttons) {
       if (code.trimmed() != b.code) continue;
       QAction* a = toolbar_->addAction(style()->standardIcon(b.icon), b.text);
-      connect(a, &QAction::triggered, this, [this, run = b.run] {
-        if (paused_) TogglePause();
-        run();
-        RefreshMenuState();
-        RefreshStatusBar();
-      });
+      connect(a, &QAction::triggered, this, [this, run = b.run] { RunCommand(run); });
       if (std::string_view(b.code) == "05") connect(autoplayAction_, &QAction::visibleChanged, a, [this, a] { a->setEnabled(autoplayAction_->isVisible()); });
     }
   }
@@ -1061,7 +1061,7 @@ void TMain_F::RunCloseSequence() {
   // The custom games and their statistics, the per-game table, the statistics, the groups.
   customs_.SaveGamesToFile(paths_.Data(kCustomGamesFileName).toStdString());
   gameRecords_->SaveCustomStat();
-  coord_.SaveCoord(paths_.Data(QString::fromUtf8(kCoordFileName.data(), kCoordFileName.size())).toStdString());
+  coord_.SaveCoord(CoordFile().toStdString());
   gameRecords_->SaveStandardPlayerStat();
   groups_.SaveGameGroups(paths_.Data(kGroupsFileName).toStdString());
 }

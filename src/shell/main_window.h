@@ -125,6 +125,9 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   void RunCloseSequence();
   void LayoutTable();
   void UpdateClock();
+  void RunCommand(const std::function<void()>& run);
+  void OpenGameCommand();
+  QString CoordFile() const;
   QAction* AddCommand(QMenu* menu, const QString& text, const QKeySequence& shortcut, std::function<void()> run);
 
   AppPaths paths_;
