@@ -16,41 +16,21 @@
 #include <QTimer>
 #include "shell/help_texts.h"
 #include "shell/main_window.h"
+#include "window_fixture.h"
 
 namespace quillon {
 namespace {
 
-class Window : public ::testing::Test {
+class Window : public test::WindowFixture {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(home.isValid());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+    UseTemporaryHome();
     store.Write("Cards", "Confirm_On_Exit", "0");
     store.Write("Cards", "CardSize", "1");
     store.Write("Cards", "ClickSteps", "7");  // one frame per flight
     store.Write("Cards", "DragSteps", "7");
     store.Write("Cards", "Game", "108");
-    window = std::make_unique<TMain_F>(AppPaths::Resolve(), store);
-    window->session().board.prompts = &prompts;
-    window->resize(1000, 720);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  }
-  void TearDown() override {
-    if (window) window->close();
-    window.reset();
-  }
-
-  // Closes the window and opens a new one on the same data and settings (a restart).
-  void Restart() {
-    window->close();
-    window.reset();
-    window = std::make_unique<TMain_F>(AppPaths::Resolve(), store);
-    window->session().board.prompts = &prompts;
-    window->resize(1000, 720);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    Open();
   }
 
   // The table as text, pile by pile.
@@ -62,10 +42,6 @@ class Window : public ::testing::Test {
     }
     return t;
   }
-
-  GameSession& s() { return window->session(); }
-  TBoard& board() { return s().board; }
-  QWidget* view() { return &window->view(); }
 
   // Deals Klondike shuffle n without automatic moves to the foundations.
   void Deal(uint32_t n) {
@@ -97,24 +73,6 @@ class Window : public ::testing::Test {
     return false;
   }
 
-  void Drag(QPoint from, QPoint to) {
-    QTest::mousePress(view(), Qt::LeftButton, Qt::NoModifier, from);
-    const QPoint step = (to - from) / 8;
-    QPoint at = from;
-    for (int i = 0; i < 8; ++i) {
-      at += step;
-      QMouseEvent move(QEvent::MouseMove, at, view()->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-      QApplication::sendEvent(view(), &move);
-    }
-    QMouseEvent move(QEvent::MouseMove, to, view()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(view(), &move);
-    QTest::mouseRelease(view(), Qt::LeftButton, Qt::NoModifier, to);
-  }
-
-  QTemporaryDir home;
-  MemorySettingsBackend store;
-  ScriptedPrompts prompts;
-  std::unique_ptr<TMain_F> window;
 };
 
 TEST_F(Window, DragMoveThroughTheBoardView) {

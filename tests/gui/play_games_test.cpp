@@ -14,33 +14,20 @@
 #include "platform/prompts.h"
 #include "records/statistics.h"
 #include "shell/main_window.h"
+#include "window_fixture.h"
 
 namespace quillon {
 namespace {
 
-class PlayInTheWindow : public ::testing::Test {
+class PlayInTheWindow : public test::WindowFixture {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(home.isValid());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+    UseTemporaryHome();
     for (auto [key, value] : {std::pair{"Confirm_On_Exit", "0"}, {"Confirm_New_Game", "0"}, {"CardSize", "1"},
                               {"ClickSteps", "7"}, {"DragSteps", "7"}, {"FlipEnabled", "0"}})
       store.Write("Cards", key, value);
-    window = std::make_unique<TMain_F>(AppPaths::Resolve(), store);
-    window->session().board.prompts = &prompts;
-    window->resize(1000, 720);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    Open();
   }
-  void TearDown() override {
-    if (window) window->close();
-    window.reset();
-  }
-
-  GameSession& s() { return window->session(); }
-  TBoard& board() { return s().board; }
-  QWidget* view() { return &window->view(); }
 
   void Deal(int32_t type, uint32_t shuffle) {
     s().GameType = type;
@@ -61,16 +48,6 @@ class PlayInTheWindow : public ::testing::Test {
   static QPoint Target(const TDeck* d) {
     const TControl* c = d->TopCard ? static_cast<const TControl*>(d->TopCard) : d;
     return QPoint(c->Left() + c->Width() / 2, c->Top() + std::min(c->Height() / 2, 20));
-  }
-
-  void Drag(QPoint from, QPoint to) {
-    QTest::mousePress(view(), Qt::LeftButton, Qt::NoModifier, from);
-    for (int i = 1; i <= 6; ++i) {
-      const QPoint at = from + (to - from) * i / 6;
-      QMouseEvent move(QEvent::MouseMove, at, view()->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-      QApplication::sendEvent(view(), &move);
-    }
-    QTest::mouseRelease(view(), Qt::LeftButton, Qt::NoModifier, to);
   }
 
   // Runs the game timer until it settles, as the window's timer would between moves.
@@ -104,7 +81,7 @@ class PlayInTheWindow : public ::testing::Test {
         ASSERT_TRUE(src && dst) << "line " << lineNo;
         TCard* card = src->GetCardByNum(n);
         ASSERT_TRUE(card) << "line " << lineNo;
-        Drag(Grip(card), Target(dst));
+        Drag(Grip(card), Target(dst), 6);
         ASSERT_EQ(card->HostDeck(), dst) << "line " << lineNo << ": " << line;
       } else if (cmd == "click") {
         int id = 0;
@@ -142,10 +119,6 @@ class PlayInTheWindow : public ::testing::Test {
     return list.Record(list.Player_Index).statdata[static_cast<std::size_t>(type)].wins;
   }
 
-  QTemporaryDir home;
-  MemorySettingsBackend store;
-  ScriptedPrompts prompts;
-  std::unique_ptr<TMain_F> window;
   QTimer closer;
   QStringList summaries;
 };
@@ -201,7 +174,7 @@ TEST_P(EveryGame, HintMouseMoveUndoRedoAndSpeedMove) {
   if (card->HostDeck() == to) {
     QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, Target(to));  // the hint is "click this pile"
   } else {
-    Drag(Grip(card), Target(to));
+    Drag(Grip(card), Target(to), 6);
     if (board().MIndex == before) {
       // A pile that moves by clicks: select the source, then click the target.
       QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, Target(card->HostDeck()));

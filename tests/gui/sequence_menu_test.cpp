@@ -18,44 +18,23 @@
 #include "platform/prompts.h"
 #include "shell/main_window.h"
 #include "shell/sequence_dialogs.h"
+#include "window_fixture.h"
 
 namespace quillon {
 namespace {
 
-class SequenceMenu : public ::testing::Test {
+class SequenceMenu : public test::WindowFixture {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(home.isValid());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+    UseTemporaryHome();
     store.Write("Cards", "Confirm_On_Exit", "0");
     store.Write("Cards", "Confirm_New_Game", "0");
     store.Write("Cards", "CardSize", "1");
     store.Write("Cards", "Game", "108");
-    Open();
-  }
-  void TearDown() override {
-    if (window) window->close();
-    window.reset();
-  }
-
-  void Open() {
-    window = std::make_unique<TMain_F>(AppPaths::Resolve(), store);
-    window->session().board.prompts = &prompts;
-    window->resize(1000, 720);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    window->DeferredStart();
-  }
-  // Closes the window and opens a new one on the same data and settings.
-  void Restart() {
-    window->close();
-    window.reset();
-    Open();
+    Open(true);
   }
 
   QString Data(const QString& name) const { return home.path() + "/data/Quillon/" + name; }
-  GameSession& s() { return window->session(); }
   records::TSequenceManager& m() { return window->sequences(); }
 
   QAction* MenuAction(const QString& menu) {
@@ -143,11 +122,6 @@ class SequenceMenu : public ::testing::Test {
                       QPoint(c->Left() + c->Width() / 2, c->Top() + std::min(c->Height() / 2, 12)));
     ASSERT_EQ(s().board.GameStarted(), 1);
   }
-
-  QTemporaryDir home;
-  MemorySettingsBackend store;
-  ScriptedPrompts prompts;
-  std::unique_ptr<TMain_F> window;
 };
 
 TEST_F(SequenceMenu, PlayDealsTheFirstGameOfTheSequenceInSequenceMode) {
@@ -212,7 +186,7 @@ TEST_F(SequenceMenu, HideSequenceMenuSettingHidesTheMenu) {
     window->close();
     window.reset();
     store.Write("Cards", "Hide Sequence Menu", hide ? "1" : "0");
-    Open();
+    Open(true);
     ASSERT_TRUE(MenuAction("Sequence"));
     EXPECT_EQ(MenuAction("Sequence")->isVisible(), !hide) << "hide " << hide;
   }
@@ -220,7 +194,7 @@ TEST_F(SequenceMenu, HideSequenceMenuSettingHidesTheMenu) {
 
 TEST_F(SequenceMenu, RunInProgressAtCloseComesBackAtTheNextStart) {
   window->settings().SetBool("Save_On_Exit", true);  // kept by the close
-  Restart();
+  Restart(true);
   Play("Klondike");
   ASSERT_TRUE(m().isActive);
   ClickStock();
@@ -230,7 +204,7 @@ TEST_F(SequenceMenu, RunInProgressAtCloseComesBackAtTheNextStart) {
   EXPECT_TRUE(QFile::exists(Data("assf.lps")));
   EXPECT_TRUE(QFile::exists(Data("asg.lpg")));
   window.reset();
-  Open();
+  Open(true);
 
   EXPECT_FALSE(QFile::exists(Data("assf.lps")));
   EXPECT_EQ(s().GameType, 108);

@@ -1,0 +1,71 @@
+#pragma once
+
+// A real main window on a private data and settings folder, with scripted answers to the core's
+// questions, and the mouse gestures the window tests share.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include "config/settings.h"
+#include "platform/prompts.h"
+#include "shell/main_window.h"
+
+namespace quillon::test {
+
+class WindowFixture : public ::testing::Test {
+ protected:
+  // Points the data and settings folders at the private home; settings a test needs go into `store`
+  // before Open().
+  void UseTemporaryHome() {
+    ASSERT_TRUE(home.isValid());
+    qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+  }
+
+  // Opens the window at 1000 x 720; with deferredStart it also runs the start-up's first deal.
+  void Open(bool deferredStart = false) {
+    window = std::make_unique<TMain_F>(AppPaths::Resolve(), store);
+    window->session().board.prompts = &prompts;
+    window->resize(1000, 720);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    if (deferredStart) window->DeferredStart();
+  }
+  // Closes the window and opens a new one on the same data and settings (a restart).
+  void Restart(bool deferredStart = false) {
+    window->close();
+    window.reset();
+    Open(deferredStart);
+  }
+  void TearDown() override {
+    if (window) window->close();
+    window.reset();
+  }
+
+  GameSession& s() { return window->session(); }
+  TBoard& board() { return s().board; }
+  QWidget* view() { return &window->view(); }
+
+  // Presses the left button, moves in steps (past the drag threshold) and releases at `to`.
+  void Drag(QPoint from, QPoint to, int steps = 8) {
+    QTest::mousePress(view(), Qt::LeftButton, Qt::NoModifier, from);
+    for (int i = 1; i <= steps; ++i) {
+      const QPoint at = from + (to - from) * i / steps;
+      QMouseEvent move(QEvent::MouseMove, at, view()->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(view(), &move);
+    }
+    QTest::mouseRelease(view(), Qt::LeftButton, Qt::NoModifier, to);
+  }
+
+  QTemporaryDir home;
+  MemorySettingsBackend store;
+  ScriptedPrompts prompts;
+  std::unique_ptr<TMain_F> window;
+};
+
+}  // namespace quillon::test
