@@ -4,13 +4,15 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include "presentation/program_folder.h"
+
 namespace quillon {
 
 AppPaths AppPaths::Resolve() {
   AppPaths p;
   p.DataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Quillon";
   p.SettingsFile = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Quillon/Quillon.conf";
-  p.ProgramFolder = QCoreApplication::applicationDirPath();
+  p.ProgramFolder = quillon::ProgramFolder();
   p.PictureSourceFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (p.PictureSourceFolder.isEmpty()) p.PictureSourceFolder = p.ProgramFolder;
   QDir dir;

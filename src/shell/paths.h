@@ -8,7 +8,7 @@ namespace quillon {
 struct AppPaths {
   QString DataFolder;     // ~/.local/share/Quillon
   QString SettingsFile;   // ~/.config/Quillon/Quillon.conf
-  QString ProgramFolder;  // the executable's folder
+  QString ProgramFolder;  // read-only data installed with the program (presentation/program_folder.h)
   QString PictureSourceFolder;
 
   QString Data(const QString& name) const { return DataFolder + '/' + name; }
