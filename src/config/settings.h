@@ -78,6 +78,8 @@ class Settings {
   void SetString(std::string_view key, std::string v, std::string_view section = "Cards");
 
   const MachineFacts& Machine() const { return machine_; }
+  // Whether every setting has the same value in both.
+  bool SameValues(const Settings& other) const { return values_ == other.values_; }
 
  private:
   SettingValue Value(std::string_view section, std::string_view key) const;

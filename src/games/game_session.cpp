@@ -152,6 +152,15 @@ void GameSession::StoreAutoPlay(int32_t type, int value) {
   if (coordtype* c = coord_ ? coord_->Entry(type) : nullptr) c->AutoPlay = static_cast<int16_t>(value);
 }
 
+void GameSession::SetAutoPlayForAllGames(bool on) {
+  if (coord_)
+    for (int32_t type = 0; type < kStandardGameCount; ++type)
+      if (IsAutoplayAllowed(type)) StoreAutoPlay(type, on ? 0 : 1);
+  const bool allowed = IsAutoplayAllowed(GameType, customs_);
+  AutoPlay = allowed ? AutoPlayOf(GameType) : 1;
+  window_->SetAutoplayCommand(allowed, AutoPlay == 0);
+}
+
 void GameSession::StoreWindowPlacement() {
   if (!window_->IsMaximized()) window_->StoreWindowPlacement(GameType);
 }

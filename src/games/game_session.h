@@ -166,6 +166,9 @@ class GameSession {
   void NewRedo1Click();
   // Autoplay checked (true) or unchecked.
   void Autoplay1Click(bool checked);
+  // "Set AutoPlay for all games": every standard game that allows autoplay gets it on (or off); the
+  // current game then takes its own value.
+  void SetAutoPlayForAllGames(bool on);
   void miCollectToFoundationsClick();
   void ShowNextMove1Click();
   // "&Modify Rules...": enabled for a customizable standard game or a custom game.

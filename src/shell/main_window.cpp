@@ -30,7 +30,6 @@
 #include "records/saved_game.h"
 #include "presentation/card_images.h"
 #include "shell/help_texts.h"
-#include "shell/options_dialog.h"
 
 namespace quillon {
 
@@ -115,6 +114,10 @@ TMain_F::TMain_F(AppPaths paths, SettingsBackend& store, const QStringList& argu
   BuildToolBar();
   BuildStatusBar();
   ApplyEngineSettings();
+  session_->GameType = settings_.Int("Game");
+  session_->CollectStatistics = session_->CollectStatisticsQueue = settings_.Int("CollectStatistics");
+  if (IsCustomGameType(session_->GameType) && session_->GameType - kFirstCustomGameType >= customs_.Count())
+    session_->GameType = 1;
 
   timers_.Drive(session_->board.GameTimer);
   timers_.Drive(session_->redeal_timer);
@@ -241,13 +244,10 @@ void TMain_F::ApplyEngineSettings() {
   board.CardWidth = CardImages().CardWidth();
   board.CardHeight = CardImages().CardHeight();
   GameSession& s = *session_;
-  s.GameType = settings_.Int("Game");
-  if (IsCustomGameType(s.GameType) && s.GameType - kFirstCustomGameType >= customs_.Count()) s.GameType = 1;
   s.BaseAutoplay = settings_.Bool("BaseAutoplay");
   s.ShowStuckMessage = settings_.Bool("ShowStuckMessage");
   s.ConfirmNewGame = settings_.Bool("Confirm_New_Game");
   s.UndoRedo_option = settings_.Int("UndoOption");
-  s.CollectStatistics = s.CollectStatisticsQueue = settings_.Int("CollectStatistics");
   view_->SetTableColor(settings_.Int("BoardColor"));
 }
 
@@ -761,23 +761,6 @@ WinSummaryResult TMain_F::ShowWinSummary(int32_t gameType, double gameTime) {
   return box.clickedButton() == again ? WinSummaryResult::NewGame : WinSummaryResult::Close;
 }
 
-void TMain_F::ShowOptions() {
-  TBoard& b = session_->board;
-  const bool timerRan = b.GameTimer.Enabled();
-  b.GameTimer.SetEnabled(false);
-  OptionsDialog dialog(settings_, this);
-  if (dialog.exec() == QDialog::Accepted) {
-    const int32_t game = session_->GameType;
-    settings_.SetInt("Game", game);
-    ApplyEngineSettings();
-    session_->GameType = game;
-    ApplySequenceMenuVisibility();
-    RefreshStatusBar();
-    LayoutTable();
-  }
-  if (timerRan && b.GameStarted() == 1) b.GameTimer.SetEnabled(true);
-}
-
 // ---- Pause ---------------------------------------------------------------------------------------
 
 void TMain_F::TogglePause() {
@@ -1055,6 +1038,7 @@ void TMain_F::RunCloseSequence() {
   if (!isMaximized()) StoreWindowPlacement(s.GameType);
   settings_.SetInt("Game", s.GameType);
   settings_.SetString("Version", "2.4");
+  settings_.SetInt("CollectStatistics", s.CollectStatisticsQueue);
   settings_.SetBool("ToolBar", toolbar_->isVisible());
   settings_.SetBool("StatusBar", statusBar()->isVisible());
   settings_.Save(store_);

@@ -24,6 +24,7 @@
 #include "presentation/card_painter.h"
 #include "shell/paths.h"
 #include "shell/qt_prompts.h"
+#include "shell/options/options_page.h"
 #include "shell/sequence_dialogs.h"
 #include "shell/timer_driver.h"
 
@@ -115,6 +116,8 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   void LoadRecords();
   double Today() const;
   void ApplyEngineSettings();
+  // The options dialog's OK, step by step (main_window_options.cpp).
+  void ApplyOptionsStep(OptionsStep step, const Settings& before);
   void BuildMenus();
   void BuildToolBar();
   void BuildStatusBar();
@@ -177,6 +180,7 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   std::vector<QLabel*> pauseLabels_;
   std::vector<TControl*> hiddenByPause_;
   QString pausedTip_;
+  bool includeImages_ = false;  // "Show Game Status Indicator", off at every start
   bool closing_ = false;
   bool closeSequenceDone_ = false;
 };

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "shell/options/options_page.h"
+
+class QCheckBox;
+
+namespace quillon {
+
+// "Layout": fitting the game to the window, overlapping, empty and completed piles, shadows,
+// animation, the mouse highlight and what the status bar shows.
+class LayoutPage final : public OptionsPage {
+  Q_OBJECT
+ public:
+  LayoutPage(OptionsContext& context, QWidget* parent = nullptr);
+  void Fill(const OptionsContext& context) override;
+  void Shown() override;
+  void Store(OptionsContext& context) override;
+
+ private:
+  void EnableFitting();
+
+  QCheckBox* spread_ = nullptr;
+  QWidget* fitting_ = nullptr;
+  QCheckBox* statusIndicator_ = nullptr;
+};
+
+}  // namespace quillon

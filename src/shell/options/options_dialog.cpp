@@ -1,0 +1,78 @@
+#include "shell/options/options_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "shell/options/layout_page.h"
+#include "shell/options/preferences_page.h"
+
+namespace quillon {
+
+TOptions::TOptions(OptionsContext& context, StepHandler applyStep, QWidget* parent)
+    : QDialog(parent), context_(context), applyStep_(std::move(applyStep)) {
+  setWindowTitle("Options");
+  auto* layout = new QVBoxLayout(this);
+  tabs_ = new QTabWidget(this);
+  tabs_->setObjectName("PageControl");
+  // Tabs a little taller than their text.
+  tabs_->setStyleSheet(QString("QTabBar::tab { min-height: %1px; }").arg(QFontMetrics(font()).height() + 12 - 6));
+  layout->addWidget(tabs_);
+  BuildPages();
+  for (OptionsPage* page : pages_) page->Fill(context_);
+  tabs_->setCurrentIndex(0);  // "Preferences"
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(buttons);
+}
+
+void TOptions::BuildPages() {
+  AddPage(new PreferencesPage(context_, this));
+  AddPage(new LayoutPage(context_, this));
+  // Card Sets: the card set tree, card sizes and resizing, random card sets.
+  AddPage(new PendingPage("Card Sets", "The card sets are chosen here.", this));
+  // Background: table colour, fading, built-in and picture backgrounds, random background.
+  AddPage(new PendingPage("Background", "The table background is chosen here.", this));
+  // Card Backs: the card back grid, "Hide border", random card back.
+  AddPage(new PendingPage("Card Backs", "The card back is chosen here.", this));
+}
+
+void TOptions::AddPage(OptionsPage* page) {
+  pages_.push_back(page);
+  tabs_->addTab(page, page->Title());
+}
+
+OptionsPage* TOptions::Page(const QString& title) const {
+  for (OptionsPage* p : pages_)
+    if (p->Title() == title) return p;
+  return nullptr;
+}
+
+bool TOptions::PageChanged(const QString& title) const {
+  const OptionsPage* p = Page(title);
+  return p && p->Changed();
+}
+
+void TOptions::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (shown_) return;
+  shown_ = true;
+  for (OptionsPage* page : pages_) page->Shown();
+}
+
+void TOptions::accept() {
+  const Settings before = context_.settings;
+  for (OptionsPage* page : pages_) page->Store(context_);
+  for (int step = static_cast<int>(OptionsStep::Suspend); step <= static_cast<int>(OptionsStep::Resume); ++step) {
+    const auto s = static_cast<OptionsStep>(step);
+    if (applyStep_) applyStep_(s, before);
+    for (OptionsPage* page : pages_) page->Apply(s, context_, before);
+  }
+  QDialog::accept();
+}
+
+}  // namespace quillon

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+#include <vector>
+
+#include "shell/options/options_page.h"
+
+class QTabWidget;
+
+namespace quillon {
+
+// The options dialog: one tab per page. OK writes every page into the settings, then runs the steps
+// of OK in order; at each step the window applies what it owns (`applyStep`) and every page does its
+// own part.
+class TOptions : public QDialog {
+  Q_OBJECT
+ public:
+  using StepHandler = std::function<void(OptionsStep, const Settings& before)>;
+
+  TOptions(OptionsContext& context, StepHandler applyStep, QWidget* parent = nullptr);
+
+  void accept() override;
+  const std::vector<OptionsPage*>& Pages() const { return pages_; }
+  OptionsPage* Page(const QString& title) const;
+  bool PageChanged(const QString& title) const;
+  QTabWidget* Tabs() const { return tabs_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void BuildPages();
+  void AddPage(OptionsPage* page);
+
+  OptionsContext& context_;
+  StepHandler applyStep_;
+  QTabWidget* tabs_ = nullptr;
+  std::vector<OptionsPage*> pages_;
+  bool shown_ = false;
+};
+
+}  // namespace quillon
