@@ -165,8 +165,7 @@ void PaintCardBody(QPainter& p, QSize size, const QBrush& fill) {
 // Sizes of the parts of a face, from the card's size.
 struct FaceGeometry {
   qreal w, h;
-  qreal indexLeft, indexTop, indexWidth;  // the rank/suit column in the top-left corner
-  qreal rankHeight, indexPip, indexGap;
+  CardIndexLayout index;  // the rank and its two suit marks in the top-left corner
   qreal pip;  // pip height of 2..10
   QRectF pips;  // the rectangle the pip centres span
 };
@@ -175,12 +174,7 @@ FaceGeometry GeometryFor(QSize size) {
   FaceGeometry g{};
   g.w = size.width();
   g.h = size.height();
-  g.rankHeight = std::round(g.h * 0.112);     // 8, 11, 13
-  g.indexPip = std::round(g.h * 0.098);       // 7, 9, 12
-  g.indexGap = std::max(2.0, std::round(g.h * 0.025));
-  g.indexLeft = std::max(2.0, std::round(g.w * 0.035));
-  g.indexTop = std::max(3.0, std::round(g.h * 0.045));
-  g.indexWidth = std::round(g.w * 0.165);
+  g.index = IndexLayoutFor(size);
   g.pip = std::round(g.w * 0.172);            // 9, 12, 15
   const qreal left = g.w * 0.345, right = g.w * 0.655;
   const qreal top = g.h * 0.145 + g.pip * 0.1, bottom = g.h - top;
@@ -188,23 +182,32 @@ FaceGeometry GeometryFor(QSize size) {
   return g;
 }
 
-// The rank and the small suit symbol, in the top-left corner and turned round in the bottom-right.
+// Fills a suit symbol so that it fills `box` (its height), centred in it.
+void FillPipIn(QPainter& p, int suit, const QRectF& box, const QColor& ink) {
+  FillPip(p, suit, box.center(), box.height(), false, ink);
+}
+
+// The rank with a suit mark beside it and one below it, in the top-left corner and turned round in
+// the bottom-right corner.
 void PaintIndex(QPainter& p, const FaceGeometry& g, const QString& label, int suit, const QColor& ink,
                 bool withPip = true) {
-  const qreal cx = g.indexLeft + g.indexWidth / 2;
-  const qreal maxWidth = g.indexWidth + (label.size() > 1 ? g.indexLeft * 0.6 : 0);
-  QPainterPath rank = TextOutline(label, IndexFont(), g.rankHeight, maxWidth);
+  const CardIndexLayout& at = g.index;
+  // A rank squeezed hard into its place ("10" on small cards) reads better in thinner strokes.
+  QFont font = IndexFont();
+  const QRectF natural = TextOutline(label, font, at.rank.height(), 1e6).boundingRect();
+  if (natural.width() > at.rank.width() * 1.3) font.setWeight(QFont::Normal);
+  QPainterPath rank = TextOutline(label, font, at.rank.height(), at.rank.width());
+  rank.translate(at.rank.center().x(), at.rank.top());
   for (int turn = 0; turn < 2; ++turn) {
     p.save();
     if (turn == 1) {
       p.translate(g.w, g.h);
       p.rotate(180);
     }
-    p.translate(cx, g.indexTop);
     p.fillPath(rank, ink);
     if (withPip) {
-      const qreal pipY = g.rankHeight + g.indexGap + g.indexPip / 2;
-      FillPip(p, suit, QPointF(0, pipY), g.indexPip, false, ink);
+      FillPipIn(p, suit, at.suitBeside, ink);
+      FillPipIn(p, suit, at.suitBelow, ink);
     }
     p.restore();
   }
@@ -319,8 +322,9 @@ QPainterPath Headdress(int rank, qreal width, qreal height) {
 void PaintCourt(QPainter& p, const FaceGeometry& g, int suit, int rank, const QColor& ink) {
   const CourtColours colours = CourtColoursFor(suit);
   const qreal unit = g.w / 71.0;
-  const QRectF panel(QPointF(std::round(g.w * 0.235), std::round(g.h * 0.115)),
-                     QPointF(std::round(g.w * 0.765), std::round(g.h * 0.885)));
+  // The panel keeps clear of the corner index, the suit mark beside the rank included.
+  const qreal panelTop = std::max(std::round(g.h * 0.115), std::ceil(g.index.suitBeside.bottom()) + 1);
+  const QRectF panel(QPointF(std::round(g.w * 0.235), panelTop), QPointF(std::round(g.w * 0.765), g.h - panelTop));
   const qreal radius = std::max(1.5, 2.5 * unit);
 
   QLinearGradient fill(panel.topLeft(), panel.bottomRight());
@@ -800,6 +804,33 @@ QPainterPath CardShapePath(QSize size) {
   return path;
 }
 
+QSize SmallestFanSteps(QSize cardSize) {
+  return QSize(static_cast<int>(std::lround(12.0 * cardSize.width() / 71.0)),
+               static_cast<int>(std::lround(17.0 * cardSize.height() / 96.0)));
+}
+
+CardIndexLayout IndexLayoutFor(QSize size) {
+  // The corner a fanned card leaves showing: a strip as wide as the narrowest sideways step, and one
+  // as high as the shortest downward step, each less the covering card's edge line. The rank sits
+  // where the two strips meet, one suit mark beside it (read in downward fans) and one below it
+  // (read in sideways fans).
+  const QSize step = SmallestFanSteps(size);
+  const qreal stripWidth = step.width() - 1, stripHeight = step.height() - 1;
+  const qreal w = size.width(), h = size.height();
+  const qreal left = std::max(1.0, std::round(w * 0.02));
+  const qreal top = std::max(2.0, std::round(h * 0.03));
+  const qreal gap = std::max(1.5, std::round(w * 0.025));
+  const qreal rankHeight = std::min(std::round(h * 0.112), stripHeight - top - 1);  // 8, 11, 13
+  const qreal column = stripWidth - left - 0.5;
+  CardIndexLayout at;
+  at.rank = QRectF(left, top, column, rankHeight);
+  const qreal pip = std::min(std::round(h * 0.092), column);  // 7, 9, 11
+  at.suitBelow = QRectF(at.rank.center().x() - pip / 2, at.rank.bottom() + gap, pip, pip);
+  const qreal beside = std::min(pip, rankHeight);
+  at.suitBeside = QRectF(at.rank.right() + gap, at.rank.center().y() - beside / 2, beside, beside);
+  return at;
+}
+
 QPainterPath SuitPath(int suit) { return SuitShape(suit); }
 
 QColor SuitColor(int suit) { return QColor(IsRedSuit(suit) ? kRed : kBlack); }
@@ -910,9 +941,9 @@ QImage DrawJoker(QSize size) {
       p.rotate(180);
     }
     for (int i = 0; i < word.size(); ++i) {
-      QPainterPath letter = TextOutline(word.mid(i, 1), IndexFont(), letterH, g.indexWidth);
+      QPainterPath letter = TextOutline(word.mid(i, 1), IndexFont(), letterH, g.index.rank.width());
       p.save();
-      p.translate(g.indexLeft + g.indexWidth / 2, g.indexTop + i * step);
+      p.translate(g.index.rank.center().x(), g.index.rank.top() + i * step);
       p.fillPath(letter, turn == 0 ? QColor(kRed) : QColor(kBlack));
       p.restore();
     }

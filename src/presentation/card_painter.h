@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPainterPath>
+#include <QRectF>
 #include <QSize>
 
 namespace quillon {
@@ -24,6 +25,18 @@ QPainterPath CardShapePath(QSize size);
 // A suit symbol one unit high, centred on the origin (suit 1 clubs, 2 diamonds, 3 hearts, 4 spades).
 QPainterPath SuitPath(int suit);
 QColor SuitColor(int suit);
+
+// The smallest steps, in pixels, by which the games fan cards of this size: sideways (width) and
+// downwards (height). What a covered card shows of its corner is at least this.
+QSize SmallestFanSteps(QSize cardSize);
+
+// Where a face shows its rank and suit in the top-left corner (the bottom-right corner is the same
+// turned round). The rank and the mark below it fit the sideways step; the rank and the mark beside
+// it fit the downward step, so both rank and suit stay readable in every fan.
+struct CardIndexLayout {
+  QRectF rank, suitBelow, suitBeside;
+};
+CardIndexLayout IndexLayoutFor(QSize cardSize);
 
 // suit 1..4, rank 1 (ace) .. 13 (king).
 QImage DrawCardFace(int suit, int rank, QSize size);

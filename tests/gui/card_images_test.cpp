@@ -3,6 +3,8 @@
 #include <QReadLocker>
 #include <QThread>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "presentation/card_images.h"
@@ -126,6 +128,58 @@ TEST_P(CardImageTableAtSize, MarkerMasksCoverTheirMarkers) {
       }
     EXPECT_GT(covered, 0);
     EXPECT_LT(covered, image.width() * image.height());
+  }
+}
+
+// How much of a face's ink (0..255) lies in a pixel of the white card: its darkest channel's distance from white.
+int InkAt(const QImage& face, int x, int y) {
+  const QRgb c = face.pixel(x, y);
+  return 255 - std::min({qRed(c), qGreen(c), qBlue(c)});
+}
+
+QImage Cut(const QImage& image, const QRectF& r) { return image.copy(r.toAlignedRect()); }
+
+// How many pixels of the area are mostly ink.
+int InkedPixels(const QImage& face, const QRectF& area) {
+  const QRect r = area.toAlignedRect();
+  int n = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) n += InkAt(face, x, y) > 128;
+  return n;
+}
+
+TEST_P(CardImageTableAtSize, IndexShowsRankAndSuitInTheNarrowestFans) {
+  const QSize size = CardPixelSize(GetParam());
+  const QSize step = SmallestFanSteps(size);
+  const CardIndexLayout at = IndexLayoutFor(size);
+  // What a covered card shows: a strip one step wide (sideways fans) or one step high (downward
+  // fans), less the covering card's edge line.
+  const QRectF sideways(0, 0, step.width() - 1, size.height());
+  const QRectF downwards(0, 0, size.width(), step.height() - 1);
+  EXPECT_TRUE(sideways.contains(at.rank) && sideways.contains(at.suitBelow));
+  EXPECT_TRUE(downwards.contains(at.rank) && downwards.contains(at.suitBeside));
+  EXPECT_FALSE(at.rank.intersects(at.suitBelow) || at.rank.intersects(at.suitBeside));
+
+  QReadLocker lock(&CardImageLock());
+  for (int rank = 1; rank <= 13; ++rank) {
+    SCOPED_TRACE(rank);
+    for (int suit = 1; suit <= 4; ++suit) {
+      const QImage& face = Slot(FaceSlot(suit, rank));
+      for (const QRectF& mark : {at.rank, at.suitBelow, at.suitBeside})
+        EXPECT_GT(InkedPixels(face, mark), mark.width() * mark.height() / 6)
+            << "suit " << suit << ": little drawn at the mark " << mark.x() << "," << mark.y();
+      // The rank stays inside its place: "10" is not cut by the next card of a sideways fan.
+      for (int y = static_cast<int>(at.rank.top()); y < static_cast<int>(at.rank.bottom()); ++y)
+        for (int x = static_cast<int>(std::ceil(at.rank.right())); x < static_cast<int>(at.suitBeside.left()); ++x)
+          EXPECT_LT(InkAt(face, x, y), 60) << "suit " << suit << " at " << x << "," << y;
+    }
+    // Hearts and diamonds, clubs and spades: the suits of one colour differ in both visible corners.
+    for (auto [a, b] : {std::pair{2, 3}, std::pair{1, 4}}) {
+      const QImage& first = Slot(FaceSlot(a, rank));
+      const QImage& second = Slot(FaceSlot(b, rank));
+      EXPECT_NE(Cut(first, at.suitBelow), Cut(second, at.suitBelow)) << a << " and " << b;
+      EXPECT_NE(Cut(first, at.suitBeside), Cut(second, at.suitBeside)) << a << " and " << b;
+    }
   }
 }
 
