@@ -175,6 +175,11 @@ void TBoard::FreeDecks() {
     card->FHighlighted = false;
     card->SetVisible(false);
   }
+  // What the piles and buttons showed (empty-pile marks, stack edges) goes with them.
+  for (const auto& d : decks_)
+    if (d->Visible()) d->Invalidate();
+  for (const auto& b : buttons_)
+    if (b->Visible()) b->Invalidate();
   std::erase_if(zorder_, [](TControl* c) { return dynamic_cast<TDeck*>(c) != nullptr; });
   decks_.clear();
   buttons_.clear();

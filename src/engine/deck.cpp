@@ -51,8 +51,8 @@ void TDeck::SetDeckToAlign(TDeck* deck) {
 void TDeck::SetShowEmpty(int value) {
   const int old = FShowEmpty;
   FShowEmpty = value;
-  const bool markedBefore = (old >= 1 && old <= 4) || old == 6;
-  if ((value != 0 && value != 5) || (markedBefore && Empty())) Invalidate();
+  // Every value but 0 draws its own mark on an empty pile (5 is the blink of an empty target).
+  if (value != 0 || (old != 0 && Empty())) Invalidate();
 }
 
 int TDeck::StackStep() const {

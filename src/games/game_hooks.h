@@ -19,6 +19,8 @@ class GameRecords {
   // --- Statistics.
   // A started game was abandoned: count it as lost.
   virtual void AddLostRecordToStatistics(int32_t /*gameType*/, uint32_t /*seed*/) {}
+  // The same for an ordinary game abandoned as a sequence starts: it stays out of the run's records.
+  virtual void AddLostRecordOutsideSequence(int32_t gameType, uint32_t seed) { AddLostRecordToStatistics(gameType, seed); }
   // The first move of a counted game: write it to disk as lost, so that a crash counts as a loss.
   virtual void WriteProvisionalLoss(int32_t /*gameType*/) {}
   // A won game, with its playing time in days.
@@ -81,6 +83,8 @@ class GameWindow {
   virtual void SetCaption(const std::string& /*caption*/) {}
   virtual void SetHelpCaption(const std::string& /*caption*/) {}
   virtual void RefreshStatusBar() {}
+  // A one-time message in the status bar's tip panel, until the next tip replaces it.
+  virtual void ShowStatusNotice(const std::string& /*text*/) {}
   virtual void RefreshCardFinder() {}
   virtual void SetCommandEnabled(GameCommand /*command*/, bool /*enabled*/) {}
   virtual void SetAutoplayCommand(bool /*visible*/, bool /*checked*/) {}

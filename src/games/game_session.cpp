@@ -8,6 +8,7 @@
 #include "games/families.h"
 #include "games/game_groups.h"
 #include "games/move_rules.h"
+#include "records/saved_game.h"
 
 namespace quillon {
 
@@ -26,6 +27,7 @@ GameWindow& NoWindow() {
 constexpr std::size_t kShuffleListMax = 20;
 constexpr std::size_t kShuffleDialogMax = 10;
 constexpr int kTimerSettleLimit = 10000;
+constexpr const char* kNotCountedNotice = "A chosen or replayed deal: this game is not counted in the statistics";
 
 }  // namespace
 
@@ -194,7 +196,10 @@ void GameSession::ApplyGameWindow(int32_t type) {
 // ---- Board events ----------------------------------------------------------------------------------------------
 
 void GameSession::OnGameStarted() {
-  if (records_->CreateAutomaticBookmark()) board.SavedMIndex = -1;
+  if (records_->CreateAutomaticBookmark()) {
+    board.SavedMIndex = -1;
+    window_->SetCommandEnabled(GameCommand::RestoreBookmark, true);
+  }
   for (GameCommand c : {GameCommand::SaveAs, GameCommand::SaveGame, GameCommand::CreateBookmark, GameCommand::Pause,
                         GameCommand::ShowNextMove})
     window_->SetCommandEnabled(c, true);
@@ -227,6 +232,8 @@ void GameSession::OnScoreChange() { window_->RefreshStatusBar(); }
 void GameSession::ClearBoard() {
   board.SetHighLightedDeck(nullptr);
   SetYouAreStuck(false);
+  // The tip of a pile of the game that goes does not stay for the next one.
+  board.SetStatusTip({});
   board.VResizable = board.GResizable = board.VCenterable = board.GCenterable = false;
   board.CentralPoint = TPoint{};
   board.FVCenterShift = board.FGCenterShift = 0;
@@ -316,7 +323,7 @@ void GameSession::Deal_MIClick() {
   if (rec.SequenceActive()) {
     if (rec.SequenceJustStarted()) {
       SavedGameType = GameType;
-      if (board.GameStarted() == 1) RecordAbandonedGame(GameType, SavedRandSeed);
+      if (board.GameStarted() == 1) rec.AddLostRecordOutsideSequence(GameType, SavedRandSeed);
       board.SetGameStarted(0);
       GameType = rec.SequenceCurrentGameType();
       firstOfSequence = true;
@@ -425,6 +432,8 @@ void GameSession::Deal_MIClick() {
   window_->FitWindow();
   window_->NudgePointer();
   window_->RefreshCardFinder();
+  // Said once, as the game starts: a deal chosen by number or replayed does not count.
+  window_->ShowStatusNotice(lastDealDone_ && !PutIntoStat ? kNotCountedNotice : "");
 }
 
 void GameSession::Replay1Click() {
@@ -568,6 +577,8 @@ void GameSession::Autoplay1Click(bool checked) {
   StoreAutoPlay(GameType, AutoPlay);
 }
 
+bool GameSession::CollectToFoundationsEnabled() const { return board.GameStarted() == 1; }
+
 void GameSession::miCollectToFoundationsClick() {
   if (board.GameTimer.OnTimer) board.GameTimer.SetEnabled(false);
   if (board.SelectedDeck) {
@@ -599,6 +610,8 @@ void GameSession::miCollectToFoundationsClick() {
         bool ignored = true;
         f->OnBeforeMove.Fire(card, f, ignored);
         card->SetSelected(false);
+        // Cards that move start the game (it is counted and can be saved from now on).
+        if (board.GameStarted() != 1) board.SetGameStarted(1);
         if (f->MoveCards(card)) moved = true;
       }
     }
@@ -640,6 +653,21 @@ void GameSession::ShowNextMove1Click() {
     to->Invalidate();
     if (blink == 0) a.Wait(200);
   }
+}
+
+void GameSession::RestoreBookmark1Click() {
+  if (GamePaused) {
+    window_->ResumeFromPause();
+    GamePaused = false;
+  }
+  if (board.UnProcFlag || InputSuspended || window_->MoveInProgress()) return;
+  SetYouAreStuck(false);
+  board.UnProcFlag = true;
+  board.GameTimer.SetEnabled(false);
+  records::RestoreBookmark(board);
+  board.UnProcFlag = false;
+  // The restored position is checked again at once (automatic moves, a win, the stuck state).
+  if (board.GameStarted() == 1 && board.GameTimer.OnTimer) board.GameTimer.SetEnabled(true);
 }
 
 // ---- Custom games -------------------------------------------------------------------------------------------------
@@ -713,7 +741,8 @@ bool GameSession::DeleteCustomGame(int32_t type) {
     if (answer.DontShowAgain) ConfirmOnDeleteGame = false;
     if (!answer.Yes) return false;
   }
-  if (type == GameType) {
+  const bool current = type == GameType;
+  if (current) {
     ClearBoard();
     GameType = base;
     ApplyGameWindow(GameType);
@@ -727,6 +756,8 @@ bool GameSession::DeleteCustomGame(int32_t type) {
   // The later custom games moved down one number; the game flow's own types follow them.
   for (int32_t* t : {&GameType, &SavedGameType, &LaunchedGameType})
     if (IsCustomGameType(*t) && *t > type) --*t;
+  // The table of the deleted game was cleared: its base game is dealt in its place.
+  if (current) redeal_timer.SetEnabled(true);
   return true;
 }
 

@@ -169,8 +169,13 @@ class GameSession {
   // "Set AutoPlay for all games": every standard game that allows autoplay gets it on (or off); the
   // current game then takes its own value.
   void SetAutoPlayForAllGames(bool on);
+  // Collect to Foundations: offered while a game runs; a collection that moves cards starts the game.
+  bool CollectToFoundationsEnabled() const;
   void miCollectToFoundationsClick();
   void ShowNextMove1Click();
+  // "Re&store Bookmark": back to the bookmark, with the stuck state cleared and the game timer's
+  // checks running again.
+  void RestoreBookmark1Click();
   // "&Modify Rules...": enabled for a customizable standard game or a custom game.
   bool ModifyRulesEnabled() const;
   void ModifyRules1Click();

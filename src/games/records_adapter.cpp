@@ -41,6 +41,16 @@ void SessionRecords::AddLostRecordToStatistics(int32_t gameType, uint32_t seed) 
   }
 }
 
+void SessionRecords::AddLostRecordOutsideSequence(int32_t gameType, uint32_t seed) {
+  // The run has just started and its first game is not dealt yet: the game on the table is not one of
+  // its games.
+  records::TSequenceManager* m = Sequences();
+  const bool active = m && m->isActive;
+  if (m) m->isActive = false;
+  AddLostRecordToStatistics(gameType, seed);
+  if (m) m->isActive = active;
+}
+
 void SessionRecords::WriteProvisionalLoss(int32_t gameType) {
   SyncCounting();
   records_.GameStarted(gameType);

@@ -39,6 +39,7 @@ class SessionRecords final : public GameRecords {
   std::function<void()> OpenSequenceManagerLater;
 
   void AddLostRecordToStatistics(int32_t gameType, uint32_t seed) override;
+  void AddLostRecordOutsideSequence(int32_t gameType, uint32_t seed) override;
   void WriteProvisionalLoss(int32_t gameType) override;
   void RecordWin(int32_t gameType, uint32_t seed, double gameTime) override;
   bool CreateAutomaticBookmark() override;

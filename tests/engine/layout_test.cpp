@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "fixture.h"
 
 namespace quillon {
@@ -178,6 +181,36 @@ TEST_F(Layout, PileTipsAndCardCount) {
   board.WindowClientWidth = 300;  // too narrow for the count
   empty->ShowInfo();
   EXPECT_EQ(board.CardsInDeckInfoString, "   Cards in deck:   3");
+}
+
+TEST_F(Layout, EmptyPileRepaintsWhenItsMarkChanges) {
+  // Show Next Move blinks an empty target by switching its mark to 5 and back.
+  TDeck* pile = NewPile(100, 50);
+  int repaints = 0;
+  board.OnInvalidateRect = [&](const TRect&) { ++repaints; };
+  for (int mark : {5, 0, 1, 5, 1}) {
+    const int before = repaints;
+    pile->SetShowEmpty(mark);
+    EXPECT_GT(repaints, before) << "mark " << mark;
+  }
+}
+
+TEST_F(Layout, ClearingTheTableRepaintsWhereEveryPileLay) {
+  // An empty pile shows only its mark; once the piles are freed nothing else would repaint it.
+  TDeck* empty = NewPile(100, 50);
+  TDeck* column = Column(300, 50, 2);
+  std::vector<TRect> repainted;
+  board.OnInvalidateRect = [&](const TRect& r) { repainted.push_back(r); };
+  const TRect emptyArea = empty->BoundsRect(), columnArea = column->BoundsRect();
+  ASSERT_GT(emptyArea.Width, 0);
+  board.FreeDecks();
+  auto covered = [&](const TRect& area) {
+    return std::any_of(repainted.begin(), repainted.end(), [&](const TRect& r) {
+      return r.Left <= area.Left && r.Top <= area.Top && r.Right() >= area.Right() && r.Bottom() >= area.Bottom();
+    });
+  };
+  EXPECT_TRUE(covered(emptyArea));
+  EXPECT_TRUE(covered(columnArea));
 }
 
 }  // namespace

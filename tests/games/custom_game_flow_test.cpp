@@ -223,6 +223,12 @@ TEST_F(CustomFlow, DeletingRenumbersLaterGamesEverywhere) {
   EXPECT_EQ(session.GameType, 221);
   EXPECT_TRUE(session.board.Decks().empty());
   EXPECT_EQ(groups.RecentList, (std::vector<int32_t>{1000, 32}));
+  // The base game is dealt in its place, not an empty table.
+  ASSERT_TRUE(session.redeal_timer.Enabled());
+  session.redeal_timer.Fire();
+  EXPECT_TRUE(session.Shuffled);
+  EXPECT_FALSE(session.board.Decks().empty());
+  EXPECT_EQ(session.GameType, 221);
   EXPECT_FALSE(session.DeleteCustomGame(1005));
 }
 

@@ -150,5 +150,27 @@ TEST_F(GameFlow, WinGoesThroughGameOver) {
   EXPECT_FALSE(session.redeal_timer.Enabled());
 }
 
+TEST_F(GameFlow, ANewDealClearsTheTipOfTheLastGamesPile) {
+  session.board.FTipsInStatus = true;
+  DealShuffle(108, 3);
+  session.Deck2->ShowInfo();
+  ASSERT_FALSE(session.board.StatusTip().empty());
+  DealShuffle(32, 3);
+  EXPECT_EQ(session.board.StatusTip(), "");
+}
+
+TEST_F(GameFlow, CollectToFoundationsIsOfferedOnceTheGameRunsAndStartsIt) {
+  DealShuffle(108, 3);
+  EXPECT_FALSE(session.CollectToFoundationsEnabled());
+  EmptyTable();
+  Put(session.D1[1], Card(kSuitHearts, 1));
+  Put(session.D1[2], Card(kSuitHearts, 2));
+  session.miCollectToFoundationsClick();
+  EXPECT_EQ(Cards(session.D1[1]), "");
+  EXPECT_EQ(Cards(session.D1[2]), "");
+  EXPECT_EQ(session.board.GameStarted(), 1) << "the moves made count: the game has started";
+  EXPECT_TRUE(session.CollectToFoundationsEnabled());
+}
+
 }  // namespace
 }  // namespace quillon

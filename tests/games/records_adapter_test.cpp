@@ -190,5 +190,28 @@ TEST_F(RecordsAdapter, EndingARunRecordsItsCurrentGameInTheRun) {
   EXPECT_EQ(seqLog.ReadAll().size(), 1u);
 }
 
+// Starting a run while an ordinary game has moves: that game is an ordinary loss only; the run's log,
+// statistics and score history see nothing of it.
+TEST_F(RecordsAdapter, StartingARunKeepsTheAbandonedOrdinaryGameOutOfIt) {
+  records::CatalogueSequenceGames games;
+  records::TSequenceManager manager(dir / "tolvarseq.dat", dir / "tolvarseqcust.dat",
+                                    {&games, &players, kToday, 1, nullptr});
+  records::TSequenceLogManager seqLog(dir / "tolvarlogseq.dat", manager, dir / "tolvarcurseq.dat");
+  manager.SequenceLogManager = &seqLog;
+  recs.sequences = &manager;
+  session.Deal_MIClick();
+  ClickStock();
+
+  records::TSequenceRec* two = manager.CreateSequence("Two", "Two", {108, 181}, 1001);
+  manager.StartSequence(two);
+  manager.JustStarted = true;
+  session.Deal_MIClick();
+  EXPECT_TRUE(manager.isActive);
+  EXPECT_EQ(log.ReadAll().size(), 1u);
+  EXPECT_EQ(InMemory().looses, 1);
+  EXPECT_TRUE(seqLog.ReadAll().empty());
+  EXPECT_EQ(manager.LoadSequenceStat(*two, "Anna").looses, 0);
+}
+
 }  // namespace
 }  // namespace quillon

@@ -1,0 +1,36 @@
+// Which games of a sequence cannot be dealt here.
+#include "games/sequence_games.h"
+
+#include <gtest/gtest.h>
+
+#include "games/custom_games.h"
+
+namespace quillon {
+namespace {
+
+TEST(SequenceGames, NamesTheGamesThatCannotBeDealt) {
+  TCustomGamesList customs;
+  TCustomGame mine;
+  mine.GameName = "My Klondike";
+  mine.GameBase = 108;
+  customs.AddGame(mine);
+  records::CatalogueSequenceGames games(&customs);
+  struct Case {
+    std::vector<std::string> names;
+    std::vector<std::string> undealable;
+  };
+  const Case cases[] = {
+      {{"FreeCell", "Penguin", "Seahaven Towers"}, {"Penguin", "Seahaven Towers"}},
+      {{"Klondike", "Spider", "Bisley", "Yukon"}, {}},
+      {{"My Klondike", "FreeCell"}, {}},                  // a custom game deals through its base
+      {{"No Such Game", "Klondike"}, {"No Such Game"}},  // a name that is no game at all
+  };
+  for (const Case& c : cases) {
+    records::TSequenceRec sequence;
+    sequence.GamesList = c.names;
+    EXPECT_EQ(UndealableGames(sequence, games), c.undealable) << c.names.front();
+  }
+}
+
+}  // namespace
+}  // namespace quillon
