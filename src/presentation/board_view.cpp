@@ -1,10 +1,13 @@
 #include "presentation/board_view.h"
 
-#include <QElapsedTimer>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QReadLocker>
-#include <QThread>
+#include <QTimer>
+
+#include <chrono>
 
 #include "engine/mouse.h"
 #include "presentation/card_images.h"
@@ -116,7 +119,6 @@ void BoardView::PaintPile(QPainter& p, const TDeck& pile) {
     if (pile.DeckToAlign() && pile.ShowEmpty() == 4) return;
     switch (pile.ShowEmpty()) {
       case 0:
-      case 5:
         if (board_.Show_Empty_Piles) p.drawImage(r.topLeft(), CardImages().Slot(kEmptyOutlineSlot));
         break;
       case kShowEmptyFoundation: {
@@ -136,6 +138,7 @@ void BoardView::PaintPile(QPainter& p, const TDeck& pile) {
       }
       case kShowEmptyNoRedeal: p.drawImage(r.topLeft(), CardImages().Slot(kNoRedealIconSlot)); break;
       case kShowEmptyRedeal: p.drawImage(r.topLeft(), CardImages().Slot(kRedealIconSlot)); break;
+      case 5:  // an empty target blinking for Show Next Move
       case 6: p.drawImage(r.topLeft(), CardImages().Slot(kRingIconSlot)); break;
       case 7: p.drawImage(r.topLeft(), CardImages().Slot(kRingMarkerSlot)); break;
       default: break;
@@ -164,9 +167,10 @@ void BoardView::PaintStack(QPainter& p, const TCard& bottom, QPoint at, bool sha
 }
 
 void BoardView::paintEvent(QPaintEvent* event) {
-  pending_ -= event->region();
+  const QRegion& area = event->region();
+  pending_ -= area;
   QPainter p(this);
-  p.fillRect(event->rect(), tableColor_);
+  for (const QRect& r : area) p.fillRect(r, tableColor_);
   if (ImagesRebuilding || board_.OpeningSavedGame) return;
   QReadLocker lock(&CardImageLock());
   if (!CardImages().Built()) return;
@@ -174,7 +178,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
   const TCard* dragged = board_.DraggedCard();
   for (TControl* c : board_.ZOrder()) {
     if (!c->Visible()) continue;
-    if (!event->rect().intersects(ToQRect(c->BoundsRect()).adjusted(-2, -2, 2, 2))) continue;
+    if (!area.intersects(ToQRect(c->BoundsRect()).adjusted(-2, -2, 2, 2))) continue;
     if (auto* pile = dynamic_cast<TDeck*>(c)) {
       PaintPile(p, *pile);
     } else if (auto* card = dynamic_cast<TCard*>(c)) {
@@ -183,6 +187,9 @@ void BoardView::paintEvent(QPaintEvent* event) {
       PaintCard(p, *card, ToQRect(card->BoundsRect()));
     }
   }
+  // A right-button peek shows the whole card over the cards that cover it.
+  if (const TCard* shown = board_.FShownCard; shown && shown->Visible())
+    PaintCard(p, *shown, ToQRect(shown->BoundsRect()));
   if (dragged) PaintStack(p, *dragged, QPoint(dragged->CX, dragged->CY), true);
   if (sliding_) PaintStack(p, *sliding_->Card, sliding_->At, true);
   if (flying_) {
@@ -228,6 +235,7 @@ void BoardView::AfterMouse() {
 }
 
 void BoardView::mousePressEvent(QMouseEvent* e) {
+  if (Animating()) return;  // the table takes no input while cards move
   const auto button = ButtonOf(e);
   if (!button) return;
   const QPoint pt = e->position().toPoint();
@@ -236,6 +244,7 @@ void BoardView::mousePressEvent(QMouseEvent* e) {
 }
 
 void BoardView::mouseMoveEvent(QMouseEvent* e) {
+  if (Animating()) return;
   const QPoint pt = e->position().toPoint();
   board_.MouseMove(pt.x(), pt.y(), ShiftOf(e));
   ApplyCursor();
@@ -243,6 +252,7 @@ void BoardView::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void BoardView::mouseReleaseEvent(QMouseEvent* e) {
+  if (Animating()) return;
   const auto button = ButtonOf(e);
   if (!button) return;
   const QPoint pt = e->position().toPoint();
@@ -251,6 +261,7 @@ void BoardView::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void BoardView::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (Animating()) return;
   const auto button = ButtonOf(e);
   if (!button) return;
   const QPoint pt = e->position().toPoint();
@@ -259,51 +270,109 @@ void BoardView::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void BoardView::leaveEvent(QEvent*) {
-  if (board_.settings.Highlight) board_.ClearHighlight();
+  if (!Animating() && board_.settings.Highlight) board_.ClearHighlight();
 }
 
 // ---- Animator -------------------------------------------------------------------------------------
 
-void BoardView::Frame(int delayMs) {
-  repaint();
-  if (delayMs > 0) QThread::msleep(static_cast<unsigned long>(delayMs));
+// Marks the view as animating for the scope's life and tells when the outermost animation is over.
+class BoardView::AnimationScope {
+ public:
+  explicit AnimationScope(BoardView& view) : view_(view) { ++view_.animating_; }
+  ~AnimationScope() {
+    if (--view_.animating_ == 0) {
+      view_.shownArea_ = QRect();
+      emit view_.animationFinished();
+    }
+  }
+  AnimationScope(const AnimationScope&) = delete;
+  AnimationScope& operator=(const AnimationScope&) = delete;
+
+ private:
+  BoardView& view_;
+};
+
+void BoardView::HandleEventsUntil(const QElapsedTimer& started, int ms) {
+  const qint64 left = ms - started.elapsed();
+  if (left <= 0) {
+    // Even a frame without a pause lets the window answer what is waiting.
+    QCoreApplication::processEvents();
+    return;
+  }
+  QEventLoop loop;
+  QTimer::singleShot(std::chrono::milliseconds(left), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+void BoardView::ShowFrame(const QRect& area, const QElapsedTimer& started, int delayMs) {
+  QRegion changed = pending_;
+  changed += shownArea_;
+  changed += area;
+  shownArea_ = area;
+  repaint(changed.intersected(rect()));
+  HandleEventsUntil(started, delayMs);
+}
+
+QRect BoardView::StackArea(const TCard& bottom, QPoint at) const {
+  int height = bottom.Height(), width = bottom.Width();
+  for (const TCard* c = &bottom; c; c = c->FPrevCard) {
+    height = std::max(height, c->Top() - bottom.Top() + c->Height());
+    width = std::max(width, c->Left() - bottom.Left() + c->Width());
+  }
+  constexpr int kShadow = 6;  // the lifted stack's shadow offset
+  return QRect(at, QSize(width, height)).adjusted(-2, -2, kShadow + 14, kShadow + 14);
 }
 
 void BoardView::Wait(int ms) {
   if (!animationsShown_ || !isVisible() || ms <= 0) return;
+  AnimationScope scope(*this);
+  QElapsedTimer started;
+  started.start();
   // What changed before the pause is shown during it (a hint's selected card, a dealt card).
-  if (!pending_.isEmpty()) repaint(pending_);
-  QThread::msleep(static_cast<unsigned long>(ms));
+  if (!pending_.isEmpty()) repaint(pending_.intersected(rect()));
+  HandleEventsUntil(started, ms);
 }
 
 void BoardView::Flight(const TCard& card, const std::vector<FlightFrame>& frames) {
   if (!animationsShown_ || !isVisible()) return;
+  AnimationScope scope(*this);
   for (const FlightFrame& f : frames) {
+    QElapsedTimer started;
+    started.start();
     flying_ = Flying{&card, ToQRect(f.Card), f.ShadowOffset};
-    Frame(f.DelayMs);
+    const QRect shadowed = flying_->Rect.united(flying_->Rect.translated(f.ShadowOffset, f.ShadowOffset));
+    ShowFrame(shadowed.adjusted(-2, -2, 14, 14), started, f.DelayMs);
   }
   flying_.reset();
-  update();
+  update(shownArea_);
 }
 
 void BoardView::Flip(const TCard& card, const std::vector<FlipFrame>& frames) {
   if (!animationsShown_ || !isVisible()) return;
+  AnimationScope scope(*this);
   for (const FlipFrame& f : frames) {
+    QElapsedTimer started;
+    started.start();
     flipping_ = Flipping{&card, f};
-    Frame(f.DelayMs);
+    QPolygon outline;
+    for (const TPoint& pt : f.Corners) outline << QPoint(pt.X, pt.Y);
+    ShowFrame(outline.boundingRect().united(ToQRect(card.BoundsRect())).adjusted(-2, -2, 2, 2), started, f.DelayMs);
   }
   flipping_.reset();
-  update();
+  update(shownArea_);
 }
 
 void BoardView::Slide(const TCard& card, const std::vector<TPoint>& frames, int frameMs) {
   if (!animationsShown_ || !isVisible()) return;
+  AnimationScope scope(*this);
   for (const TPoint& pt : frames) {
+    QElapsedTimer started;
+    started.start();
     sliding_ = Sliding{&card, QPoint(pt.X, pt.Y)};
-    Frame(frameMs);
+    ShowFrame(StackArea(card, sliding_->At), started, frameMs);
   }
   sliding_.reset();
-  update();
+  update(shownArea_);
 }
 
 }  // namespace quillon

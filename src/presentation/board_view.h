@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
@@ -13,7 +14,9 @@ namespace quillon {
 
 // The table on screen: paints the engine's model (piles, cards, marks, selection, highlight, the
 // dragged stack, flights) and forwards the mouse to it in table pixels. It is also the animator: the
-// engine computes every frame; the view only shows them, repainting synchronously frame by frame.
+// engine computes every frame; the view shows each one by repainting only the area the moving image
+// left and entered, and until the frame's time is up it keeps the window answering (menus, window
+// commands) while it drops input on the table itself.
 class BoardView : public QWidget, public Animator {
   Q_OBJECT
  public:
@@ -34,12 +37,17 @@ class BoardView : public QWidget, public Animator {
 
   // When false, animations are skipped at once (used while the window is hidden).
   void SetAnimationsShown(bool shown) { animationsShown_ = shown; }
+  // True while an animation (or a pause between its steps) is on screen. Other events are handled
+  // meanwhile; whatever would change the table must wait until this is false.
+  bool Animating() const { return animating_ > 0; }
 
  signals:
   // After every mouse event the engine handled (the window refreshes menus and the status bar).
   void boardChanged();
   // Once, after the first paint that showed cards.
   void firstTablePainted();
+  // An animation ended (the engine may start the next one at once).
+  void animationFinished();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -57,7 +65,12 @@ class BoardView : public QWidget, public Animator {
   QImage CardImage(const TCard& card) const;
   void ApplyCursor();
   void AfterMouse();
-  void Frame(int delayMs);
+  // Shows one frame: repaints what the engine invalidated, where the moving image was and where it
+  // is now (`area`), then handles events until `delayMs` have passed since `started`.
+  void ShowFrame(const QRect& area, const QElapsedTimer& started, int delayMs);
+  void HandleEventsUntil(const QElapsedTimer& started, int ms);
+  QRect StackArea(const TCard& bottom, QPoint at) const;
+  class AnimationScope;
 
   TBoard& board_;
   QColor tableColor_{0, 128, 0};
@@ -65,6 +78,9 @@ class BoardView : public QWidget, public Animator {
   bool paintedCards_ = false;
   // Areas the engine asked to repaint that have not been painted yet.
   QRegion pending_;
+  int animating_ = 0;
+  // Where the moving image was drawn in the last frame.
+  QRect shownArea_;
 
   // What an animation is showing now.
   struct Flying {

@@ -22,10 +22,12 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <cmath>
 
 #include "games/move_rules.h"
+#include "games/sequence_games.h"
 #include "games/ui/rule_editor_dialog.h"
 #include "records/saved_game.h"
 #include "presentation/card_images.h"
@@ -63,6 +65,9 @@ QString CurrencySign() {
   const QString sign = QLocale().currencySymbol(QLocale::CurrencySymbol);
   return sign.size() == 1 && sign != "?" ? sign : QString(" ");
 }
+
+// How long the first deal waits at most for the window's first frame.
+constexpr int kFirstFrameWaitMs = 500;
 
 QString ClockText(double days) {
   if (days < 0) days = 0;
@@ -109,6 +114,9 @@ TMain_F::TMain_F(AppPaths paths, SettingsBackend& store, const QStringList& argu
   scroll_->viewport()->installEventFilter(this);
   setCentralWidget(scroll_);
   connect(view_, &BoardView::boardChanged, this, [this] { RefreshMenuState(); RefreshStatusBar(); });
+  connect(view_, &BoardView::animationFinished, this,
+          [this] { QTimer::singleShot(0, this, &TMain_F::RunWaitingCommands); });
+  view_->installEventFilter(this);
 
   BuildMenus();
   BuildToolBar();
@@ -119,6 +127,8 @@ TMain_F::TMain_F(AppPaths paths, SettingsBackend& store, const QStringList& argu
   if (IsCustomGameType(session_->GameType) && session_->GameType - kFirstCustomGameType >= customs_.Count())
     session_->GameType = 1;
 
+  // No game handler runs in the middle of an animation.
+  timers_.HoldWhile([this] { return view_ && view_->Animating(); });
   timers_.Drive(session_->board.GameTimer);
   timers_.Drive(session_->redeal_timer);
   timers_.Drive(session_->TimeTimer);
@@ -128,9 +138,7 @@ TMain_F::TMain_F(AppPaths paths, SettingsBackend& store, const QStringList& argu
   session_->TimeTimer.SetEnabled(true);
 
   TBoard& board = session_->board;
-  board.OnPileInfoChange = TBoardEvent([this](TDeck*) {
-    pileInfo_->setText(Q(session_->board.CardsInDeckInfoString));
-  });
+  board.OnPileInfoChange = TBoardEvent([this](TDeck*) { PlacePileInfo(); });
   resize(std::min(1000, WorkArea().Width), std::min(720, WorkArea().Height));
 }
 
@@ -138,6 +146,8 @@ TMain_F::~TMain_F() {
   // The view refers to the board; the session goes after the widgets.
   QScrollArea* scroll = scroll_;
   scroll->viewport()->removeEventFilter(this);
+  view_->removeEventFilter(this);
+  menuBar()->removeEventFilter(this);
   scroll_ = nullptr;
   view_ = nullptr;
   delete scroll;
@@ -265,11 +275,34 @@ QAction* TMain_F::AddCommand(QMenu* menu, const QString& text, const QKeySequenc
 }
 
 void TMain_F::RunCommand(const std::function<void()>& run) {
+  // While cards move the window keeps answering, but what would change the table waits for the end
+  // of the animation.
+  if (view_ && view_->Animating()) {
+    WhenTableIdle(run);
+    return;
+  }
   // A command resumes a paused game first, then acts.
   if (paused_ && !closing_) TogglePause();
   run();
   RefreshMenuState();
   RefreshStatusBar();
+}
+
+void TMain_F::WhenTableIdle(std::function<void()> run) {
+  waiting_.push_back(std::move(run));
+}
+
+void TMain_F::RunWaitingCommands() {
+  if (waiting_.empty()) return;
+  // Another animation of the same move may follow at once, and a dialog the game flow opened must close
+  // first: look again shortly.
+  if (view_->Animating() || QApplication::activeModalWidget()) {
+    QTimer::singleShot(20, this, &TMain_F::RunWaitingCommands);
+    return;
+  }
+  std::vector<std::function<void()>> waiting;
+  waiting.swap(waiting_);
+  for (const auto& run : waiting) RunCommand(run);
 }
 
 void TMain_F::OpenGameCommand() {
@@ -321,10 +354,17 @@ void TMain_F::BuildMenus() {
   QMenu* play = menuBar()->addMenu("&Play");
   commands_[GameCommand::Undo] = AddCommand(play, "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), [&s] { s.NewUndo1Click(); });
   commands_[GameCommand::Redo] = AddCommand(play, "&Redo", QKeySequence(Qt::CTRL | Qt::Key_R), [&s] { s.NewRedo1Click(); });
+  // The desktop's usual redo keys work too.
+  commands_[GameCommand::Redo]->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   play->addSeparator();
+  // While paused, Pause only resumes (it is not a command that resumes and then acts).
   QAction* pause = play->addAction("Pause");
   pause->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-  connect(pause, &QAction::triggered, this, [this] { TogglePause(); });
+  connect(pause, &QAction::triggered, this, [this] {
+    if (view_->Animating()) WhenTableIdle([this] { TogglePause(); });
+    else TogglePause();
+  });
   commands_[GameCommand::Pause] = pause;
   play->addSeparator();
   commands_[GameCommand::ShowNextMove] =
@@ -344,12 +384,13 @@ void TMain_F::BuildMenus() {
                                                       });
   commands_[GameCommand::RestoreBookmark] = AddCommand(play, "Re&store Bookmark", QKeySequence(Qt::CTRL | Qt::Key_N),
                                                        [this] {
-                                                         records::RestoreBookmark(session_->board);
+                                                         session_->RestoreBookmark1Click();
                                                          LayoutTable();
                                                        });
   play->addSeparator();
-  AddCommand(play, "Collect to Foundations", QKeySequence(Qt::CTRL | Qt::Key_Q),
-             [&s] { s.miCollectToFoundationsClick(); });
+  collectAction_ = AddCommand(play, "Collect to Foundations", QKeySequence(Qt::CTRL | Qt::Key_Q), [&s] {
+    if (s.CollectToFoundationsEnabled()) s.miCollectToFoundationsClick();
+  });
   QAction* sound = AddCommand(play, "Play Sound ", QKeySequence(Qt::Key_F5), [this] {
     settings_.SetBool("Play_Sound", !settings_.Bool("Play_Sound"));
     session_->board.settings.PlaySound = settings_.Bool("Play_Sound");
@@ -442,8 +483,12 @@ void TMain_F::BuildMenus() {
     QMessageBox::about(this, kProductName, "<b>Quillon</b><br>Version 2.4<br>A solitaire collection.");
   });
 
-  pileInfo_ = new QLabel(this);
-  menuBar()->setCornerWidget(pileInfo_, Qt::TopRightCorner);
+  // The pile information is written into the menu bar at its right end, sized to its whole text.
+  pileInfo_ = new QLabel(menuBar());
+  pileInfo_->setFont(menuBar()->font());
+  pileInfo_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  pileInfo_->hide();
+  menuBar()->installEventFilter(this);
   for (QMenu* m : menuBar()->findChildren<QMenu*>())
     connect(m, &QMenu::aboutToShow, this, &TMain_F::RefreshMenuState);
 }
@@ -487,8 +532,9 @@ void TMain_F::BuildToolBar() {
       if (std::string_view(b.code) == "05") connect(autoplayAction_, &QAction::visibleChanged, a, [this, a] { a->setEnabled(autoplayAction_->isVisible()); });
     }
   }
+  // The window is not shown yet: the check mark follows the setting, not the bar's visibility now.
   toolbar_->setVisible(settings_.Bool("ToolBar"));
-  toolbarAction_->setChecked(toolbar_->isVisible());
+  toolbarAction_->setChecked(settings_.Bool("ToolBar"));
   connect(toolbarAction_, &QAction::toggled, toolbar_, &QToolBar::setVisible);
 }
 
@@ -500,13 +546,13 @@ void TMain_F::BuildStatusBar() {
     bar->addWidget(panels_[i], i == 3 ? 1 : 0);
   }
   bar->setVisible(settings_.Bool("StatusBar"));
-  statusBarAction_->setChecked(bar->isVisible());
+  statusBarAction_->setChecked(settings_.Bool("StatusBar"));
   connect(statusBarAction_, &QAction::toggled, bar, &QStatusBar::setVisible);
 }
 
 QString TMain_F::PanelText(int panel) const { return panel >= 0 && panel < 5 ? panels_[panel]->text() : QString(); }
 
-bool TMain_F::StatusBarVisible() const { return statusBar()->isVisible(); }
+bool TMain_F::StatusBarVisible() const { return !statusBar()->isHidden(); }
 
 void TMain_F::RefreshStatusBar() {
   if (!panels_[0]) return;
@@ -535,10 +581,20 @@ void TMain_F::RefreshStatusBar() {
     panels_[3]->setStyleSheet("background: palette(highlight); color: palette(highlighted-text);");
   } else {
     panels_[3]->setStyleSheet({});
-    panels_[3]->setText(paused_ ? QString() : Q(b.TipsInStatus() ? b.StatusTip() : std::string()));
+    const QString tip = Q(b.TipsInStatus() ? b.StatusTip() : std::string());
+    if (!tip.isEmpty()) notice_.clear();  // the notice is said once, until the first tip
+    panels_[3]->setText(paused_ ? QString() : notice_.isEmpty() ? tip : notice_);
   }
   panels_[4]->setVisible(settings_.Bool("Timer"));
   UpdateClock();
+}
+
+void TMain_F::PlacePileInfo() {
+  pileInfo_->setText(Q(session_->board.CardsInDeckInfoString));
+  pileInfo_->adjustSize();
+  const QMenuBar* bar = menuBar();
+  pileInfo_->move(bar->width() - pileInfo_->width() - 4, (bar->height() - pileInfo_->height()) / 2);
+  pileInfo_->setVisible(!pileInfo_->text().isEmpty());
 }
 
 void TMain_F::UpdateClock() {
@@ -574,6 +630,7 @@ void TMain_F::RefreshMenuState() {
   commands_[GameCommand::Pause]->setEnabled(running || paused_);
   recentMenu_->setEnabled(!groups_.RecentList.empty());
   modifyRulesAction_->setEnabled(s.ModifyRulesEnabled());
+  collectAction_->setEnabled(s.CollectToFoundationsEnabled());
   sequenceStateAction_->setEnabled(records_->SequenceActive());
 }
 
@@ -610,6 +667,11 @@ void TMain_F::SetAutoplayCommand(bool visible, bool checked) {
 }
 
 void TMain_F::SetCaption(const std::string& caption) { setWindowTitle(Q(caption)); }
+
+void TMain_F::ShowStatusNotice(const std::string& text) {
+  notice_ = Q(text);
+  RefreshStatusBar();
+}
 
 void TMain_F::SetHelpCaption(const std::string& caption) {
   if (gameHelpAction_) gameHelpAction_->setText(Q(caption));
@@ -654,6 +716,17 @@ void TMain_F::FitWindow() { LayoutTable(); }
 
 void TMain_F::LayoutTable() {
   if (!scroll_) return;
+  if (view_->Animating()) {
+    // The cards in flight keep the layout they started with; the table is laid out afterwards.
+    if (!layoutWaiting_) {
+      layoutWaiting_ = true;
+      WhenTableIdle([this] {
+        layoutWaiting_ = false;
+        LayoutTable();
+      });
+    }
+    return;
+  }
   TBoard& b = session_->board;
   const QSize visible = scroll_->viewport()->size();
   b.ClientWidth = visible.width();
@@ -670,8 +743,16 @@ void TMain_F::resizeEvent(QResizeEvent* event) {
 }
 
 bool TMain_F::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == view_ && event->type() == QEvent::Paint && !firstFrameShown_) {
+    firstFrameShown_ = true;
+    // After this paint the frame is flushed to the screen; the deal comes next.
+    if (startWaiting_) QTimer::singleShot(0, this, &TMain_F::DeferredStart);
+  }
+  if (pileInfo_ && watched == menuBar() && event->type() == QEvent::Resize) PlacePileInfo();
   if (scroll_ && watched == scroll_->viewport() && event->type() == QEvent::Resize) LayoutTable();
-  if (paused_ && scroll_ && watched == scroll_->viewport() && event->type() == QEvent::MouseButtonPress) {
+  // A click on the table or on a "Game Paused" label (which lets clicks through to the table) resumes.
+  if (paused_ && scroll_ && (watched == scroll_->viewport() || watched == view_) &&
+      event->type() == QEvent::MouseButtonPress) {
     TogglePause();
     return true;
   }
@@ -812,7 +893,12 @@ void TMain_F::ResumeFromPause() {
 }
 
 void TMain_F::keyPressEvent(QKeyEvent* event) {
-  if (paused_) TogglePause();
+  // A key resumes a paused game, but not a modifier pressed on its way to a shortcut: Ctrl of Ctrl+P
+  // would resume and P pause again.
+  const int key = event->key();
+  const bool modifier = key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_Alt ||
+                        key == Qt::Key_Meta || key == Qt::Key_AltGr;
+  if (paused_ && !modifier) TogglePause();
   if (event->key() == Qt::Key_Escape && settings_.Bool("Minimize_On_ESC")) {
     showMinimized();
     return;
@@ -823,6 +909,22 @@ void TMain_F::keyPressEvent(QKeyEvent* event) {
 // ---- Start and close -----------------------------------------------------------------------------
 
 void TMain_F::DeferredStart() {
+  // The first deal waits until the window has shown its first frame: the player sees the window at
+  // once and the cards a moment later, instead of nothing until the deal is done.
+  if (!firstFrameShown_ && !(windowHandle() && windowHandle()->isExposed())) {
+    if (!startWaiting_) {
+      startWaiting_ = true;
+      // A window that is never painted (shown minimised) still starts.
+      QTimer::singleShot(kFirstFrameWaitMs, this, [this] {
+        firstFrameShown_ = true;
+        if (startWaiting_) DeferredStart();
+      });
+    }
+    return;
+  }
+  if (started_) return;
+  started_ = true;
+  startWaiting_ = false;
   LayoutTable();
   const std::filesystem::path data = paths_.DataFolder.toStdString();
   const double now = clock_.Now();
@@ -920,7 +1022,8 @@ void TMain_F::ManageSequences() {
 }
 
 void TMain_F::StartSequence(records::TSequenceRec* sequence) {
-  if (!sequence) return;
+  // A sequence with games that cannot be dealt here is shown, never played.
+  if (!sequence || !UndealableGames(*sequence, *sequenceGames_).empty()) return;
   records::TSequenceManager& m = *sequenceManager_;
   GameSession& s = *session_;
   if (m.isActive) {
@@ -996,6 +1099,12 @@ void TMain_F::Activate() {
 }
 
 void TMain_F::closeEvent(QCloseEvent* event) {
+  if (view_ && view_->Animating()) {
+    // The close sequence runs once the moving cards have landed.
+    event->ignore();
+    WhenTableIdle([this] { close(); });
+    return;
+  }
   if (!closing_ && settings_.Bool("Confirm_On_Exit")) {
     const YesNoAnswer a = prompts_.YesNo(kProductName, std::string("Do you want to exit ") + kProductName + "?", true);
     if (a.DontShowAgain) settings_.SetBool("Confirm_On_Exit", false);
@@ -1039,8 +1148,8 @@ void TMain_F::RunCloseSequence() {
   settings_.SetInt("Game", s.GameType);
   settings_.SetString("Version", "2.4");
   settings_.SetInt("CollectStatistics", s.CollectStatisticsQueue);
-  settings_.SetBool("ToolBar", toolbar_->isVisible());
-  settings_.SetBool("StatusBar", statusBar()->isVisible());
+  settings_.SetBool("ToolBar", !toolbar_->isHidden());
+  settings_.SetBool("StatusBar", !statusBar()->isHidden());
   settings_.Save(store_);
   // The custom games and their statistics, the per-game table, the statistics, the groups.
   customs_.SaveGamesToFile(paths_.Data(kCustomGamesFileName).toStdString());

@@ -64,6 +64,7 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   void ApplyWindowSize(int32_t gameType) override;
   void FitWindow() override;
   void SetCaption(const std::string& caption) override;
+  void ShowStatusNotice(const std::string& text) override;
   void SetHelpCaption(const std::string& caption) override;
   void RefreshStatusBar() override;
   void SetCommandEnabled(GameCommand command, bool enabled) override;
@@ -129,6 +130,10 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   void LayoutTable();
   void UpdateClock();
   void RunCommand(const std::function<void()>& run);
+  // Runs the command once no animation is on screen (commands given during one wait for its end).
+  void WhenTableIdle(std::function<void()> run);
+  void RunWaitingCommands();
+  void PlacePileInfo();
   void OpenGameCommand();
   QString CoordFile() const;
   QAction* AddCommand(QMenu* menu, const QString& text, const QKeySequence& shortcut, std::function<void()> run);
@@ -168,6 +173,7 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   QAction* autoplayAction_ = nullptr;
   QAction* optionsAction_ = nullptr;
   QAction* modifyRulesAction_ = nullptr;
+  QAction* collectAction_ = nullptr;
   QAction* gameHelpAction_ = nullptr;
   QAction* toolbarAction_ = nullptr;
   QAction* statusBarAction_ = nullptr;
@@ -182,6 +188,14 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   QString pausedTip_;
   bool includeImages_ = false;  // "Show Game Status Indicator", off at every start
   bool closing_ = false;
+  // Start-up: the view has painted once; the first deal waits for that; it has run.
+  bool firstFrameShown_ = false;
+  bool startWaiting_ = false;
+  bool started_ = false;
+  std::vector<std::function<void()>> waiting_;
+  bool layoutWaiting_ = false;
+  // A one-time status bar message, shown until a pile's tip replaces it.
+  QString notice_;
   bool closeSequenceDone_ = false;
 };
 

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "games/sequence_games.h"
 #include "platform/prompts.h"
 #include "records/binary_io.h"
 
@@ -256,19 +257,25 @@ ManageSequencesDialog::ManageSequencesDialog(const TSequenceManager& manager, in
   lists->addLayout(left);
   lists->addLayout(right);
   layout->addLayout(lists);
+  unplayable_ = new QLabel(this);
+  unplayable_->setObjectName("unplayable");
+  unplayable_->setWordWrap(true);
+  layout->addWidget(unplayable_);
   for (const auto& s : manager_.SequencesList()) {
     auto* item = new QListWidgetItem(Q(s->name), list_);
     item->setData(Qt::UserRole, static_cast<int>(s->id));
     if (s->id == selectedId) list_->setCurrentItem(item);
   }
   if (!list_->currentItem() && list_->count() > 0) list_->setCurrentRow(0);
+  auto* buttons = new QDialogButtonBox(this);
+  play_ = buttons->addButton("Play", QDialogButtonBox::AcceptRole);
+  play_->setDefault(true);
+  play_->setObjectName("play");
   ShowGames();
   connect(list_, &QListWidget::currentItemChanged, this, [this] { ShowGames(); });
-  connect(list_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
-  auto* buttons = new QDialogButtonBox(this);
-  QPushButton* play = buttons->addButton("Play", QDialogButtonBox::AcceptRole);
-  play->setDefault(true);
-  play->setObjectName("play");
+  connect(list_, &QListWidget::itemDoubleClicked, this, [this] {
+    if (play_->isEnabled()) accept();
+  });
   buttons->addButton("Close", QDialogButtonBox::RejectRole);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -284,6 +291,16 @@ records::TSequenceRec* ManageSequencesDialog::Selected() const {
 void ManageSequencesDialog::ShowGames() {
   const TSequenceRec* s = Selected();
   games_->setPlainText(s ? SequenceGamesText(*s) : QString());
+  // A run of a sequence naming games this program cannot deal could never be completed.
+  std::vector<std::string> missing;
+  if (s && manager_.context.games) missing = UndealableGames(*s, *manager_.context.games);
+  QStringList names;
+  for (const std::string& name : missing) names << Q(name);
+  unplayable_->setText(names.isEmpty() ? QString()
+                                       : "This sequence cannot be played here: " + names.join(", ") +
+                                             (names.size() == 1 ? " is" : " are") + " not available in Quillon.");
+  unplayable_->setVisible(!names.isEmpty());
+  play_->setEnabled(s && names.isEmpty());
 }
 
 // ---- Text views --------------------------------------------------------------------------------------

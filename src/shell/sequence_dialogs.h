@@ -16,6 +16,8 @@
 #include "records/sequences.h"
 
 class QComboBox;
+class QLabel;
+class QPushButton;
 class QListWidget;
 class QPlainTextEdit;
 
@@ -61,6 +63,8 @@ class ManageSequencesDialog final : public QDialog {
   const records::TSequenceManager& manager_;
   QListWidget* list_ = nullptr;
   QPlainTextEdit* games_ = nullptr;
+  QLabel* unplayable_ = nullptr;  // why Play is disabled
+  QPushButton* play_ = nullptr;
 };
 
 // A read-only text view. With a text per sequence, a "Game Sequence" drop-down picks the sequence.

@@ -10,7 +10,9 @@ void TimerDriver::Drive(TTimer& timer) {
   auto qt = std::make_unique<QTimer>();
   QTimer* q = qt.get();
   q->setInterval(timer.Interval());
-  connect(q, &QTimer::timeout, this, [&timer] { timer.Fire(); });
+  connect(q, &QTimer::timeout, this, [this, &timer] {
+    if (!busy_ || !busy_()) timer.Fire();
+  });
   timer.OnChanged = [q](TTimer& t) {
     q->setInterval(t.Interval());
     if (t.Enabled() && !q->isActive()) q->start();

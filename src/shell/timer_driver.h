@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,9 @@ class TimerDriver : public QObject {
   explicit TimerDriver(QObject* parent = nullptr) : QObject(parent) {}
   ~TimerDriver() override;
   void Drive(TTimer& timer);
+  // Ticks that come while `busy` answers true are skipped (the timers stay armed): a handler never
+  // runs in the middle of a card animation.
+  void HoldWhile(std::function<bool()> busy) { busy_ = std::move(busy); }
 
  private:
   struct Bound {
@@ -24,6 +28,7 @@ class TimerDriver : public QObject {
     std::unique_ptr<QTimer> Qt;
   };
   std::vector<Bound> timers_;
+  std::function<bool()> busy_;
 };
 
 }  // namespace quillon

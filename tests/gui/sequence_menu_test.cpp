@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -32,6 +33,11 @@ class SequenceMenu : public test::WindowFixture {
     store.Write("Cards", "CardSize", "1");
     store.Write("Cards", "Game", "108");
     Open(true);
+    // Runs of sequences whose games are all dealt here (every built-in sequence names games that are
+    // not).
+    m().CreateSequence("Trio", "Trio", {32, 108, 10}, m().UniqueCustomeSequenceID());
+    m().CreateSequence("Two Games", "Two Games", {108, 181}, m().UniqueCustomeSequenceID());
+    m().SaveCustomSequences();
   }
 
   QString Data(const QString& name) const { return home.path() + "/data/Quillon/" + name; }
@@ -129,33 +135,33 @@ TEST_F(SequenceMenu, PlayDealsTheFirstGameOfTheSequenceInSequenceMode) {
   EXPECT_FALSE(Item("Current State...")->isEnabled());
   EXPECT_FALSE(window->windowTitle().endsWith(" - Sequence Mode"));
 
-  Play("Freecell");
-  EXPECT_EQ(s().GameType, 32) << "FreeCell opens the Freecell sequence";
+  Play("Trio");
+  EXPECT_EQ(s().GameType, 32) << "FreeCell opens the sequence";
   EXPECT_TRUE(window->windowTitle().endsWith(" - Sequence Mode")) << window->windowTitle().toStdString();
   ASSERT_TRUE(m().isActive);
   EXPECT_FALSE(m().JustStarted);
-  EXPECT_EQ(m().CurrentSequence()->name, "Freecell");
+  EXPECT_EQ(m().CurrentSequence()->name, "Trio");
   EXPECT_EQ(m().CurrentSequence()->FirstGameShuffleNumber, static_cast<int32_t>(s().SavedRandSeed));
   EXPECT_TRUE(Item("Current State...")->isEnabled());
-  EXPECT_EQ(window->settings().Int("SequenceID"), 0) << "the sequence chosen last";
+  EXPECT_EQ(window->settings().Int("SequenceID"), m().CurrentSequence()->id) << "the sequence chosen last";
 
   const QString state = ViewText("Current State...");
-  EXPECT_TRUE(state.contains("Game sequence: Freecell")) << state.toStdString();
+  EXPECT_TRUE(state.contains("Game sequence: Trio")) << state.toStdString();
   EXPECT_TRUE(state.contains("In progress: game 1 of 3"));
   EXPECT_TRUE(state.contains(QRegularExpression("1 +FreeCell +\\d+ +Playing")));
-  EXPECT_TRUE(state.contains(QRegularExpression("3 +Seahaven Towers +Not played")));
+  EXPECT_TRUE(state.contains(QRegularExpression("3 +Bisley +Not played")));
   EXPECT_TRUE(state.contains(QRegularExpression(
       "Maximum Score: +\\$" + QString::number(m().MaxSequenceScore(*m().CurrentSequence())) + "\n")));
 }
 
 TEST_F(SequenceMenu, LeavingTheRunThroughNewGameEndsSequenceMode) {
   window->settings().SetBool("Confirm_New_Game", false);
-  Play("Klondike");
+  Play("Two Games");
   ASSERT_TRUE(m().isActive);
   ClickStock();
 
   OnModal<QMessageBox>([](QMessageBox* box) {
-    EXPECT_EQ(box->windowTitle(), "Unfinished game sequence: Klondike");
+    EXPECT_EQ(box->windowTitle(), "Unfinished game sequence: Two Games");
     for (QAbstractButton* b : box->buttons())
       if (b->text() == "Exit the sequence") {
         b->click();
@@ -169,16 +175,16 @@ TEST_F(SequenceMenu, LeavingTheRunThroughNewGameEndsSequenceMode) {
     DialogCloser closer;
     GameMenuItem("&New Game")->trigger();
     QTest::qWait(300);
-    EXPECT_EQ(closer.titles, QStringList{"Current Sequence State: Klondike"});
+    EXPECT_EQ(closer.titles, QStringList{"Current Sequence State: Two Games"});
   }
   EXPECT_FALSE(m().isActive);
   EXPECT_FALSE(window->windowTitle().endsWith(" - Sequence Mode")) << window->windowTitle().toStdString();
   EXPECT_FALSE(Item("Current State...")->isEnabled());
 
   const QString log = ViewText("Log...");
-  EXPECT_TRUE(log.contains(QRegularExpression("\\d+ +Klondike +Lost"))) << log.toStdString();
+  EXPECT_TRUE(log.contains(QRegularExpression("\\d+ +Two Games +Lost"))) << log.toStdString();
   const QString stats = ViewText("Statistics...");
-  EXPECT_TRUE(stats.contains(QRegularExpression("Klondike +1 +0 +1 +0%"))) << stats.toStdString();
+  EXPECT_TRUE(stats.contains(QRegularExpression("Two Games +1 +0 +1 +0%"))) << stats.toStdString();
 }
 
 TEST_F(SequenceMenu, HideSequenceMenuSettingHidesTheMenu) {
@@ -195,7 +201,7 @@ TEST_F(SequenceMenu, HideSequenceMenuSettingHidesTheMenu) {
 TEST_F(SequenceMenu, RunInProgressAtCloseComesBackAtTheNextStart) {
   window->settings().SetBool("Save_On_Exit", true);  // kept by the close
   Restart(true);
-  Play("Klondike");
+  Play("Two Games");
   ASSERT_TRUE(m().isActive);
   ClickStock();
   const uint32_t seed = s().SavedRandSeed;
@@ -211,11 +217,34 @@ TEST_F(SequenceMenu, RunInProgressAtCloseComesBackAtTheNextStart) {
   EXPECT_EQ(s().SavedRandSeed, seed);
   ASSERT_TRUE(m().isActive);
   ASSERT_TRUE(m().CurrentSequence());
-  EXPECT_EQ(m().CurrentSequence()->name, "Klondike");
+  EXPECT_EQ(m().CurrentSequence()->name, "Two Games");
   EXPECT_EQ(m().CurrentGameIndex(), 0);
   EXPECT_EQ(m().CurrentSequence()->FirstGameShuffleNumber, static_cast<int32_t>(seed));
   EXPECT_TRUE(window->windowTitle().endsWith(" - Sequence Mode")) << window->windowTitle().toStdString();
   EXPECT_TRUE(Item("Current State...")->isEnabled());
+}
+
+TEST_F(SequenceMenu, SequenceWithGamesNotDealtHereIsShownButCannotBePlayed) {
+  bool checked = false;
+  OnModal<ManageSequencesDialog>([&checked](ManageSequencesDialog* d) {
+    auto* play = d->findChild<QPushButton*>("play");
+    auto* reason = d->findChild<QLabel*>("unplayable");
+    for (const char* name : {"Freecell", "Trio"}) {
+      const auto items = d->list()->findItems(name, Qt::MatchExactly);
+      if (items.size() != 1 || !play || !reason) break;
+      d->list()->setCurrentItem(items.front());
+      const bool builtIn = std::string_view(name) == "Freecell";
+      EXPECT_EQ(play->isEnabled(), !builtIn) << name;
+      EXPECT_EQ(reason->isVisibleTo(d), builtIn) << name;
+      if (builtIn) EXPECT_TRUE(reason->text().contains("Penguin, Seahaven Towers")) << reason->text().toStdString();
+      checked = true;
+    }
+    d->reject();
+  });
+  Item("Manage Sequences...")->trigger();
+  EXPECT_TRUE(checked);
+  EXPECT_FALSE(m().isActive);
+  EXPECT_EQ(s().GameType, 108);
 }
 
 }  // namespace

@@ -1,0 +1,280 @@
+// What a player meets in the window around the table: animations that leave the window answering, the
+// pile information, the peek, the pause, the bookmark, the menu checks and enabling, the redo keys and
+// the status bar's notices.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPaintEvent>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+#include <algorithm>
+
+#include "presentation/card_images.h"
+#include "window_fixture.h"
+
+namespace quillon {
+namespace {
+
+class TableWindow : public test::WindowFixture {
+ protected:
+  void SetUp() override {
+    UseTemporaryHome();
+    store.Write("Cards", "Confirm_On_Exit", "0");
+    store.Write("Cards", "Confirm_New_Game", "0");
+    store.Write("Cards", "CardSize", "1");
+    store.Write("Cards", "Game", "108");
+  }
+
+  QAction* Action(const QString& text) {
+    for (QAction* a : window->findChildren<QAction*>())
+      if (a->text() == text) return a;
+    ADD_FAILURE() << "no action " << text.toStdString();
+    return nullptr;
+  }
+  // Opens the menu holding the action, as a player would before choosing from it.
+  void RefreshMenus() {
+    for (QAction* top : window->menuBar()->actions())
+      if (top->menu()) emit top->menu()->aboutToShow();
+  }
+
+  // Deals the game with the given shuffle number.
+  void Deal(int32_t type, uint32_t shuffle) {
+    s().GameType = type;
+    s().SavedRandSeed = shuffle;
+    s().deal_mode = 1;
+    window->NewGame();
+  }
+  static QPoint Centre(const TControl* c) { return QPoint(c->Left() + c->Width() / 2, c->Top() + c->Height() / 2); }
+  static QPoint Top(const TControl* c) { return QPoint(c->Left() + c->Width() / 2, c->Top() + 5); }
+
+  // A click on the stock: the first move of a Klondike deal.
+  void ClickStock() { QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, Centre(s().Deck2)); }
+
+  QImage Shot() { return view()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+};
+
+// Counts the view's paints, and those that covered more than `large` pixels.
+class PaintSpy : public QObject {
+ public:
+  PaintSpy(QWidget* w, int large) : large_(large) { w->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) {
+      int area = 0;
+      for (const QRect& r : static_cast<QPaintEvent*>(e)->region()) area += r.width() * r.height();
+      largePaints += area > large_;
+      ++paints;
+    }
+    return false;
+  }
+  int largePaints = 0;
+  int paints = 0;
+
+ private:
+  int large_;
+};
+
+TEST_F(TableWindow, SpiderDealLeavesTheWindowAnsweringAndRepaintsOnlyTheMovingCards) {
+  store.Write("Cards", "Game", "181");
+  Open();
+  Deal(181, 5);
+  const uint32_t dealt = s().SavedRandSeed;
+  PaintSpy spy(view(), view()->width() * view()->height() / 8);
+
+  // 300 ms into the deal a timer is due and New Game is chosen from the menu.
+  QElapsedTimer clock;
+  qint64 answeredAfter = -1;
+  bool answeredDuringDeal = false;
+  QTimer::singleShot(300, window.get(), [&] {
+    answeredAfter = clock.elapsed();
+    answeredDuringDeal = window->view().Animating();
+    Action("&New Game")->trigger();
+    EXPECT_EQ(s().SavedRandSeed, dealt) << "a new deal in the middle of the animation";
+  });
+  clock.start();
+  QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, Centre(s().Deck2));
+  const qint64 dealTook = clock.elapsed();
+
+  EXPECT_TRUE(answeredDuringDeal) << "the deal took " << dealTook << " ms";
+  EXPECT_LT(answeredAfter, 300 + 100);
+  EXPECT_GT(dealTook, 300) << "the deal is animated";
+  // Hundreds of frames; the table is repainted as a whole only around the click itself.
+  EXPECT_GT(spy.paints, 100);
+  EXPECT_LE(spy.largePaints, 2) << "frames repainted the whole table";
+  for (int i = 1; i <= 10; ++i) EXPECT_EQ(s().D1[i]->CardsCount(), i <= 4 ? 7 : 6) << "pile " << i;
+
+  // The New Game chosen meanwhile runs once the cards have landed.
+  QTest::qWait(100);
+  EXPECT_NE(s().SavedRandSeed, dealt);
+  EXPECT_EQ(s().Deck2->CardsCount(), 50);
+}
+
+TEST_F(TableWindow, CloseDuringAnAnimationWaitsForTheCardsToLand) {
+  store.Write("Cards", "Game", "181");
+  Open();
+  Deal(181, 5);
+  QTimer::singleShot(200, window.get(), [this] { window->close(); });
+  QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, Centre(s().Deck2));
+  EXPECT_TRUE(window->isVisible()) << "closed under the moving cards";
+  QTest::qWait(100);
+  EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(TableWindow, PileInformationIsWrittenWholeIntoTheMenuBar) {
+  store.Write("Cards", "ShowPileInfo", "1");
+  Open();
+  Deal(108, 3);
+  QTest::mouseMove(view(), Centre(s().Deck2));
+  QLabel* info = nullptr;
+  for (QLabel* l : window->menuBar()->findChildren<QLabel*>())
+    if (l->text().contains("Cards in deck:")) info = l;
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->text().trimmed(), "Cards in deck:  24");
+  EXPECT_TRUE(info->isVisible());
+  EXPECT_GE(info->width(), info->fontMetrics().horizontalAdvance(info->text()));
+  EXPECT_LE(info->geometry().right(), window->menuBar()->width());
+  EXPECT_GE(info->geometry().top(), 0);
+  EXPECT_LE(info->geometry().bottom(), window->menuBar()->height());
+}
+
+TEST_F(TableWindow, RightButtonPeekShowsTheCoveredCardWhole) {
+  store.Write("Cards", "RightClick", "0");  // the right button peeks
+  Open();
+  Deal(32, 9);  // FreeCell: every card face up
+  const TCard* bottom = s().D1[1]->BottomCard;
+  ASSERT_TRUE(bottom && bottom->FPrevCard);
+  ASSERT_TRUE(board().PeekMode(0));
+  const QRect covered(bottom->Left(), bottom->Top() + bottom->Height() / 2, bottom->Width(), bottom->Height() / 3);
+  const QImage before = Shot().copy(covered);
+
+  QTest::mousePress(view(), Qt::RightButton, Qt::NoModifier, Top(bottom));
+  ASSERT_EQ(board().FShownCard, bottom);
+  QImage face;
+  {
+    QReadLocker lock(&CardImageLock());
+    face = CardImages().Slot(bottom->PictureSlot()).convertToFormat(QImage::Format_RGB32);
+  }
+  const QImage shown = Shot().copy(covered);
+  EXPECT_NE(shown, before);
+  EXPECT_EQ(shown.pixel(covered.width() / 2, covered.height() / 2),
+            face.pixel(covered.width() / 2, bottom->Height() / 2 + covered.height() / 2));
+  QTest::mouseRelease(view(), Qt::RightButton, Qt::NoModifier, Top(bottom));
+  EXPECT_EQ(board().FShownCard, nullptr);
+  EXPECT_EQ(Shot().copy(covered), before);
+}
+
+TEST_F(TableWindow, BlinkingEmptyTargetShowsTheRingEvenWithoutEmptyPileOutlines) {
+  store.Write("Cards", "Show_Empty", "0");
+  Open();
+  Deal(108, 3);
+  TDeck* cell = s().D1[1];  // a tableau pile, emptied: it shows nothing
+  while (TCard* top = cell->TopCard) {
+    cell->RemoveCard(top);
+    top->SetVisible(false);
+  }
+  ASSERT_EQ(cell->ShowEmpty(), 0);
+  const QRect area(cell->Left(), cell->Top(), cell->Width(), cell->Height());
+  const QImage plain = Shot().copy(area);
+  const int old = cell->ShowEmpty();
+  cell->SetShowEmpty(5);
+  EXPECT_NE(Shot().copy(area), plain) << "the blink shows nothing; mark " << old << " visible " << cell->Visible();
+  cell->SetShowEmpty(old);
+}
+
+TEST_F(TableWindow, ToolbarAndStatusBarAreCheckedWhenShownAtStart) {
+  store.Write("Cards", "ToolBar", "1");
+  store.Write("Cards", "StatusBar", "1");
+  Open();
+  QAction* toolbar = Action("&Toolbar");
+  QAction* status = Action("&Status Bar");
+  ASSERT_TRUE(toolbar && status);
+  EXPECT_TRUE(toolbar->isChecked());
+  EXPECT_TRUE(status->isChecked());
+  toolbar->trigger();
+  EXPECT_FALSE(window->findChild<QToolBar*>()->isVisible()) << "the first click hides the toolbar";
+  status->trigger();
+  EXPECT_FALSE(window->statusBar()->isVisible());
+}
+
+TEST_F(TableWindow, AClickOrCtrlPResumesAPausedGame) {
+  Open();
+  Deal(108, 3);
+  ClickStock();
+  ASSERT_EQ(board().GameStarted(), 1);
+  QAction* pause = Action("Pause");
+  pause->trigger();
+  ASSERT_TRUE(window->Paused());
+  QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, QPoint(view()->width() / 2, view()->height() / 2));
+  EXPECT_FALSE(window->Paused()) << "a click on the table (or a pause label) resumes";
+
+  pause->trigger();
+  ASSERT_TRUE(window->Paused());
+  QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier);
+  EXPECT_FALSE(window->Paused()) << "Ctrl+P while paused resumes once";
+}
+
+TEST_F(TableWindow, AutomaticBookmarkCanBeRestoredAndRestoringChecksThePositionAgain) {
+  store.Write("Cards", "AutoSnapshot", "1");
+  store.Write("Cards", "ClickSteps", "7");
+  Open();
+  Deal(108, 3);
+  QAction* restore = Action("Re&store Bookmark");
+  EXPECT_FALSE(restore->isEnabled());
+  ClickStock();
+  ClickStock();
+  EXPECT_TRUE(restore->isEnabled()) << "the bookmark made at the first move";
+
+  s().SetYouAreStuck(true);
+  board().GameTimer.SetEnabled(false);
+  restore->trigger();
+  EXPECT_EQ(s().Deck2->CardsCount(), 24) << "back at the dealt position";
+  EXPECT_FALSE(s().FYouAreStuck);
+  EXPECT_NE(window->PanelText(3), " You Are Stuck");
+  EXPECT_TRUE(board().GameTimer.Enabled()) << "the game's checks run again";
+}
+
+TEST_F(TableWindow, CollectToFoundationsIsOfferedWhileAGameRuns) {
+  Open();
+  Deal(108, 3);
+  RefreshMenus();
+  QAction* collect = Action("Collect to Foundations");
+  EXPECT_FALSE(collect->isEnabled());
+  ClickStock();
+  RefreshMenus();
+  EXPECT_TRUE(collect->isEnabled());
+}
+
+TEST_F(TableWindow, RedoAnswersTheDesktopsRedoKeys) {
+  store.Write("Cards", "ClickSteps", "7");  // one frame per flight
+  Open();
+  Deal(108, 3);
+  for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
+    SCOPED_TRACE(keys.toString().toStdString());
+    const int before = s().Deck2->CardsCount();
+    ClickStock();
+    const int after = s().Deck2->CardsCount();
+    ASSERT_LT(after, before);
+    QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    ASSERT_EQ(s().Deck2->CardsCount(), before);
+    QTest::keySequence(window.get(), keys);
+    EXPECT_EQ(s().Deck2->CardsCount(), after);
+  }
+}
+
+TEST_F(TableWindow, AChosenShuffleSaysOnceThatItIsNotCounted) {
+  Open(true);
+  EXPECT_FALSE(window->PanelText(3).contains("not counted"));
+  ASSERT_EQ(s().SelectShuffleOK("1234"), SelectShuffleResult::Accepted);
+  QTest::qWait(200);  // the deal timer
+  ASSERT_EQ(s().SavedRandSeed, 1234u);
+  EXPECT_TRUE(window->PanelText(3).contains("not counted")) << window->PanelText(3).toStdString();
+  window->NewGame();
+  EXPECT_FALSE(window->PanelText(3).contains("not counted"));
+}
+
+}  // namespace
+}  // namespace quillon
