@@ -199,6 +199,9 @@ void Settings::Normalize() {
   // Older versions stored the card set's own backs as 1..13: all of them mean the set's back.
   const int32_t back = Int("Back");
   if (back != 100) SetInt("Back", 13);
+  // The log length shortens both logs at every start: 0 or less (which would cut them to one record)
+  // is read as the default; a larger value than the dialog offers only keeps more.
+  if (Int("MaxLog") < 1) SetInt("MaxLog", 2000);
   if (Int("Pattern_Type") == 1) SetString("Pattern_File", "");
   if (Int("Pattern_Type") == 2) SetString("Pattern_Name", "");
   if (machine_.EightBit) {

@@ -285,11 +285,11 @@ bool TBoard::RedoStep() {
     } else {
       F = FindDeckByID(r.DFrom);
       T = FindDeckByID(r.DTo);
-      if (!F || !T || !C) return false;
+      // A record that does not fit the table (the card is not in its source pile) is refused.
+      if (!F || !T || !C || C->HostDeck() != F || F == T) return false;
       OnDuringRedo.Fire(F, T, C);
       WriteLog = false;
       if (!r.ShowA) ShowAnimation = false;
-      if (C->HostDeck() == T) return false;
       SetAutoplayed(false);
       T->MoveCards(C);
       ShowAnimation = true;

@@ -32,7 +32,22 @@ void ReadCommon(ByteReader& r, TCustomGame& g) {
   g.dfFnd = r.I32();
 }
 
+// Rule codes the builders know: a direction (0, 32, 64, 128, 144) and a method (0..4), or "any card".
+bool IsBuildingCode(int32_t code) {
+  if (code == 9 || code == 41 || code == 73 || code == 147 || code == 153) return true;
+  const int32_t direction = code & ~0xF;
+  const int32_t method = code & 0xF;
+  return method <= 4 && (direction == 0 || direction == 32 || direction == 64 || direction == 128 || direction == 144);
+}
+
 }  // namespace
+
+bool HasValidRules(const TCustomGame& g) {
+  // Group moves: 8 single cards, 9 any group, a method 0..4, or (as Klondike by Threes keeps it) a
+  // whole building code.
+  return IsStandardGameType(g.GameBase) && IsBuildingCode(g.dfTab) && IsBuildingCode(g.dfFnd) &&
+         (g.tabGrp == 8 || IsBuildingCode(g.tabGrp));
+}
 
 std::vector<uint8_t> TCustomGame::ToBytes() const {
   ByteWriter w;
@@ -119,24 +134,34 @@ std::vector<uint8_t> TCustomGamesList::Serialize() const {
   return w.Take();
 }
 
-void TCustomGamesList::Deserialize(std::span<const uint8_t> bytes) {
+bool TCustomGamesList::Deserialize(std::span<const uint8_t> bytes) {
   ByteReader r(bytes);
-  if (r.I32() != kFileTag || !r.ok()) return;
+  if (r.I32() != kFileTag || !r.ok()) return false;
   const int32_t version = r.I32();
-  if (!r.ok() || (version != 3 && version != 2)) return;
+  if (!r.ok() || (version != 3 && version != 2)) return false;
   const std::size_t recordSize = version == 3 ? TCustomGame::kSize : TOldCustomGame::kSize;
+  bool intact = true;
   for (;;) {
-    if (!r.Has(4) || r.I32() != kGameBegin) return;
-    if (!r.Has(recordSize)) return;
+    if (!r.Has(4)) return false;
+    const int32_t marker = r.I32();
+    if (marker != kGameBegin) return intact && marker == kTrailer && r.remaining() == 0;
+    if (!r.Has(recordSize)) return false;
     const auto rec = r.Bytes(recordSize);
     TCustomGame g = version == 3 ? TCustomGame::FromBytes(rec.data()) : TOldCustomGame::Convert(rec.data());
-    if (!r.Has(4) || r.I32() != kGameEnd) return;
+    if (!r.Has(4) || r.I32() != kGameEnd) return false;
+    // A whole record with impossible values is damaged: it is skipped, the others are kept.
+    if (!HasValidRules(g)) {
+      intact = false;
+      continue;
+    }
     AddGame(g);
   }
 }
 
-void TCustomGamesList::LoadGamesFromFile(const std::filesystem::path& path) {
-  if (auto bytes = records::ReadWholeFile(path)) Deserialize(*bytes);
+bool TCustomGamesList::LoadGamesFromFile(const std::filesystem::path& path) {
+  if (!records::FileExists(path)) return true;
+  auto bytes = records::ReadWholeFile(path);
+  return bytes && Deserialize(*bytes);
 }
 
 bool TCustomGamesList::SaveGamesToFile(const std::filesystem::path& path) const {
@@ -275,15 +300,20 @@ RuleEditorModel::RuleEditorModel(int32_t gameType, const TCustomGamesList& custo
   if (c.ReturnEnabled) c.ReturnFromFnd = start_.dfFndTab != 0 ? 1 : 0;
 }
 
+std::string RuleEditorModel::StoredName() const { return records::CutToAnsi(Name, kMaxGameNameLength); }
+
 std::string RuleEditorModel::NameRefusal() const {
-  if (StandardGameType(Name) < 0 && customs_.GetGameIndex(Name) < 0) return {};
+  // The name is compared as the file will keep it: two names that differ only beyond the stored
+  // length, or in characters the file cannot hold, would merge after a restart.
+  const std::string stored = StoredName();
+  if (StandardGameType(stored) < 0 && customs_.GetGameIndex(stored) < 0) return {};
   return "Solitaire with this name (\"" + Name +
          "\") already exists. Please choose different name for the customized game.";
 }
 
 TCustomGame RuleEditorModel::MakeRecord(const CoordTable& coords, char favouritesChar) const {
   TCustomGame g = start_;
-  g.GameName = Name.substr(0, kMaxGameNameLength);
+  g.GameName = StoredName();
   g.GameBase = base_;
   g.coord = coords[static_cast<std::size_t>(base_)];
   std::string groups(GameInfo()[static_cast<std::size_t>(base_)].Groups);

@@ -40,6 +40,10 @@ struct TCustomGame {
   friend bool operator==(const TCustomGame&, const TCustomGame&) = default;
 };
 
+// A record whose base is a standard game and whose rule codes the builders know (anything else is a
+// damaged record).
+bool HasValidRules(const TCustomGame& g);
+
 // The previous record (92 bytes): no dfFndTab and no reserved fields; GameGroup at offset 80.
 struct TOldCustomGame {
   static constexpr std::size_t kSize = 92;
@@ -70,12 +74,14 @@ class TCustomGamesList : public CustomGameDirectory {
   void RemoveGameAt(int n);
 
   // Reads the file; a missing file, a wrong tag or version gives no games, and an error part-way
-  // keeps the games read before it.
-  void LoadGamesFromFile(const std::filesystem::path& path);
+  // keeps the games read before it; a record with impossible values is skipped. False when the file
+  // exists and is damaged.
+  bool LoadGamesFromFile(const std::filesystem::path& path);
   // Writes version 3 through a temporary file; false when it could not be written.
   bool SaveGamesToFile(const std::filesystem::path& path) const;
   std::vector<uint8_t> Serialize() const;
-  void Deserialize(std::span<const uint8_t> bytes);
+  // False when the bytes are not a whole, undamaged file (what could be read is added all the same).
+  bool Deserialize(std::span<const uint8_t> bytes);
 
   // CustomGameDirectory.
   int Count() const override { return static_cast<int>(Games.size()); }
@@ -126,6 +132,8 @@ class RuleEditorModel {
   const TCustomGame& StartValues() const { return start_; }
   bool OkEnabled() const { return !Name.empty(); }
 
+  // The name as custgame.dat keeps it: Windows-1252, at most 29 characters (UTF-8 in memory).
+  std::string StoredName() const;
   // The "already exists" refusal text for the current name, or empty when the name is free.
   std::string NameRefusal() const;
   // The record OK makes (call after NameRefusal() came back empty).

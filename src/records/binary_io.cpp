@@ -257,10 +257,44 @@ std::filesystem::path DefaultTempPath(const std::filesystem::path& path) {
   return temp;
 }
 
+std::optional<WriteTarget> ResolveWriteTarget(const std::filesystem::path& path,
+                                              const std::filesystem::path& tempPath) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  WriteTarget t{path, tempPath.empty() ? DefaultTempPath(path) : tempPath};
+  // Write through links: the file they finally name (it may not exist yet).
+  fs::path file = path;
+  for (int hops = 0; fs::is_symlink(fs::symlink_status(file, ec)); ++hops) {
+    if (hops == 40) return std::nullopt;  // a loop
+    const fs::path next = fs::read_symlink(file, ec);
+    if (ec) return std::nullopt;
+    file = next.is_absolute() ? next : file.parent_path() / next;
+  }
+  if (file != path) t = {file, DefaultTempPath(file)};
+  const fs::file_status st = fs::status(t.File, ec);
+  if (fs::exists(st) && !fs::is_regular_file(st)) return std::nullopt;
+  return t;
+}
+
+bool ReplaceWithTemp(const WriteTarget& target) {
+  std::error_code ec;
+  const auto old = std::filesystem::status(target.File, ec);
+  ec.clear();  // a file written for the first time keeps the default permissions
+  if (std::filesystem::is_regular_file(old))
+    std::filesystem::permissions(target.Temp, old.permissions(), std::filesystem::perm_options::replace, ec);
+  if (!ec) std::filesystem::rename(target.Temp, target.File, ec);
+  if (ec) {
+    std::filesystem::remove(target.Temp, ec);
+    return false;
+  }
+  return true;
+}
+
 bool WriteFileAtomic(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                      const std::filesystem::path& tempPath) {
-  const std::filesystem::path temp = tempPath.empty() ? DefaultTempPath(path) : tempPath;
-  std::FILE* f = std::fopen(temp.c_str(), "wb");
+  const std::optional<WriteTarget> target = ResolveWriteTarget(path, tempPath);
+  if (!target) return false;
+  std::FILE* f = std::fopen(target->Temp.c_str(), "wb");
   if (!f) return false;
   bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   ok = std::fflush(f) == 0 && ok;
@@ -268,13 +302,24 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::span<const uint8_t>
   ok = ok && ::fsync(::fileno(f)) == 0;
 #endif
   ok = std::fclose(f) == 0 && ok;
-  std::error_code ec;
-  if (ok) std::filesystem::rename(temp, path, ec);
-  if (!ok || ec) {
-    std::filesystem::remove(temp, ec);
+  if (!ok) {
+    RemoveFile(target->Temp);
     return false;
   }
-  return true;
+  return ReplaceWithTemp(*target);
+}
+
+int RemoveLeftoverTempFiles(const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::vector<std::filesystem::path> leftovers;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    std::error_code fileEc;
+    if (entry.path().extension() == ".tmp" && entry.is_regular_file(fileEc)) leftovers.push_back(entry.path());
+  }
+  int removed = 0;
+  for (const auto& file : leftovers)
+    if (std::filesystem::remove(file, ec)) ++removed;
+  return removed;
 }
 
 bool FileExists(const std::filesystem::path& path) {

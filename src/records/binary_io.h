@@ -110,11 +110,30 @@ std::optional<std::vector<uint8_t>> ReadFilePrefix(const std::filesystem::path& 
 // The temporary file a write of `path` goes through when its format names none: "<path>.tmp".
 std::filesystem::path DefaultTempPath(const std::filesystem::path& path);
 
+// Where a write of `path` lands and goes through. A symbolic link is followed to the file it names
+// (the link stays a link; the temporary file then sits beside that file, so that the final rename
+// stays on one file system). nullopt when the path exists as something other than a regular file (a
+// folder, a FIFO, a device), which is never replaced.
+struct WriteTarget {
+  std::filesystem::path File;  // the regular file (or the name of the one to create)
+  std::filesystem::path Temp;  // the temporary file in the same folder
+};
+std::optional<WriteTarget> ResolveWriteTarget(const std::filesystem::path& path,
+                                              const std::filesystem::path& tempPath = {});
+
+// Finishes a write: the flushed temporary file gets the permissions of the file it replaces (a new
+// file keeps the default ones) and is renamed over it. On failure the temporary file is removed and
+// the old file stays as it was.
+bool ReplaceWithTemp(const WriteTarget& target);
+
 // Writes the bytes to tempPath (default: DefaultTempPath), flushes them to the disk and renames the
-// temporary file over path. On any failure the old file is untouched, the temporary file is removed
-// and the result is false.
+// temporary file over path (see ResolveWriteTarget and ReplaceWithTemp). On any failure the old file
+// is untouched, the temporary file is removed and the result is false.
 bool WriteFileAtomic(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                      const std::filesystem::path& tempPath = {});
+
+// Removes the temporary files a killed write left in the folder ("*.tmp"); the number removed.
+int RemoveLeftoverTempFiles(const std::filesystem::path& folder);
 
 // True when the path names an existing regular file.
 bool FileExists(const std::filesystem::path& path);

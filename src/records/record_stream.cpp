@@ -30,7 +30,10 @@ TRecordStream::TRecordStream(const std::filesystem::path& fileName, std::size_t 
     size_ = bytes / recordSize_ * recordSize_;
     return;
   }
-  work_ = tempPath.empty() ? DefaultTempPath(file_) : tempPath;
+  const std::optional<WriteTarget> target = ResolveWriteTarget(file_, tempPath);
+  if (!target) Fail("Cannot write file " + file_.string());
+  file_ = target->File;
+  work_ = target->Temp;
   if (mode == RecordStreamMode::ReadWrite) {
     std::filesystem::copy_file(file_, work_, std::filesystem::copy_options::overwrite_existing, ec);
     uint64_t bytes = ec ? 0 : std::filesystem::file_size(work_, ec);
@@ -111,14 +114,9 @@ void TRecordStream::Commit() {
 #endif
   ok = std::fclose(f_) == 0 && ok;
   f_ = nullptr;
-  std::error_code ec;
-  if (ok) std::filesystem::rename(work_, file_, ec);
-  if (!ok || ec) {
-    RemoveFile(work_);
-    committed_ = true;
-    Fail("Cannot write file " + file_.string());
-  }
   committed_ = true;
+  if (!ok) RemoveFile(work_);
+  if (!ok || !ReplaceWithTemp({file_, work_})) Fail("Cannot write file " + file_.string());
 }
 
 bool AppendRecord(const std::filesystem::path& file, std::span<const uint8_t> record,

@@ -70,7 +70,7 @@ class TRecordStream {
  private:
   void Fail(const std::string& what) const;
 
-  std::filesystem::path file_;
+  std::filesystem::path file_;   // the file written (a symbolic link's target) or read
   std::filesystem::path work_;  // the file itself when reading only
   std::size_t recordSize_;
   bool writing_;

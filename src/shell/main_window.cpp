@@ -185,6 +185,8 @@ class BoxMessages final : public records::RecordMessages {
 void TMain_F::LoadRecords() {
   const std::filesystem::path data = paths_.DataFolder.toStdString();
   const double today = Today();
+  // Temporary files of a write that a crash or a kill interrupted hold nothing the old files lack.
+  records::RemoveLeftoverTempFiles(data);
   records::LegacyPlayerSettings legacy;
   legacy.Players = settings_.Int("Players", "Players");
   legacy.Active_Player = settings_.Int("Active_Player", "Players");
@@ -193,7 +195,7 @@ void TMain_F::LoadRecords() {
   records::LoadPlayerList(players_, records::PlayerFiles::InFolder(data), today, legacy, recordMessages_.get());
   customStats_.Load(data / "tolvarcstat.dat", data / "custstat.dat", players_, today);
   log_ = std::make_unique<records::TLogManager>(data / "tolvarlog.dat", data / "tolvarlog.tmp");
-  log_->CompactLog(std::max(1, settings_.Int("MaxLog")));
+  log_->CompactLog(settings_.Int("MaxLog"));
   gameRecords_ = std::make_unique<records::TGameRecords>(players_, customStats_, *log_, data / "tolvarstatn.dat",
                                                           data / "tolvarcstat.dat", &customs_);
   gameRecords_->today = today;
@@ -211,7 +213,7 @@ void TMain_F::LoadRecords() {
   sequenceManager_ = std::make_unique<records::TSequenceManager>(data / "tolvarseq.dat", data / "tolvarseqcust.dat", context);
   sequenceLog_ = std::make_unique<records::TSequenceLogManager>(data / "tolvarlogseq.dat", *sequenceManager_,
                                                                 data / "tolvarcurseq.dat");
-  sequenceLog_->CompactLog(std::max(1, settings_.Int("MaxLog")));
+  sequenceLog_->CompactLog(settings_.Int("MaxLog"));
   gameRecords_->sequences = sequenceManager_.get();
   sequencePrompts_ = std::make_unique<QtSequencePrompts>(this, *sequenceManager_);
 

@@ -45,6 +45,7 @@ TEST(SettingsStore, LoadNormalisesAndFallsBackOnMalformedValues) {
       {"Game", "-4", 1},    {"Game", "700", 1},  {"Game", "1003", 1003}, {"Game", "108", 108},
       {"Back", "5", 13},    {"Back", "100", 100}, {"DragSteps", "x7", 5}, {"ClickSteps", "", 4},
       {"MaxLog", "50000", 50000},
+      {"MaxLog", "0", 2000}, {"MaxLog", "-7", 2000}, {"MaxLog", "1", 1},
   };
   for (const auto& c : cases) {
     MemorySettingsBackend stored;

@@ -144,6 +144,7 @@ TEST(CustomGamesFile, DamagedFilesKeepWhatWasReadBefore) {
     const char* what;
     std::vector<uint8_t> bytes;
     int expected;
+    bool intact;
   };
   std::vector<uint8_t> wrongTag = good;
   wrongTag[0] = 11;
@@ -152,22 +153,63 @@ TEST(CustomGamesFile, DamagedFilesKeepWhatWasReadBefore) {
   std::vector<uint8_t> badFrame = good;
   badFrame[8 + 112] = 22;  // the second game's begin marker
   std::vector<uint8_t> truncated(good.begin(), good.begin() + 8 + 112 + 50);
+  // Whole records with impossible values: only that record goes (offsets within the first record).
+  auto withFirst = [&](std::size_t offset, int32_t value) {
+    std::vector<uint8_t> bytes = good;
+    PutI32(bytes, 12 + offset, value);
+    return bytes;
+  };
+  std::vector<uint8_t> noTrailer(good.begin(), good.end() - 4);
   const Case cases[] = {
-      {"empty", {}, 0},
-      {"wrong tag", wrongTag, 0},
-      {"wrong version", wrongVersion, 0},
-      {"bad frame", badFrame, 1},
-      {"truncated record", truncated, 1},
-      {"whole", good, 2},
+      {"empty", {}, 0, false},
+      {"wrong tag", wrongTag, 0, false},
+      {"wrong version", wrongVersion, 0, false},
+      {"bad frame", badFrame, 1, false},
+      {"truncated record", truncated, 1, false},
+      {"no trailer", noTrailer, 2, false},
+      {"base 537", withFirst(0, 537), 1, false},
+      {"base -1", withFirst(0, -1), 1, false},
+      {"tableau rule near the limit", withFirst(60, 2147483640), 1, false},
+      {"group moves near the limit", withFirst(68, 2147483647), 1, false},
+      {"foundation rule 5", withFirst(76, 5), 1, false},
+      {"group moves as a building code", withFirst(68, 34), 2, true},
+      {"whole", good, 2, true},
   };
   for (const auto& c : cases) {
     TCustomGamesList list;
-    list.Deserialize(c.bytes);
+    EXPECT_EQ(list.Deserialize(c.bytes), c.intact) << c.what;
     EXPECT_EQ(list.Count(), c.expected) << c.what;
   }
   TCustomGamesList none;
-  none.LoadGamesFromFile("/nonexistent/custgame.dat");
+  EXPECT_TRUE(none.LoadGamesFromFile("/nonexistent/custgame.dat"));  // missing is not damaged
   EXPECT_EQ(none.Count(), 0);
+}
+
+TEST(RuleEditor, NamesAreCutAndComparedAsTheFileKeepsThem) {
+  TCustomGamesList customs;
+  RuleEditorModel first(108, customs);
+  // 28 ASCII letters and a two-byte character that Windows-1252 holds as one byte, then more.
+  first.Name = std::string(28, 'K') + "\xC3\xA9" + "tail";
+  EXPECT_TRUE(first.NameRefusal().empty());
+  const TCustomGame a = first.MakeRecord(CoordTable(TRect{0, 0, 800, 600}), 'G');
+  EXPECT_EQ(a.GameName, std::string(28, 'K') + "\xC3\xA9");  // 29 stored characters, none split
+  customs.AddGame(a);
+
+  RuleEditorModel second(108, customs);
+  second.Name = std::string(28, 'K') + "\xC3\xA9" + "other tail";  // differs only beyond what is stored
+  EXPECT_FALSE(second.NameRefusal().empty());
+  // A character the file cannot hold is stored as '?': "K\u4e00" would merge with "K?".
+  customs.AddGame([] {
+    TCustomGame g = SampleGame();
+    g.GameName = "K?";
+    return g;
+  }());
+  second.Name = "K\xE4\xB8\x80";
+  EXPECT_FALSE(second.NameRefusal().empty());
+  // The stored form round-trips through the file unchanged.
+  TCustomGamesList back;
+  back.Deserialize(customs.Serialize());
+  EXPECT_EQ(back.GetGameIndex(a.GameName), 0);
 }
 
 TEST(RuleEditor, OpensWithTheBaseDefaultsAndEnabling) {

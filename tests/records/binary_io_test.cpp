@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "records/record_stream.h"
 #include "temp_dir.h"
 
@@ -91,6 +93,67 @@ TEST(Files, AtomicWriteReplacesOrKeepsTheOldFile) {
   // A temporary file that cannot be created: the old content stays.
   EXPECT_FALSE(WriteFileAtomic(file, std::vector<uint8_t>{7}, dir / "missing" / "t.tmp"));
   EXPECT_EQ(ReadBytes(file), next);
+}
+
+TEST(Files, RewritesKeepModeAndLinksAndRefuseWhatIsNotAFile) {
+  TempDir dir;
+  namespace fs = std::filesystem;
+  const std::vector<uint8_t> next = {4, 5};
+  // The mode the user gave the file stays, for whole-file writes and for record streams.
+  const auto stats = dir / "tolvarstatn.dat";
+  WriteBytes(stats, {1, 2, 3});
+  fs::permissions(stats, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+  ASSERT_TRUE(WriteFileAtomic(stats, next));
+  EXPECT_EQ(fs::status(stats).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  const auto log = dir / "tolvarlog.dat";
+  WriteBytes(log, {1, 2});
+  fs::permissions(log, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+  ASSERT_TRUE(AppendRecord(log, std::vector<uint8_t>{3, 4}, dir / "tolvarlog.tmp"));
+  EXPECT_EQ(ReadBytes(log), (std::vector<uint8_t>{1, 2, 3, 4}));
+  EXPECT_EQ(fs::status(log).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+
+  // A symbolic link keeps pointing where it pointed; the file it names gets the bytes.
+  fs::create_directories(dir / "elsewhere");
+  const auto target = dir / "elsewhere" / "real.dat";
+  WriteBytes(target, {1});
+  const auto link = dir / "linked.dat";
+  fs::create_symlink(target, link);
+  ASSERT_TRUE(WriteFileAtomic(link, next));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+  EXPECT_EQ(ReadBytes(target), next);
+  ASSERT_TRUE(AppendRecord(link, std::vector<uint8_t>{6, 7}, dir / "linked.tmp"));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+  EXPECT_EQ(ReadBytes(target), (std::vector<uint8_t>{4, 5, 6, 7}));
+  // A dangling link creates the file it names.
+  const auto dangling = dir / "dangling.dat";
+  fs::create_symlink(dir / "elsewhere" / "new.dat", dangling);
+  ASSERT_TRUE(WriteFileAtomic(dangling, next));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dangling)));
+  EXPECT_EQ(ReadBytes(dir / "elsewhere" / "new.dat"), next);
+
+  // A FIFO or a folder in the file's place is refused, never replaced.
+  const auto fifo = dir / "fifo.dat";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_FALSE(WriteFileAtomic(fifo, next));
+  EXPECT_FALSE(AppendRecord(fifo, std::vector<uint8_t>{1, 2}, dir / "fifo.tmp"));
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(fifo)));
+  fs::create_directories(dir / "folder.dat");
+  EXPECT_FALSE(WriteFileAtomic(dir / "folder.dat", next));
+  EXPECT_TRUE(fs::is_directory(dir / "folder.dat"));
+  EXPECT_FALSE(fs::exists(dir / "fifo.dat.tmp"));
+}
+
+TEST(Files, LeftoverTemporaryFilesAreRemoved) {
+  TempDir dir;
+  WriteBytes(dir / "tolvarlog.tmp", {1});
+  WriteBytes(dir / "tolvarstatn.dat.tmp", {1});
+  WriteBytes(dir / "tolvarstatn.dat", {2});
+  std::filesystem::create_directories(dir / "Games.tmp");
+  EXPECT_EQ(RemoveLeftoverTempFiles(dir.path()), 2);
+  EXPECT_FALSE(FileExists(dir / "tolvarlog.tmp"));
+  EXPECT_FALSE(FileExists(dir / "tolvarstatn.dat.tmp"));
+  EXPECT_TRUE(FileExists(dir / "tolvarstatn.dat"));
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "Games.tmp"));
 }
 
 TEST(Files, PrefixAndSizeLimit) {

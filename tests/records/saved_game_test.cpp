@@ -197,6 +197,37 @@ TEST(SavedGame, MovesThatCannotBeReplayed) {
   EXPECT_EQ(flow.table->board.LogMoves, 0);
 }
 
+TEST(SavedGame, MovesThatDoNotFitTheTableAreRefused) {
+  TempDir dir;
+  FakeFlow source;
+  source.Play(3);
+  const SavedGame good = SnapshotGame(source.table->board, 108, 9, false, kNow);
+  struct Case {
+    const char* what;
+    int move;
+    int32_t card;  // the card the record names instead
+  };
+  // Records naming a card that is not on the record's source pile.
+  const Case cases[] = {
+      {"card already moved to the target", 1, good.moves[0].CardID},
+      {"card that was never dealt (a second copy)", 1, 200},
+  };
+  for (const Case& c : cases) {
+    SavedGame g = good;
+    g.moves[static_cast<std::size_t>(c.move)].CardID = c.card;
+    WriteBytes(dir / "bad.tolvar", EncodeSavedGame(g));
+    FakeFlow flow;
+    EXPECT_EQ(OpenGame(dir / "bad.tolvar", flow, kNow), OpenResult::ReplayFailed) << c.what;
+    EXPECT_EQ(flow.cleared, 1) << c.what;
+    EXPECT_EQ(flow.a->CardsCount() + flow.b->CardsCount() + flow.c->CardsCount(), 13) << c.what;
+  }
+  // The whole journal still opens.
+  WriteBytes(dir / "good.tolvar", EncodeSavedGame(good));
+  FakeFlow flow;
+  EXPECT_EQ(OpenGame(dir / "good.tolvar", flow, kNow), OpenResult::Opened);
+  EXPECT_EQ(flow.b->CardsCount(), 3);
+}
+
 TEST(SavedGame, AutoSavedGameIsRestoredAndCountedWhenItEnds) {
   TempDir dir;
   TPlayerList players;
