@@ -11,6 +11,7 @@
 #include "shell/paths.h"
 #include "shell/qt_settings_backend.h"
 #include "shell/single_instance.h"
+#include "shell/stop_request.h"
 
 int main(int argc, char* argv[]) {
   using namespace quillon;
@@ -26,23 +27,36 @@ int main(int argc, char* argv[]) {
     SingleInstance::SendToPrimary(SingleInstance::kTerminate);
     return 0;
   }
+  const AppPaths paths = AppPaths::Resolve();
   SingleInstance instance;
-  if (!instance.TryBecomePrimary()) {
+  if (!instance.TryBecomePrimary(paths.DataFolder)) {
     SingleInstance::SendToPrimary(SingleInstance::kActivate);
     return 0;
   }
-  const AppPaths paths = AppPaths::Resolve();
   QtSettingsBackend store(paths.SettingsFile);
   if (first.compare("/CLEAR", Qt::CaseInsensitive) == 0) {
     Settings::Clear(store);
     return 0;
   }
 
+  // A stop request is heard from the start: one that arrives while start-up shows a message (a
+  // damaged statistics file, say) dismisses it, and the program ends before anything is written.
+  bool stoppedWhileStarting = false;
+  QTimer dismisser;
+  QObject::connect(&dismisser, &QTimer::timeout, &DismissOpenDialogs);
+  const QMetaObject::Connection early = QObject::connect(&instance, &SingleInstance::terminateRequested, [&] {
+    stoppedWhileStarting = true;
+    DismissOpenDialogs();
+    dismisser.start(10);  // and every message start-up still shows
+  });
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();
   TMain_F window(paths, store, arguments);
+  QObject::disconnect(early);
+  dismisser.stop();
+  if (stoppedWhileStarting) return 0;
   QObject::connect(&instance, &SingleInstance::activateRequested, &window, &TMain_F::Activate);
-  QObject::connect(&instance, &SingleInstance::terminateRequested, &window, &QWidget::close);
+  QObject::connect(&instance, &SingleInstance::terminateRequested, &window, &TMain_F::Terminate);
   if (window.settings().Bool("RunMaximized"))
     window.showMaximized();
   else

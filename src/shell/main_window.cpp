@@ -29,9 +29,11 @@
 #include "games/move_rules.h"
 #include "games/sequence_games.h"
 #include "games/ui/rule_editor_dialog.h"
+#include "records/binary_io.h"
 #include "records/saved_game.h"
 #include "presentation/card_images.h"
 #include "shell/help_texts.h"
+#include "shell/stop_request.h"
 
 namespace quillon {
 
@@ -1098,6 +1100,11 @@ void TMain_F::Activate() {
   show();
   raise();
   activateWindow();
+}
+
+void TMain_F::Terminate() {
+  closing_ = true;
+  WhenNoDialogIsOpen(this, [this] { close(); });
 }
 
 void TMain_F::closeEvent(QCloseEvent* event) {

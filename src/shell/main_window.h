@@ -52,6 +52,9 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   void DeferredStart();
   // Brings the window to the front (a second start asked for it).
   void Activate();
+  // "-STOP": closes without any question, past whatever dialog is open; the close sequence runs with
+  // its own messages suppressed.
+  void Terminate();
   // Status bar panel texts, for tests.
   QString PanelText(int panel) const;
 

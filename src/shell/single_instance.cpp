@@ -2,18 +2,32 @@
 
 #include <QDir>
 #include <QLocalSocket>
-#include <QStandardPaths>
+#include <QPointer>
+#include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quillon {
 
 namespace {
 
-QString LockPath() {
-  QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (dir.isEmpty()) dir = QDir::tempPath();
-  return dir + QString("/quillon-%1.lock").arg(::getuid());
+constexpr const char* kLockFileName = "quillon.lock";
+constexpr const char* kSocketName = "quillon.socket";
+// A message is one short word and a line feed: anything longer is not ours.
+constexpr qint64 kMaxMessageBytes = 64;
+
+// A folder that exists (or is created), is no link, belongs to this user and is 0700.
+bool IsPrivateFolder(const QByteArray& path, bool create) {
+  if (path.isEmpty()) return false;
+  if (create) ::mkdir(path.constData(), 0700);
+  struct stat st {};
+  if (::lstat(path.constData(), &st) != 0) return false;
+  return S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
 }
 
 }  // namespace
@@ -24,10 +38,24 @@ SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {
 
 SingleInstance::~SingleInstance() { server_.close(); }
 
-QString SingleInstance::ServerName() { return QString("quillon-%1").arg(::getuid()); }
+QString SingleInstance::ServerPath() {
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+  if (IsPrivateFolder(runtime, false)) return QString::fromLocal8Bit(runtime) + '/' + kSocketName;
+  const QByteArray own = QFile::encodeName(QDir::tempPath() + QString("/quillon-%1").arg(::getuid()));
+  if (IsPrivateFolder(own, true)) return QString::fromLocal8Bit(own) + '/' + kSocketName;
+  return {};
+}
 
-bool SingleInstance::TryBecomePrimary() {
-  lock_ = std::make_unique<QLockFile>(LockPath());
+bool SingleInstance::PeerIsSameUser(qintptr socketDescriptor) {
+  struct ucred cred {};
+  socklen_t size = sizeof cred;
+  if (::getsockopt(static_cast<int>(socketDescriptor), SOL_SOCKET, SO_PEERCRED, &cred, &size) != 0) return false;
+  return size == sizeof cred && cred.uid == ::getuid();
+}
+
+bool SingleInstance::TryBecomePrimary(const QString& dataFolder) {
+  QDir().mkpath(dataFolder);
+  lock_ = std::make_unique<QLockFile>(dataFolder + '/' + kLockFileName);
   lock_->setStaleLockTime(0);
   if (!lock_->tryLock(0)) {
     // A lock whose owner is gone (killed) is stale: take it over.
@@ -37,16 +65,27 @@ bool SingleInstance::TryBecomePrimary() {
       return false;
     }
   }
-  QLocalServer::removeServer(ServerName());
+  const QString path = ServerPath();
+  if (path.isEmpty()) {
+    std::fprintf(stderr, "quillon: no private runtime folder; a second start cannot reach this one\n");
+    return true;
+  }
+  // We hold the lock: a socket left there belongs to a killed instance of ours.
+  QLocalServer::removeServer(path);
   server_.setSocketOptions(QLocalServer::UserAccessOption);
-  server_.listen(ServerName());
+  if (!server_.listen(path))
+    std::fprintf(stderr, "quillon: cannot listen on %s: %s\n", QFile::encodeName(path).constData(),
+                 server_.errorString().toLocal8Bit().constData());
   return true;
 }
 
 bool SingleInstance::SendToPrimary(const char* message, int timeoutMs) {
+  const QString path = ServerPath();
+  if (path.isEmpty()) return false;
   QLocalSocket socket;
-  socket.connectToServer(ServerName());
+  socket.connectToServer(path);
   if (!socket.waitForConnected(timeoutMs)) return false;
+  if (!PeerIsSameUser(socket.socketDescriptor())) return false;
   socket.write(message);
   socket.write("\n");
   socket.flush();
@@ -57,15 +96,30 @@ bool SingleInstance::SendToPrimary(const char* message, int timeoutMs) {
 
 void SingleInstance::OnConnection() {
   while (QLocalSocket* socket = server_.nextPendingConnection()) {
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-      while (socket->canReadLine()) {
-        const QByteArray line = socket->readLine().trimmed();
-        // Only the two known words are acted on; anything else is ignored.
-        if (line == kActivate) emit activateRequested();
-        if (line == kTerminate) emit terminateRequested();
-      }
-    });
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    if (!PeerIsSameUser(socket->socketDescriptor())) {
+      socket->abort();
+      socket->deleteLater();
+      continue;
+    }
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket = QPointer<QLocalSocket>(socket)] {
+      if (!socket) return;
+      if (socket->bytesAvailable() > kMaxMessageBytes && !socket->canReadLine()) {
+        socket->abort();
+        return;
+      }
+      bool activate = false, terminate = false;
+      while (socket->canReadLine()) {
+        const QByteArray line = socket->readLine(kMaxMessageBytes).trimmed();
+        // Only the two known words are acted on; anything else is ignored.
+        activate = activate || line == kActivate;
+        terminate = terminate || line == kTerminate;
+      }
+      // The requests are acted on from the event loop, never from inside this socket's handler:
+      // closing may open dialogs, and the socket may go away while they are open.
+      if (activate) QTimer::singleShot(0, this, &SingleInstance::activateRequested);
+      if (terminate) QTimer::singleShot(0, this, &SingleInstance::terminateRequested);
+    });
   }
 }
 

@@ -13,12 +13,12 @@ trap 'rm -rf "$home"' EXIT
 export XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/run"
 mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/Quillon"
 chmod 700 "$XDG_RUNTIME_DIR"
-# A known window size and game, no exit question, one-frame animations.
+# A known window size and game, one-frame animations; the exit question stays on, as by default:
+# "-STOP" must close past it.
 cat > "$XDG_CONFIG_HOME/Quillon/Quillon.conf" <<'CONF'
 [Cards]
 Game=108
 RunMaximized=0
-Confirm_On_Exit=0
 Confirm_New_Game=0
 CardSize=1
 ClickSteps=6
