@@ -27,6 +27,13 @@ void CardImageTable::Build(CardSize size) {
   FCurrentCardSize = size;
 }
 
+void CardImageTable::Install(std::array<QImage, kCardImageSlots + 1> images, int width, int height, CardSize size) {
+  FImages.swap(images);
+  FCardWidth = width;
+  FCardHeight = height;
+  FCurrentCardSize = size;
+}
+
 const QImage& CardImageTable::Slot(int slot) const {
   static const QImage none;
   if (slot < 1 || slot > kCardImageSlots) return none;

@@ -54,6 +54,9 @@ class CardImageTable {
   // Draws the built-in set at one of the fixed sizes and makes it current.
   void Build(CardSize size);
 
+  // Makes these pictures current at the given card size. Hold CardImageLock() for writing.
+  void Install(std::array<QImage, kCardImageSlots + 1> images, int width, int height, CardSize size);
+
   // Slot 1..90; a null image for an empty or out-of-range slot. Hold CardImageLock() for reading.
   const QImage& Slot(int slot) const;
   int CardWidth() const { return FCardWidth; }

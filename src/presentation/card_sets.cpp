@@ -1,0 +1,325 @@
+#include "presentation/card_sets.h"
+
+#include <QMutex>
+#include <QPainter>
+#include <QReadLocker>
+#include <QWriteLocker>
+
+#include <cmath>
+#include <map>
+
+#include "presentation/card_images.h"
+#include "presentation/card_scaling.h"
+#include "presentation/card_set_resources.h"
+
+namespace quillon {
+
+namespace {
+
+constexpr QSize kNormalCardSize(71, 96);
+
+uint32_t OffsetOf(CardSize size) {
+  switch (size) {
+    case CardSize::Small: return kSmallSizeOffset;
+    case CardSize::Large: return kLargeSizeOffset;
+    default: return 0;
+  }
+}
+
+// Halves round to even, as everywhere in the layout arithmetic.
+int Round(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+// The icon pictures by resource name, loaded once each (the worker and the window share them).
+QImage ProgramIcon(const QString& folder, const QString& name) {
+  static QMutex mutex;
+  static std::map<QString, QImage> loaded;
+  QMutexLocker lock(&mutex);
+  auto it = loaded.find(folder + '/' + name);
+  if (it == loaded.end()) it = loaded.emplace(folder + '/' + name, LoadProgramPicture(folder, name)).first;
+  return it->second;
+}
+
+// An icon picture centred on a transparent card-sized image (reduced when it is larger than the card).
+QImage CentredOnCard(const QImage& icon, QSize card) {
+  QImage image(card, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QImage picture = icon;
+  if (picture.width() > card.width() || picture.height() > card.height())
+    picture = picture.scaled(card, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  QPainter p(&image);
+  p.drawImage((card.width() - picture.width()) / 2, (card.height() - picture.height()) / 2, picture);
+  return image;
+}
+
+}  // namespace
+
+CardSets& CardSetState() {
+  static CardSets sets;
+  return sets;
+}
+
+QImage CutToCardShape(const QImage& picture) {
+  QImage image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QPainter p(&image);
+  p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+  p.drawImage(0, 0, DrawMarker(kCardShapeMaskSlot, image.size()));
+  return image;
+}
+
+void BuildDerivedImages(std::array<QImage, 91>& images, QSize card, int dpiFactor, const QString& programFolder) {
+  for (int slot : {kCardShapeInverseSlot, 80, 81, 82, 83, 84, 85, 86}) images[slot] = DrawMarker(slot, card);
+  const QString prefix = dpiFactor >= 2 ? QString(kDoubleDpiPrefix) : QString();
+  for (int slot = kRedealIconSlot; slot <= kRingIconSlot; ++slot) {
+    const QImage icon = ProgramIcon(programFolder, prefix + PileIconName(slot, card.width(), dpiFactor));
+    images[slot] = icon.isNull() ? DrawMarker(slot, card) : CentredOnCard(icon, card);
+  }
+}
+
+// ---- Loading --------------------------------------------------------------------------------------
+
+std::optional<std::filesystem::path> CardSets::FileOf(int set) const {
+  if (env.ProgramFolder.isEmpty()) return std::nullopt;
+  return FindCardSetFile(env.ProgramFolder.toStdString(), set);
+}
+
+void CardSets::CheckDefaultSizes() {
+  const bool exists = FileOf(kBuiltInCardSet).has_value();
+  QWriteLocker lock(&CardImageLock());
+  DefSmallSizeExists = DefLargeSizeExists = exists;
+  CustomNormalSizeExists = CustomSmallSizeExists = CustomLargeSizeExists = false;
+}
+
+bool CardSets::SetHasSize(int set, CardSize size) const {
+  if (set == kBuiltInCardSet && size == CardSize::Normal) return true;
+  if (!IsFixedCardSet(set)) return false;
+  const auto path = FileOf(set);
+  if (!path) return false;
+  const auto file = CardSetFile::Open(*path);
+  return file && file->HasRcData(1 + OffsetOf(size));
+}
+
+void CardSets::LoadCardSet(int o, int s, int a, CardSize z) {
+  if (env.EightBitDisplay && s > 0) {
+    if (env.ShowInformation) env.ShowInformation(kColourMessage);
+    s = kBuiltInCardSet;
+  }
+  if (o == s && static_cast<int>(z) == a) return;
+  {
+    QWriteLocker lock(&CardImageLock());
+    CurrentCardSize = z;
+    CurrentCardSet = s;
+  }
+  if (IsVectorCardSet(s)) return;
+  std::unique_ptr<CardSetFile> file;
+  if (s > 0 || z != CardSize::Normal) {
+    if (const auto path = FileOf(s)) file = CardSetFile::Open(*path);
+    if (!file) s = kBuiltInCardSet, z = CardSize::Normal;
+  }
+  if (IsScalableCardSet(s)) {
+    if (LoadScalableSources(*file)) return;
+    s = kBuiltInCardSet, z = CardSize::Normal;
+    file.reset();
+  }
+  if (!LoadFixedSet(s, z, file.get())) {
+    s = kBuiltInCardSet, z = CardSize::Normal;
+    LoadFixedSet(s, z, nullptr);
+  }
+  QWriteLocker lock(&CardImageLock());
+  CurrentCardSet = s;
+  CurrentCardSize = z;
+}
+
+bool CardSets::LoadFixedSet(int s, CardSize z, const CardSetFile* file) {
+  std::array<QImage, 91> images;
+  QSize size = kNormalCardSize;
+  bool ownBack = true;
+  if (!file) {
+    images = CardImageTable::DrawAll(size);
+  } else {
+    const uint32_t offset = OffsetOf(z);
+    if (s > 0) {
+      QWriteLocker lock(&CardImageLock());
+      CustomNormalSizeExists = file->HasRcData(1);
+      CustomSmallSizeExists = file->HasRcData(1 + kSmallSizeOffset);
+      CustomLargeSizeExists = file->HasRcData(1 + kLargeSizeOffset);
+    }
+    // Faces: the first one decoded sets the card size; the others are brought to it.
+    size = QSize();
+    for (int k = 1; k <= 52; ++k) {
+      QImage face = DecodeCardPicture(file->RcData(k + offset));
+      if (face.isNull()) continue;
+      if (size.isEmpty()) {
+        if (face.width() < kMinScalableWidth || face.height() < kMinScalableHeight || face.width() > 1000 ||
+            face.height() > 1400)
+          return false;
+        size = face.size();
+      }
+      images[k] = CutToCardShape(face.size() == size ? face : face.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    if (size.isEmpty()) return false;  // the set lacks this size
+    for (int k = 1; k <= 52; ++k)
+      if (images[k].isNull()) images[k] = DrawCardFace((k - 1) / 13 + 1, (k - 1) % 13 + 1, size);
+    auto picture = [&](uint32_t id) {
+      QImage img = DecodeCardPicture(file->RcData(id));
+      if (!img.isNull() && img.size() != size) img = img.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      return img;
+    };
+    bool incomplete = false;
+    for (int k = 67; k <= 79; ++k) {
+      if (k == kCardShapeInverseSlot) continue;
+      images[k] = picture(k + offset).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+      incomplete |= images[k].isNull();
+    }
+    images[kJokerImageSlot] = picture(kFixedJokerResource + offset);
+    incomplete |= images[kJokerImageSlot].isNull();
+    if (incomplete) {
+      if (size != kNormalCardSize) return false;  // only the normal size can borrow the built-in extras
+      for (int k = 67; k <= 79; ++k) images[k] = DrawMarker(k, size);
+      images[kJokerImageSlot] = DrawJoker(size);
+    } else {
+      images[kJokerImageSlot] = CutToCardShape(images[kJokerImageSlot]);
+    }
+    for (int k = 53; k <= 65; ++k) {
+      const QImage back = picture(k + 1 + offset);
+      images[k] = back.isNull() ? DrawCardBack(k - 52, size) : CutToCardShape(back);
+    }
+    ownBack = file->HasRcData(66 + offset);
+  }
+  BuildDerivedImages(images, size, env.DpiFactor, env.ProgramFolder);
+  std::array<QImage, kScalableSources + 1> noSources;
+  QWriteLocker lock(&CardImageLock());
+  CardImages().Install(std::move(images), size.width(), size.height(), z);
+  SetHasOwnBack = ownBack;
+  ScalableSetLoaded = false;
+  CardSetKind = 0;
+  JumboSet = false;
+  sources_.swap(noSources);
+  return true;
+}
+
+bool CardSets::LoadScalableSources(const CardSetFile& file) {
+  std::array<QImage, kScalableSources + 1> sources;
+  // Decoded only as large as the widest card the table can ask for.
+  const int cover = kMaxScalableWidth;
+  sources[1] = DecodeCardPicture(file.RcData(1), cover);
+  if (sources[1].isNull() || sources[1].width() < 8 || sources[1].height() < 8) return false;
+  const QSize size = sources[1].size();
+  for (int k = 2; k <= 53; ++k) sources[k] = DecodeCardPicture(file.RcData(k), cover);
+  sources[54] = DecodeCardPicture(file.RcData(kScalableBackResource), cover);
+  // A picture that does not decode is drawn by our own painter instead.
+  for (int k = 2; k <= 52; ++k)
+    if (sources[k].isNull()) sources[k] = DrawCardFace((k - 1) / 13 + 1, (k - 1) % 13 + 1, size);
+  if (sources[53].isNull()) sources[53] = DrawJoker(size);
+  const bool ownBack = !sources[54].isNull();
+  if (!ownBack) sources[54] = DrawCardBack(13, size);
+  const bool jumbo = file.Number(kSetJumboString, 0) == 15;
+  QWriteLocker lock(&CardImageLock());
+  sources_.swap(sources);
+  ScalableSetLoaded = true;
+  CardSetKind = 2;
+  JumboSet = jumbo;
+  return true;
+}
+
+double CardSets::SourceAspect() const {
+  if (!ScalableSetLoaded || sources_[1].isNull()) return 0;
+  return static_cast<double>(sources_[1].width()) / sources_[1].height();
+}
+
+bool CardSets::RescaleTo(int w, const std::atomic<bool>* abort) {
+  std::array<QImage, kScalableSources + 1> sources;
+  int dpi;
+  bool highQuality;
+  QString folder;
+  {
+    QReadLocker lock(&CardImageLock());
+    if (!ScalableSetLoaded) return false;
+    sources = sources_;  // shared, not copied
+    dpi = env.DpiFactor;
+    highQuality = HighQualityResize;
+    folder = env.ProgramFolder;
+  }
+  w = std::max(1, w);
+  const QSize size(w, std::max(1, Round(static_cast<double>(w) * sources[1].height() / sources[1].width())));
+  auto stopped = [abort] { return abort && abort->load(); };
+  ResetCardResampleCache();
+  std::array<QImage, 91> images;
+  for (int k = 1; k <= 52; ++k) {
+    QImage face = CutToCardShape(ResampleCardFace(sources[k], size, highQuality));
+    DrawCardBorder(face);
+    images[k] = std::move(face);
+    if (stopped()) return false;
+  }
+  images[kJokerImageSlot] = CutToCardShape(DownscaleCardPicture(sources[53], size));
+  images[BackSlot(13)] = CutToCardShape(ResampleCardPicture(sources[54], size));
+  if (stopped()) return false;
+  for (int back = 1; back <= 12; ++back) images[BackSlot(back)] = DrawCardBack(back, size);
+  for (int k = 67; k <= 79; ++k) images[k] = DrawMarker(k, size);
+  BuildDerivedImages(images, size, dpi, folder);
+  if (stopped()) return false;
+  QWriteLocker lock(&CardImageLock());
+  CardImages().Install(std::move(images), size.width(), size.height(), CurrentCardSize);
+  SetHasOwnBack = true;
+  return true;
+}
+
+// ---- Size arithmetic --------------------------------------------------------------------------------
+
+void AvailableRoom(const WindowMetrics& m, int& width, int& height) {
+  width = m.ClientWidth - (m.WindowWidth - m.ClientWidth) - m.SideToolbarWidth;
+  const int menu = m.FlatMenuBar ? m.WindowHeight - m.ClientHeight + 3 : m.WindowHeight - m.ClientHeight - 2 * m.SystemMenuHeight;
+  height = m.ClientHeight - (m.FullScreen ? 20 : 0) - m.TopToolbarHeight - m.StatusBarHeight - menu;
+}
+
+CardPixels AutomaticCardSize(const AutoWidthInputs& in) {
+  double c = in.LayoutWidth, d = in.LayoutHeight;
+  if (in.Jumbo) {
+    c = Round(c * in.JumboHorizontal);
+    d = Round(d * in.JumboVertical);
+  }
+  if (c <= 0 || d <= 0 || in.AvailableWidth <= 0 || in.AvailableHeight <= 0 || in.Aspect <= 0) return {};
+  CardPixels card;
+  if (c / d >= static_cast<double>(in.AvailableWidth) / in.AvailableHeight) {
+    card.Width = std::clamp(Round(in.AvailableWidth * 71.0 / c), kMinScalableWidth, kMaxScalableWidth);
+    card.Height = std::max(kMinScalableHeight, Round(card.Width / in.Aspect));
+  } else {
+    card.Height = std::clamp(Round(in.AvailableHeight * 96.0 / d), kMinScalableHeight, kMaxScalableHeight);
+    card.Width = std::max(kMinScalableWidth, Round(card.Height * in.Aspect));
+  }
+  return card;
+}
+
+CardSize FitFixedSize(int cardWidth, int cardHeight, int c, int d, CardSize preferred, int workWidth, int workHeight) {
+  double r = cardWidth > 0 ? (cardHeight * 71.0) / (cardWidth * 96.0) : 1.0;
+  if (r < 1.1) r = 1;
+  auto extent = [&](int w, int h) {
+    return QSize(Round(c * (w < 71 ? 1.05 : 1.0) * w / 71.0), Round(d * (h < 96 ? 1.05 : 1.0) * h / 96.0));
+  };
+  const QSize normal = extent(71, Round(96 * r));
+  const QSize large = extent(89, Round(120 * r));
+  CardSize size = preferred;
+  if (size == CardSize::Large && (large.width() > workWidth || large.height() > workHeight - 29)) size = CardSize::Normal;
+  if (size != CardSize::Small && (normal.width() > workWidth || normal.height() > workHeight - 5)) size = CardSize::Small;
+  return size;
+}
+
+std::optional<int> ScalableWidthStep(int cardWidth, bool increase) {
+  if (increase) return cardWidth < kMaxScalableWidth ? std::optional<int>(cardWidth + 10) : std::nullopt;
+  return cardWidth > 20 ? std::optional<int>(cardWidth - 10) : std::nullopt;
+}
+
+std::optional<CardSize> FixedSizeStep(CardSize current, bool increase, int set, const std::function<bool(CardSize)>& has) {
+  const int now = static_cast<int>(current);
+  if (increase) {
+    if (now >= 2) return std::nullopt;
+    const auto next = static_cast<CardSize>(now + 1);
+    return has(next) ? std::optional<CardSize>(next) : std::nullopt;
+  }
+  if (now <= 0) return std::nullopt;
+  const auto next = static_cast<CardSize>(now - 1);
+  // The built-in set always has its normal size, and its small size comes with the program.
+  if (set == kBuiltInCardSet || has(next)) return next;
+  return std::nullopt;
+}
+
+}  // namespace quillon

@@ -1,0 +1,133 @@
+#pragma once
+
+// Card sets: which set and size is current, loading a set into the card image table, rescaling a
+// scalable set, and the size arithmetic (automatic width, fitting a fixed size, the size commands).
+//
+// Everything here that touches the table or the scalable source pictures runs under CardImageLock():
+// the pictures of a new set or size are made outside the lock and swapped in under its write side,
+// so painting goes on with the old pictures meanwhile. ResizeAbort stops a rescale between pictures.
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <array>
+#include <atomic>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "presentation/card_painter.h"
+#include "presentation/card_set_file.h"
+
+namespace quillon {
+
+inline constexpr int kMinScalableWidth = 16;
+inline constexpr int kMaxScalableWidth = 250;
+inline constexpr int kMinScalableHeight = 22;
+inline constexpr int kMaxScalableHeight = 345;
+inline constexpr int kScalableSources = 54;  // faces 1..52, the joker 53, the set's back 54
+
+// What the window tells the card sets about the machine.
+struct CardSetEnvironment {
+  QString ProgramFolder;
+  int DpiFactor = 1;            // 2 at 192 pixels per inch and more
+  bool EightBitDisplay = false;
+  std::string Language = "en";  // for set names
+  // The colour message; null: nothing is shown.
+  std::function<void(const QString&)> ShowInformation;
+};
+
+inline constexpr const char* kColourMessage =
+    "Card set you have selected cannot be dislpayed with current color settings. Default card set will be "
+    "displayed instead. Please change color settings of your monitor to 16-bit color or higher to be able to "
+    "select this card set.";
+
+class CardSets {
+ public:
+  CardSetEnvironment env;
+
+  // --- State (read and written under CardImageLock()).
+  int CurrentCardSet = -1;  // none loaded yet
+  CardSize CurrentCardSize = CardSize::Normal;
+  bool CustomNormalSizeExists = false, CustomSmallSizeExists = false, CustomLargeSizeExists = false;
+  bool DefSmallSizeExists = false, DefLargeSizeExists = false;
+  bool SetHasOwnBack = false;
+  bool ScalableSetLoaded = false;
+  int CardSetKind = 0;     // 2 while a scalable set is current
+  bool JumboSet = false;   // the scalable set asks for jumbo spacing (string 6720 is 15)
+  bool HighQualityResize = true;
+
+  // Start-up: whether the sdeck library exists, and the three custom-size flags cleared.
+  void CheckDefaultSizes();
+
+  // Loads set `s` at size `z` (from set `o` at size `a`) into the card image table. A fixed-size set
+  // fills the table; a scalable set only decodes its source pictures (ApplyScalableWidth fills the
+  // table). A vector set changes nothing. A missing file gives the built-in set at the normal size.
+  void LoadCardSet(int o, int s, int a, CardSize z);
+
+  // Rescales the current scalable set to width w. False when no scalable set is loaded or when
+  // `abort` was set (checked after every picture); the table then keeps its pictures.
+  bool RescaleTo(int w, const std::atomic<bool>* abort = nullptr);
+
+  // The aspect ratio (width / height) of source face 1, 0 without a scalable set.
+  double SourceAspect() const;
+  // The set file of a set in the program folder.
+  std::optional<std::filesystem::path> FileOf(int set) const;
+  // Whether a fixed-size set's file holds faces at a size (set 0: normal always, else sdeck).
+  bool SetHasSize(int set, CardSize size) const;
+
+ private:
+  bool LoadFixedSet(int s, CardSize z, const CardSetFile* file);
+  bool LoadScalableSources(const CardSetFile& file);
+
+  std::array<QImage, kScalableSources + 1> sources_;
+};
+
+// The process-wide card sets (their state lives beside the card image table and its lock).
+CardSets& CardSetState();
+
+// The table's pictures that follow from the others and from the card size: the derived masks,
+// overlays and shadows (slots 70, 80 to 86) and the pile icons (88 to 90) for the width.
+void BuildDerivedImages(std::array<QImage, 91>& images, QSize card, int dpiFactor, const QString& programFolder);
+// A picture cut to the card's rounded shape: transparent outside, 32-bit premultiplied.
+QImage CutToCardShape(const QImage& image);
+
+// ---- Size arithmetic --------------------------------------------------------------------------------
+
+// The automatic width of a scalable set for the game and the window.
+struct AutoWidthInputs {
+  int LayoutWidth = 0, LayoutHeight = 0;  // the game's layout extent at the normal card size
+  double Aspect = 71.0 / 96.0;            // width / height of source face 1
+  bool Jumbo = false;                     // the set's jumbo flag or the "OverlappingIncreased" option
+  double JumboHorizontal = 1.0, JumboVertical = 1.0;
+  int AvailableWidth = 0, AvailableHeight = 0;
+};
+struct CardPixels {
+  int Width = 0, Height = 0;
+};
+CardPixels AutomaticCardSize(const AutoWidthInputs& in);
+
+// The window's room for the table, from its metrics.
+struct WindowMetrics {
+  int ClientWidth = 0, ClientHeight = 0, WindowWidth = 0, WindowHeight = 0;
+  int SideToolbarWidth = 0;     // a toolbar docked at the left or right
+  int TopToolbarHeight = 0;     // a toolbar docked at the top or bottom
+  int StatusBarHeight = 0;      // 0 when hidden
+  bool FullScreen = false;
+  bool FlatMenuBar = true;
+  int SystemMenuHeight = 0;
+};
+void AvailableRoom(const WindowMetrics& m, int& width, int& height);
+
+// The fixed size that fits the game's layout into the work area, starting from the preferred size.
+CardSize FitFixedSize(int cardWidth, int cardHeight, int layoutWidth, int layoutHeight, CardSize preferred,
+                      int workWidth, int workHeight);
+
+// "Decrease CardSize" and "Increase CardSize" for a scalable set: the new width, or nullopt.
+std::optional<int> ScalableWidthStep(int cardWidth, bool increase);
+// The same for a fixed-size set: the new size, or nullopt. `has` tells whether the set holds a size.
+std::optional<CardSize> FixedSizeStep(CardSize current, bool increase, int set,
+                                      const std::function<bool(CardSize)>& has);
+
+}  // namespace quillon
