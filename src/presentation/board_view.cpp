@@ -75,7 +75,7 @@ void BoardView::FitToTable(QSize visible) {
 // ---- Painting -------------------------------------------------------------------------------------
 
 QImage BoardView::CardImage(const TCard& card) const {
-  const int slot = card.PictureSlot() == kPictureBack ? kFirstBackSlot + 12 : card.PictureSlot();
+  const int slot = card.PictureSlot() == kPictureBack ? kFirstBackSlot + 12 : ShownSlot(card.PictureSlot());
   QImage img = CardImages().Slot(slot);
   if (img.isNull()) return img;
   if (card.Selected() || card.HighLighted()) {

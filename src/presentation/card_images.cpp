@@ -6,6 +6,15 @@ namespace quillon {
 
 // ImagesRebuilding is defined by the engine, which also reads it.
 std::atomic<bool> ResizeAbort{false};
+std::atomic<int> DeckSuitsShown{4};
+
+int ShownSlot(int slot) {
+  const int suits = DeckSuitsShown.load();
+  if (slot < 1 || slot > 52 || suits == 4) return slot;
+  const int suit = (slot - 1) / 13 + 1, rank = (slot - 1) % 13 + 1;
+  const int shown = suits == 1 ? 4 : (suit == 1 || suit == 4 ? 4 : 3);
+  return FaceSlot(shown, rank);
+}
 
 std::array<QImage, kCardImageSlots + 1> CardImageTable::DrawAll(QSize size) {
   std::array<QImage, kCardImageSlots + 1> images;

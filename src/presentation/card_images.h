@@ -83,4 +83,9 @@ extern std::atomic<bool> ImagesRebuilding;
 // Set to ask a running rescale to stop.
 extern std::atomic<bool> ResizeAbort;
 
+// The suits the faces show: 4 as dealt; 2 black cards as spades and red ones as hearts; 1 all as spades.
+extern std::atomic<int> DeckSuitsShown;
+// The face slot shown for a slot under DeckSuitsShown (other slots unchanged).
+int ShownSlot(int slot);
+
 }  // namespace quillon

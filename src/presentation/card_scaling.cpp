@@ -3,42 +3,86 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <cstring>
+
+#include "imaging/jpeg.h"
+#include "imaging/resample.h"
+
 namespace quillon {
 
 namespace {
+
 constexpr qint64 kMaxPicturePixels = 16 * 1024 * 1024;
+// The radius of the area resampler for card pictures.
+constexpr double kCardRadius = 2.7;
+
+// Bitmaps and QImage::Format_BGR888 share their memory layout (B, G, R cells, rows padded to 4 bytes).
+imaging::Bitmap ToBitmap(const QImage& image) {
+  const QImage src = image.format() == QImage::Format_BGR888 ? image : image.convertToFormat(QImage::Format_BGR888);
+  imaging::Bitmap bitmap(src.width(), src.height(), imaging::PixelFormat::k24Bit);
+  const std::size_t row = static_cast<std::size_t>(src.width()) * 3;
+  for (int y = 0; y < src.height(); ++y) std::memcpy(bitmap.row(y), src.constScanLine(y), row);
+  return bitmap;
 }
 
+QImage ToImage(const imaging::Bitmap& bitmap) {
+  QImage image(bitmap.width(), bitmap.height(), QImage::Format_BGR888);
+  const std::size_t row = static_cast<std::size_t>(bitmap.width()) * 3;
+  for (int y = 0; y < bitmap.height(); ++y) std::memcpy(image.scanLine(y), bitmap.row(y), row);
+  return image;
+}
+
+QImage Resample(const QImage& source, QSize size, bool cached) {
+  if (source.isNull() || size.isEmpty()) return {};
+  if (source.size() == size) return source;
+  const imaging::Bitmap src = ToBitmap(source);
+  imaging::Bitmap dst(size.width(), size.height(), imaging::PixelFormat::k24Bit);
+  if (cached) imaging::AreaResampleCached(src, dst, kCardRadius);
+  else imaging::AreaResample(src, dst, kCardRadius);
+  return ToImage(dst);
+}
+
+}  // namespace
+
 QImage DecodeCardPicture(std::span<const uint8_t> bytes, int coverWidth) {
-  if (bytes.empty()) return {};
+  if (bytes.size() < 4) return {};
+  if (bytes[0] == 0xFF && bytes[1] == 0xD8) {
+    const auto info = imaging::ReadJpegInfo(bytes);
+    if (!info || int64_t{info->width} * info->height > kMaxPicturePixels) return {};
+    imaging::JpegDecodeOptions options;
+    options.fast = true;
+    options.scale_denom = coverWidth > 0 ? imaging::JpegScaleToCover(info->width, info->height, coverWidth, 1) : 1;
+    const imaging::JpegResult decoded = imaging::DecodeJpeg(bytes, options);
+    if (!decoded) return {};
+    return ToImage(*decoded.bitmap);
+  }
+  // Bitmaps and PNG pictures (the markers keep their transparency).
   QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
   const QSize size = reader.size();
   if (!size.isValid() || qint64(size.width()) * size.height() > kMaxPicturePixels) return {};
-  if (coverWidth > 0 && reader.format() == "jpeg") {
-    int denom = 1;
-    while (denom < 8 && (size.width() + 2 * denom - 1) / (2 * denom) >= coverWidth) denom *= 2;
-    if (denom > 1) reader.setScaledSize(QSize((size.width() + denom - 1) / denom, (size.height() + denom - 1) / denom));
-  }
   QImage image = reader.read();
   if (image.isNull()) return {};
-  return image.convertToFormat(QImage::Format_RGB888);
+  return image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                                 : image.convertToFormat(QImage::Format_BGR888);
 }
 
 QImage ResampleCardFace(const QImage& source, QSize size, bool highQuality) {
+  if (highQuality) return Resample(source, size, true);
+  return DownscaleCardPicture(source, size);
+}
+
+QImage DownscaleCardPicture(const QImage& source, QSize size) {
   if (source.isNull() || size.isEmpty()) return {};
   if (source.size() == size) return source;
-  if (!highQuality && size.width() >= source.width() && size.height() >= source.height())
-    return source.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  // Every slot must have the card's size, so a picture that would have to grow is stretched too.
   return source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-QImage DownscaleCardPicture(const QImage& source, QSize size) { return ResampleCardFace(source, size, false); }
+QImage ResampleCardPicture(const QImage& source, QSize size) { return Resample(source, size, false); }
 
-QImage ResampleCardPicture(const QImage& source, QSize size) { return ResampleCardFace(source, size, true); }
-
-void ResetCardResampleCache() {}
+void ResetCardResampleCache() { imaging::ResetAreaResampleCache(); }
 
 }  // namespace quillon

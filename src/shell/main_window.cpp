@@ -107,6 +107,7 @@ TMain_F::TMain_F(AppPaths paths, SettingsBackend& store, const QStringList& argu
   session_->SetCustomGameHost(this);
   records_->Attach(session_.get());
   savedHost_ = std::make_unique<SessionSavedGameHost>(*session_);
+  StartCardSets();
 
   scroll_ = new QScrollArea(this);
   scroll_->setFrameShape(QFrame::NoFrame);
@@ -165,8 +166,6 @@ void TMain_F::LoadSettings() {
                          &store_);
   coord_.LoadCoord(CoordFile().toStdString(),
                    WorkArea());
-  const int size = std::clamp(settings_.Int("CardSize"), 0, 2);
-  CardImages().Build(static_cast<CardSize>(size));
 }
 
 double TMain_F::Today() const { return std::floor(const_cast<SystemClock&>(clock_).Now()); }
@@ -430,18 +429,21 @@ void TMain_F::BuildMenus() {
   for (const auto& [text, size] : sizeItems) {
     QAction* a = sizes->addAction(text);
     a->setCheckable(true);
-    a->setChecked(CardImages().CurrentCardSize() == size);
+    a->setChecked(CardSetState().CurrentCardSize == size);
     connect(a, &QAction::triggered, this, [this, size = size] { SetCardSize(size); });
     sizeActions_.push_back(a);
   }
-  QAction* bigger = AddCommand(sizes, "Increase CardSize", QKeySequence(Qt::CTRL | Qt::Key_Semicolon), [this] {
-    const int next = std::min(2, static_cast<int>(CardImages().CurrentCardSize()) + 1);
-    SetCardSize(static_cast<CardSize>(next));
-  });
-  QAction* smaller = AddCommand(sizes, "Decrease CardSize", QKeySequence(Qt::CTRL | Qt::Key_Period), [this] {
-    const int next = std::max(0, static_cast<int>(CardImages().CurrentCardSize()) - 1);
-    SetCardSize(static_cast<CardSize>(next));
-  });
+  // Both commands are disabled while they run.
+  auto sizeCommand = [this](bool increase) {
+    return [this, increase] {
+      auto* a = qobject_cast<QAction*>(sender());
+      if (a) a->setEnabled(false);
+      cardSets_->ChangeCardSizeFromMenu(increase);
+      if (a) a->setEnabled(true);
+    };
+  };
+  QAction* bigger = AddCommand(sizes, "Increase CardSize", QKeySequence(Qt::CTRL | Qt::Key_Semicolon), sizeCommand(true));
+  QAction* smaller = AddCommand(sizes, "Decrease CardSize", QKeySequence(Qt::CTRL | Qt::Key_Period), sizeCommand(false));
   bigger->setVisible(false);
   smaller->setVisible(false);
   addAction(bigger);
@@ -744,6 +746,7 @@ void TMain_F::LayoutTable() {
 void TMain_F::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   LayoutTable();
+  if (cardSets_) cardSets_->WindowResized();
 }
 
 bool TMain_F::eventFilter(QObject* watched, QEvent* event) {
@@ -765,17 +768,62 @@ bool TMain_F::eventFilter(QObject* watched, QEvent* event) {
 
 void TMain_F::SetCardSize(CardSize size) {
   if (InputSuspended) return;
-  CardImages().Build(size);
-  settings_.SetInt("CardSize", static_cast<int>(size));
-  for (std::size_t i = 0; i < sizeActions_.size(); ++i) sizeActions_[i]->setChecked(static_cast<int>(i) == static_cast<int>(size));
-  TBoard& b = session_->board;
-  b.CardWidth = CardImages().CardWidth();
-  b.CardHeight = CardImages().CardHeight();
-  for (const auto& c : b.Cards()) c->SetSize(b.CardWidth, b.CardHeight);
-  b.ResetDeckOrientation();
-  b.FVResizer = b.FGResizer = 1.0;
-  b.ResetCoordinates();
-  LayoutTable();
+  cardSets_->SetFixedCardSize(size);
+}
+
+WindowMetrics TMain_F::CardSetMetrics() const {
+  WindowMetrics m;
+  const int menu = menuBar() && menuBar()->isVisible() ? menuBar()->height() : 0;
+  m.ClientWidth = width();
+  m.ClientHeight = height() - menu;
+  m.WindowWidth = frameGeometry().width();
+  m.WindowHeight = frameGeometry().height();
+  if (toolbar_ && toolbar_->isVisible()) {
+    const Qt::ToolBarArea area = toolBarArea(toolbar_);
+    if (area == Qt::LeftToolBarArea || area == Qt::RightToolBarArea) m.SideToolbarWidth = toolbar_->width();
+    else m.TopToolbarHeight = toolbar_->height();
+  }
+  m.StatusBarHeight = statusBar() && statusBar()->isVisible() ? statusBar()->height() : 0;
+  m.FullScreen = isFullScreen();
+  return m;
+}
+
+void TMain_F::StartCardSets() {
+  CardSetEnvironment env;
+  env.ProgramFolder = paths_.ProgramFolder;
+  if (const QScreen* s = QGuiApplication::primaryScreen()) {
+    env.DpiFactor = s->logicalDotsPerInch() >= 192 ? 2 : 1;
+    env.EightBitDisplay = s->depth() <= 8;
+  }
+  env.ShowInformation = [this](const QString& text) { QMessageBox::information(this, kProductName, text); };
+  cardSets_ = std::make_unique<CardSetController>(session_->board, settings_, std::move(env));
+  cardSets_->Metrics = [this] { return CardSetMetrics(); };
+  cardSets_->LayoutGameType = [this] {
+    const GameSession& s = *session_;
+    if (IsStandardGameType(s.LaunchedGameType)) return s.LaunchedGameType;
+    return BaseGameType(s.GameType, &customs_).value_or(1);
+  };
+  cardSets_->WorkArea = [] {
+    const TRect r = WorkArea();
+    return QSize(r.Width, r.Height);
+  };
+  cardSets_->GameDealt = [this] { return session_->LaunchedGameType != kNoGameType; };
+  cardSets_->Relayout = [this] {
+    session_->board.ResetCoordinates();
+    LayoutTable();
+    view_->update();
+  };
+  connect(cardSets_.get(), &CardSetController::cardSizeChanged, this, [this] {
+    const int size = static_cast<int>(CardSetState().CurrentCardSize);
+    for (std::size_t i = 0; i < sizeActions_.size(); ++i) sizeActions_[i]->setChecked(static_cast<int>(i) == size);
+  });
+  cardSets_->Start();
+}
+
+void TMain_F::ApplyAutoCardSize() { cardSets_->FitFixedSizeToScreen(); }
+
+void TMain_F::ApplyRandomAppearance() {
+  if (settings_.Bool("RandomCardSetFixed") || settings_.Bool("RandomCardSetScalable")) cardSets_->RandomCardSet();
 }
 
 // ---- Commands ------------------------------------------------------------------------------------
@@ -929,6 +977,10 @@ void TMain_F::DeferredStart() {
   if (started_) return;
   started_ = true;
   startWaiting_ = false;
+  struct StartDone {
+    CardSetController& sets;
+    ~StartDone() { sets.JustStarted = false; }
+  } startDone{*cardSets_};
   LayoutTable();
   const std::filesystem::path data = paths_.DataFolder.toStdString();
   const double now = clock_.Now();
@@ -1156,6 +1208,7 @@ void TMain_F::RunCloseSequence() {
   if (!isMaximized()) StoreWindowPlacement(s.GameType);
   settings_.SetInt("Game", s.GameType);
   settings_.SetString("Version", "2.4");
+  settings_.SetInt("CardSet", cardSets_->SelectedCardDeck);
   settings_.SetInt("CollectStatistics", s.CollectStatisticsQueue);
   settings_.SetBool("ToolBar", !toolbar_->isHidden());
   settings_.SetBool("StatusBar", !statusBar()->isHidden());

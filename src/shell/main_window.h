@@ -22,6 +22,7 @@
 #include "records/statistics.h"
 #include "presentation/board_view.h"
 #include "presentation/card_painter.h"
+#include "shell/card_set_controller.h"
 #include "shell/paths.h"
 #include "shell/qt_prompts.h"
 #include "shell/options/options_page.h"
@@ -73,6 +74,8 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   void SetCommandEnabled(GameCommand command, bool enabled) override;
   void SetAutoplayCommand(bool visible, bool checked) override;
   void SetBusyCursor(bool busy) override;
+  void ApplyRandomAppearance() override;
+  void ApplyAutoCardSize() override;
   void ResumeFromPause() override;
   WinSummaryResult ShowWinSummary(int32_t gameType, double gameTime) override;
 
@@ -89,6 +92,7 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   void TogglePause();
   bool Paused() const { return paused_; }
   void SetCardSize(CardSize size);
+  CardSetController& cardSets() { return *cardSets_; }
   void ShowOptions();
   void OpenGameFile(const QString& file);
   bool SaveGameTo(const QString& file);
@@ -131,6 +135,8 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   int LastSelectedSequenceID() const;
   void RunCloseSequence();
   void LayoutTable();
+  void StartCardSets();
+  WindowMetrics CardSetMetrics() const;
   void UpdateClock();
   void RunCommand(const std::function<void()>& run);
   // Runs the command once no animation is on screen (commands given during one wait for its end).
@@ -161,6 +167,8 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   std::unique_ptr<SessionRecords> records_;
   std::unique_ptr<GameSession> session_;
   std::unique_ptr<SessionSavedGameHost> savedHost_;
+  // After the session: it refers to the board and stops its worker before the board goes.
+  std::unique_ptr<CardSetController> cardSets_;
   std::optional<std::string> commandLinePlayer_;
   std::vector<std::string> commandLineFiles_;
   std::filesystem::path currentFile_;
