@@ -323,3 +323,46 @@ std::optional<CardSize> FixedSizeStep(CardSize current, bool increase, int set, 
 }
 
 }  // namespace quillon
+
+namespace quillon {
+
+std::vector<QImage> PreviewFaces(const QString& programFolder, int set, CardSize size, int width, bool highQuality) {
+  std::vector<QImage> faces;
+  if (set == kBuiltInCardSet && size == CardSize::Normal) {
+    for (int k = 1; k <= 52; ++k) faces.push_back(DrawCardFace((k - 1) / 13 + 1, (k - 1) % 13 + 1, kNormalCardSize));
+    return faces;
+  }
+  const auto path = FindCardSetFile(programFolder.toStdString(), set);
+  const auto file = path ? CardSetFile::Open(*path) : nullptr;
+  if (!file) return faces;
+  if (IsScalableCardSet(set)) {
+    width = std::clamp(width, kMinScalableWidth, kMaxScalableWidth);
+    const QImage first = DecodeCardPicture(file->RcData(1), width);
+    if (first.isNull()) return faces;
+    const QSize card(width, std::max(1, Round(static_cast<double>(width) * first.height() / first.width())));
+    ResetCardResampleCache();
+    for (int k = 1; k <= 52; ++k) {
+      const QImage source = k == 1 ? first : DecodeCardPicture(file->RcData(k), width);
+      QImage face = source.isNull() ? DrawCardFace((k - 1) / 13 + 1, (k - 1) % 13 + 1, card)
+                                    : CutToCardShape(ResampleCardFace(source, card, highQuality));
+      DrawCardBorder(face);
+      faces.push_back(std::move(face));
+    }
+    return faces;
+  }
+  QSize card;
+  for (int k = 1; k <= 52; ++k) {
+    QImage face = DecodeCardPicture(file->RcData(k + OffsetOf(size)));
+    if (card.isEmpty() && !face.isNull()) card = face.size();
+    if (face.isNull() || card.isEmpty()) {
+      if (card.isEmpty()) return {};
+      face = DrawCardFace((k - 1) / 13 + 1, (k - 1) % 13 + 1, card);
+    } else if (face.size() != card) {
+      face = face.scaled(card, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    faces.push_back(CutToCardShape(face));
+  }
+  return faces;
+}
+
+}  // namespace quillon

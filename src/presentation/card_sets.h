@@ -131,3 +131,9 @@ std::optional<CardSize> FixedSizeStep(CardSize current, bool increase, int set,
                                       const std::function<bool(CardSize)>& has);
 
 }  // namespace quillon
+
+namespace quillon {
+// The 52 faces of a set as the options' preview shows them: a fixed-size set at a size, a scalable
+// set at a width with the chosen quality. Empty when the set cannot be read.
+std::vector<QImage> PreviewFaces(const QString& programFolder, int set, CardSize size, int width, bool highQuality);
+}  // namespace quillon

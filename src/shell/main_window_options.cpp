@@ -17,6 +17,7 @@ void TMain_F::ShowOptions() {
   OptionsContext context{settings_, paths_, *session_, *view_, groups_, customs_};
   context.collectStatisticsQueue = session_->CollectStatisticsQueue;
   context.includeImages = includeImages_;
+  context.cardSets = cardSets_.get();
   context.ClearRecentGames = [this] { groups_.ClearRecentlyPlayed(); };
   context.QueueCollectStatistics = [this](int state) { session_->CollectStatisticsQueue = state; };
   context.SetAutoPlayForAllGames = [this](bool on) { session_->SetAutoPlayForAllGames(on); };

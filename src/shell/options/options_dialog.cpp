@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "shell/options/card_sets_page.h"
 #include "shell/options/layout_page.h"
 #include "shell/options/preferences_page.h"
 
@@ -34,7 +35,7 @@ void TOptions::BuildPages() {
   AddPage(new PreferencesPage(context_, this));
   AddPage(new LayoutPage(context_, this));
   // Card Sets: the card set tree, card sizes and resizing, random card sets.
-  AddPage(new PendingPage("Card Sets", "The card sets are chosen here.", this));
+  AddPage(new CardSetsPage(context_, this));
   // Background: table colour, fading, built-in and picture backgrounds, random background.
   AddPage(new PendingPage("Background", "The table background is chosen here.", this));
   // Card Backs: the card back grid, "Hide border", random card back.

@@ -21,6 +21,7 @@ class QSlider;
 namespace quillon {
 
 class BoardView;
+class CardSetController;
 class GameGroups;
 class GameSession;
 class TCustomGamesList;
@@ -50,6 +51,8 @@ struct OptionsContext {
   TCustomGamesList& customs;
   // The statistics collection state queued for the next deal (0 off, 1 on, 2 and 3 fixed).
   int collectStatisticsQueue = 1;
+  // The card sets (the Card Sets page applies its choice through them).
+  CardSetController* cardSets = nullptr;
   // "Show Game Status Indicator": not stored, off at every start.
   bool includeImages = false;
 

@@ -1,0 +1,442 @@
+#include "shell/options/card_sets_page.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPointer>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSlider>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "presentation/card_set_file.h"
+#include "presentation/card_sets.h"
+#include "shell/card_set_controller.h"
+#include "shell/paths.h"
+
+namespace quillon {
+
+namespace {
+
+constexpr int kScalableGroup = -1;
+constexpr int kFixedGroup = -2;
+constexpr const char* kProduct = "Quillon";
+
+bool EightBitDisplay() {
+  const QScreen* s = QGuiApplication::primaryScreen();
+  return s && s->depth() <= 8;
+}
+
+}  // namespace
+
+// ---- The loader -----------------------------------------------------------------------------------
+
+TLoadCardSetList::TLoadCardSetList(CardSetsPage& page, QString programFolder)
+    : page_(page), folder_(std::move(programFolder)) {}
+
+void TLoadCardSetList::run() {
+  QPointer<CardSetsPage> page(&page_);
+  auto hand = [page](TCardSetRec rec) {
+    QMetaObject::invokeMethod(page.data(), [page, rec] {
+      if (page) page->AddCardSet(rec);
+    }, Qt::QueuedConnection);
+  };
+  TCardSetRec builtIn;
+  builtIn.ID = kBuiltInCardSet;
+  builtIn.NumColors = 8;
+  builtIn.csType = 0;
+  builtIn.Name = "<Default>";
+  hand(builtIn);
+  for (const CardSetEntry& e : ListCardSetFiles(folder_.toStdString())) {
+    if (isInterruptionRequested()) return;
+    if (e.Id == kDefaultScalableCardSet) continue;  // the default scalable set is the group's own
+    const auto file = CardSetFile::Open(e.Path);
+    if (!file) continue;
+    TCardSetRec rec;
+    rec.ID = e.Id;
+    rec.csType = IsScalableCardSet(e.Id) ? 2 : 0;
+    rec.Name = QString::fromStdString(file->Name("en"));
+    if (rec.Name.isEmpty()) rec.Name = QFileInfo(QString::fromStdString(e.Path.string())).completeBaseName();
+    rec.InternalID = file->Number(kSetInternalIdString, 0);
+    rec.NumColors = file->Number(kSetColorsString, 24);
+    hand(rec);
+  }
+  if (isInterruptionRequested()) return;
+  QMetaObject::invokeMethod(page.data(), [page] {
+    if (page) page->ListDone();
+  }, Qt::QueuedConnection);
+}
+
+// ---- The page ---------------------------------------------------------------------------------------
+
+CardSetsPage::CardSetsPage(OptionsContext& context, QWidget* parent) : OptionsPage("Card Sets", parent) {
+  controller_ = context.cardSets;
+  folder_ = context.paths.ProgramFolder;
+  auto* layout = new QHBoxLayout(this);
+
+  auto* left = new QVBoxLayout;
+  tree_ = new QTreeWidget(this);
+  tree_->setObjectName("tvCardSets");
+  tree_->setHeaderHidden(true);
+  tree_->setContextMenuPolicy(Qt::CustomContextMenu);
+  scalableNode_ = new QTreeWidgetItem(tree_, {"Scalable Cards"});
+  scalableNode_->setData(0, Qt::UserRole, kScalableGroup);
+  scalableNode_->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+  fixedNode_ = new QTreeWidgetItem(tree_, {"Fixed Size Cards"});
+  fixedNode_->setData(0, Qt::UserRole, kFixedGroup);
+  fixedNode_->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+  left->addWidget(tree_, 1);
+  random_ = new QCheckBox("Select random card set", this);
+  random_->setObjectName("cbRandomCardSet");
+  random_->setTristate(true);
+  random_->setEnabled(false);
+  left->addWidget(random_);
+  layout->addLayout(left, 2);
+
+  auto* right = new QVBoxLayout;
+  description_ = new QLabel(this);
+  description_->setObjectName("lblDescription");
+  description_->setWordWrap(true);
+  right->addWidget(description_);
+
+  auto* sizeBox = new QGroupBox("Card Size", this);
+  sizeBox_ = sizeBox;
+  auto* sizeLayout = new QHBoxLayout(sizeBox);
+  sizeGroup_ = new QButtonGroup(this);
+  const char* sizeNames[3] = {"Small size", "Normal size", "Large size"};
+  for (int i = 0; i < 3; ++i) {
+    sizes_[i] = new QRadioButton(sizeNames[i], sizeBox);
+    sizeGroup_->addButton(sizes_[i], i);
+    sizeLayout->addWidget(sizes_[i]);
+  }
+  right->addWidget(sizeBox);
+
+  scalableBox_ = new QWidget(this);
+  auto* scalable = new QVBoxLayout(scalableBox_);
+  scalable->setContentsMargins(0, 0, 0, 0);
+  automatic_ = new QCheckBox("Automatic card sizing", scalableBox_);
+  automatic_->setObjectName("cbAutoCardSizing");
+  scalable->addWidget(automatic_);
+  width_ = new QSlider(Qt::Horizontal, scalableBox_);
+  width_->setObjectName("tbCardWidth");
+  width_->setRange(kMinScalableWidth, kMaxScalableWidth);
+  width_->setPageStep(10);
+  scalable->addWidget(width_);
+  widthLabels_ = new QWidget(scalableBox_);
+  auto* labels = new QHBoxLayout(widthLabels_);
+  labels->setContentsMargins(0, 0, 0, 0);
+  labels->addWidget(new QLabel("Small", widthLabels_));
+  labels->addStretch(1);
+  labels->addWidget(new QLabel("Large", widthLabels_));
+  scalable->addWidget(widthLabels_);
+  auto* qualityBox = new QGroupBox("Card resizing &quality", scalableBox_);
+  auto* qualityLayout = new QHBoxLayout(qualityBox);
+  quality_[0] = new QRadioButton("Normal (Fast)", qualityBox);
+  quality_[1] = new QRadioButton("High (Slow)", qualityBox);
+  qualityLayout->addWidget(quality_[0]);
+  qualityLayout->addWidget(quality_[1]);
+  scalable->addWidget(qualityBox);
+  right->addWidget(scalableBox_);
+
+  previewArea_ = new QScrollArea(this);
+  previewArea_->setObjectName("sbPreview");
+  preview_ = new QLabel;
+  preview_->setObjectName("imgPreview");
+  previewArea_->setWidget(preview_);
+  previewArea_->setBackgroundRole(QPalette::Dark);
+  right->addWidget(previewArea_, 1);
+  layout->addLayout(right, 5);
+
+  connect(tree_, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { FillGroup(item); });
+  connect(tree_, &QTreeWidget::currentItemChanged, this, [this] { SelectionChanged(); });
+  connect(tree_, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    QTreeWidgetItem* item = tree_->itemAt(at);
+    if (!item) return;
+    const int id = item->data(0, Qt::UserRole).toInt();
+    if (id == kBuiltInCardSet || id == kDefaultScalableCardSet) return;
+    tree_->setCurrentItem(item);
+    QMenu menu(this);
+    QAction* remove = menu.addAction("Remove selected card set");
+    remove->setEnabled(id > 0);
+    if (menu.exec(tree_->viewport()->mapToGlobal(at)) == remove) RemoveSelected(false);
+  });
+  connect(sizeGroup_, &QButtonGroup::idClicked, this, [this] {
+    MarkChanged();
+    UpdatePreview();
+  });
+  connect(width_, &QSlider::valueChanged, this, [this] {
+    if (filling_) return;
+    MarkChanged();
+    UpdatePreview();
+  });
+  connect(automatic_, &QCheckBox::toggled, this, [this] {
+    if (!filling_) MarkChanged();
+    EnableAutomatic();
+  });
+  for (QRadioButton* q : quality_)
+    connect(q, &QRadioButton::clicked, this, [this] {
+      MarkChanged();
+      UpdatePreview();
+    });
+  connect(random_, &QCheckBox::clicked, this, [this] { ChooseRandomSets(); });
+}
+
+CardSetsPage::~CardSetsPage() {
+  if (loader_) {
+    loader_->requestInterruption();
+    loader_->wait();
+    delete loader_;
+  }
+}
+
+void CardSetsPage::Fill(const OptionsContext& context) {
+  filling_ = true;
+  const Settings& s = context.settings;
+  const int size = std::clamp(s.Int("CardSize"), 0, 2);
+  sizes_[size]->setChecked(true);
+  width_->setValue(std::clamp(s.Int("ManualCardWidth"), kMinScalableWidth, kMaxScalableWidth));
+  automatic_->setChecked(s.Bool("AutoCardSetSizing"));
+  quality_[s.Bool("ResizingQuality1") ? 1 : 0]->setChecked(true);
+  randomFixed_ = s.Bool("RandomCardSetFixed");
+  randomScalable_ = s.Bool("RandomCardSetScalable");
+  ShowRandomState();
+  EnableAutomatic();
+  pendingSelection_ = CardSetState().CurrentCardSet;
+  if (pendingSelection_ == kDefaultScalableCardSet || pendingSelection_ < 0) pendingSelection_ = kScalableGroup;
+  filling_ = false;
+  changed_ = false;
+  if (!loader_) {
+    loader_ = new TLoadCardSetList(*this, folder_);
+    loader_->start(QThread::IdlePriority);
+  }
+}
+
+void CardSetsPage::Shown() {}
+
+void CardSetsPage::showEvent(QShowEvent* event) {
+  OptionsPage::showEvent(event);
+  visited_ = true;
+}
+
+void CardSetsPage::AddCardSet(const TCardSetRec& rec) {
+  const auto at = std::lower_bound(list_.begin(), list_.end(), rec, [](const TCardSetRec& a, const TCardSetRec& b) {
+    return QString::localeAwareCompare(a.Name, b.Name) < 0;
+  });
+  list_.insert(at, rec);
+  FillGroup(rec.csType == 2 ? scalableNode_ : fixedNode_);
+  if (rec.ID == pendingSelection_ || (pendingSelection_ == kScalableGroup && !tree_->currentItem())) SelectSet(pendingSelection_);
+}
+
+void CardSetsPage::ListDone() {
+  random_->setEnabled(list_.size() >= 2 && !EightBitDisplay());
+  if (!tree_->currentItem()) SelectSet(pendingSelection_);
+}
+
+void CardSetsPage::FillGroup(QTreeWidgetItem* group) {
+  if (!group || group->data(0, Qt::UserRole).toInt() >= 0) return;
+  const int type = group == scalableNode_ ? 2 : 0;
+  const int current = SelectedSet();
+  const bool wasSelected = tree_->currentItem() && tree_->currentItem()->parent() == group;
+  filling_ = true;
+  qDeleteAll(group->takeChildren());
+  QTreeWidgetItem* reselect = nullptr;
+  for (const TCardSetRec& rec : list_) {
+    if (rec.csType != type) continue;
+    auto* item = new QTreeWidgetItem(group, {rec.Name});
+    item->setData(0, Qt::UserRole, rec.ID);
+    if (wasSelected && rec.ID == current) reselect = item;
+  }
+  group->setExpanded(true);
+  if (reselect) tree_->setCurrentItem(reselect);
+  filling_ = false;
+}
+
+bool CardSetsPage::SelectSet(int id) {
+  QTreeWidgetItem* found = nullptr;
+  if (id == kScalableGroup) found = scalableNode_;
+  else if (id == kFixedGroup) found = fixedNode_;
+  for (QTreeWidgetItem* group : {scalableNode_, fixedNode_})
+    for (int i = 0; !found && i < group->childCount(); ++i)
+      if (group->child(i)->data(0, Qt::UserRole).toInt() == id) found = group->child(i);
+  if (!found) return false;
+  tree_->setCurrentItem(found);
+  return true;
+}
+
+int CardSetsPage::SelectedSet() const {
+  const QTreeWidgetItem* item = tree_->currentItem();
+  return item ? item->data(0, Qt::UserRole).toInt() : kScalableGroup;
+}
+
+int CardSetsPage::ChosenSet() const {
+  const int id = SelectedSet();
+  if (id >= 0) return id;
+  if (id == kScalableGroup) {
+    for (int set : {kDefaultScalableCardSet, kDefaultScalableCardSet + 1})
+      if (FindCardSetFile(folder_.toStdString(), set)) return set;
+  }
+  return kBuiltInCardSet;
+}
+
+void CardSetsPage::SelectionChanged() {
+  if (filling_) return;
+  const int set = ChosenSet();
+  if (!tree_->signalsBlocked() && SelectedSet() != pendingSelection_) MarkChanged();
+  const auto path = FindCardSetFile(folder_.toStdString(), set);
+  const auto file = path ? CardSetFile::Open(*path) : nullptr;
+  // A set that needs more colours than the display has is refused.
+  if (EightBitDisplay() && file && file->Number(kSetColorsString, 24) > 8) {
+    QMessageBox::information(this, kProduct, kColourMessage);
+    SelectSet(kBuiltInCardSet);
+    return;
+  }
+  description_->setText(file ? QString::fromStdString(file->Description()) : QString());
+  ShowSizesOf(set);
+  UpdatePreview();
+}
+
+void CardSetsPage::ShowSizesOf(int set) {
+  const bool scalable = IsScalableCardSet(set);
+  sizeBox_->setVisible(!scalable);
+  scalableBox_->setVisible(scalable);
+  if (scalable) return;
+  // A size the set lacks is disabled; the choice moves to the largest size it has.
+  const CardSets& sets = CardSetState();
+  bool has[3];
+  for (int i = 0; i < 3; ++i) {
+    has[i] = sets.SetHasSize(set, static_cast<CardSize>(i)) ||
+             (set == kBuiltInCardSet && i != 1 && FindCardSetFile(folder_.toStdString(), kBuiltInCardSet));
+    sizes_[i]->setEnabled(has[i]);
+  }
+  const int checked = sizeGroup_->checkedId();
+  if (checked < 0 || !has[checked])
+    for (int i = 2; i >= 0; --i)
+      if (has[i]) {
+        sizes_[i]->setChecked(true);
+        break;
+      }
+}
+
+void CardSetsPage::UpdatePreview() {
+  const int set = ChosenSet();
+  const auto size = static_cast<CardSize>(std::max(0, sizeGroup_->checkedId()));
+  const std::vector<QImage> faces = PreviewFaces(folder_, set, size, width_->value(), quality_[1]->isChecked());
+  const QSize card = faces.empty() ? QSize(71, 96) : faces.front().size();
+  const QSize room = previewArea_->viewport()->size() + QSize(2, 2);
+  QImage sheet(std::max(card.width() * 13 + 56, room.width()), std::max(card.height() * 4 + 20, room.height()),
+               QImage::Format_RGB32);
+  sheet.fill(QColor(0, 128, 0));
+  QPainter p(&sheet);
+  for (std::size_t k = 0; k < faces.size(); ++k) {
+    const int column = static_cast<int>(k % 13), row = static_cast<int>(k / 13);
+    p.drawImage(4 + column * (card.width() + 4), 4 + row * (card.height() + 4), faces[k]);
+  }
+  p.end();
+  preview_->setPixmap(QPixmap::fromImage(sheet));
+  preview_->resize(sheet.size());
+}
+
+void CardSetsPage::EnableAutomatic() {
+  const bool manual = !automatic_->isChecked();
+  width_->setVisible(manual);
+  widthLabels_->setVisible(manual);
+}
+
+void CardSetsPage::ShowRandomState() {
+  random_->setCheckState(randomFixed_ && randomScalable_   ? Qt::Checked
+                         : randomFixed_ || randomScalable_ ? Qt::PartiallyChecked
+                                                           : Qt::Unchecked);
+}
+
+void CardSetsPage::ChooseRandomSets() {
+  QDialog dialog(this);
+  dialog.setWindowTitle("Card sets for random selection");
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* scalable = new QCheckBox("Scalable Cards", &dialog);
+  auto* fixed = new QCheckBox("Fixed Size Cards", &dialog);
+  scalable->setChecked(randomScalable_);
+  fixed->setChecked(randomFixed_);
+  layout->addWidget(scalable);
+  layout->addWidget(fixed);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  layout->addWidget(buttons);
+  if (dialog.exec() == QDialog::Accepted) {
+    randomScalable_ = scalable->isChecked();
+    randomFixed_ = fixed->isChecked();
+  }
+  ShowRandomState();
+}
+
+void CardSetsPage::RemoveSelected(bool confirm) {
+  const int id = SelectedSet();
+  if (id <= 0 || id == kDefaultScalableCardSet) return;
+  const auto rec = std::find_if(list_.begin(), list_.end(), [id](const TCardSetRec& r) { return r.ID == id; });
+  if (rec == list_.end()) return;
+  const QString name = rec->Name;
+  if (!confirm) {
+    QMessageBox box(QMessageBox::Question, kProduct,
+                    QString("You are going to permanently remove '%1' card set").arg(name), QMessageBox::Yes | QMessageBox::No, this);
+    box.setInformativeText("Are you sure you want to proceed?");
+    if (box.exec() != QMessageBox::Yes) return;
+  }
+  const auto path = FindCardSetFile(folder_.toStdString(), id);
+  bool removed = false;
+  if (path) {
+    const QString file = QString::fromStdString(path->string());
+    removed = QFileInfo(file).isDir() ? QDir(file).removeRecursively() : QFile::remove(file);
+  }
+  if (!removed) {
+    QMessageBox::warning(this, kProduct,
+                         QString("'%1' card set is used by other application or you do not have permissions to delete this file").arg(name));
+    return;
+  }
+  const bool scalable = rec->csType == 2;
+  list_.erase(rec);
+  // The selection moves to the built-in set, or to the scalable entry before the removed one.
+  int next = kBuiltInCardSet;
+  if (scalable) {
+    next = kScalableGroup;
+    QTreeWidgetItem* item = tree_->currentItem();
+    const int index = item && item->parent() ? item->parent()->indexOfChild(item) : 0;
+    if (index > 0) next = item->parent()->child(index - 1)->data(0, Qt::UserRole).toInt();
+  }
+  FillGroup(scalable ? scalableNode_ : fixedNode_);
+  SelectSet(next);
+  MarkChanged();
+}
+
+void CardSetsPage::Store(OptionsContext& context) {
+  Settings& s = context.settings;
+  s.SetBool("RandomCardSetFixed", randomFixed_);
+  s.SetBool("RandomCardSetScalable", randomScalable_);
+  s.SetBool("RandomCardSet", randomFixed_ || randomScalable_);
+}
+
+void CardSetsPage::Apply(OptionsStep step, OptionsContext& /*context*/, const Settings& /*before*/) {
+  if (step != OptionsStep::CardSets || !visited_ || !changed_ || !controller_) return;
+  CardSetController::Choice choice;
+  choice.Set = ChosenSet();
+  choice.Size = static_cast<CardSize>(std::max(0, sizeGroup_->checkedId()));
+  choice.ManualWidth = width_->value();
+  choice.HighQuality = quality_[1]->isChecked();
+  choice.Automatic = automatic_->isChecked();
+  controller_->ApplyChoice(choice);
+}
+
+}  // namespace quillon
