@@ -60,9 +60,24 @@ void SessionRecords::RecordWin(int32_t gameType, uint32_t seed, double /*gameTim
   SyncCounting();
   records::FinishedGame g = Current(gameType, seed);
   if (session_) g.EndTime = session_->board.EndTime;
+  std::vector<records::ScopeCounts> everyone;
+  for (int p = 0; p < records_.players.Count(); ++p)
+    if (const records::Stat_Rec* e = records_.Entry(gameType, p)) everyone.push_back(CountsOf(*e, records::StatScope::Total));
+  winBests_ = records::ComputeWinSummaryBests(everyone);
   records_.RecordWonGame(g);
+  winCounts_ = {};
+  winPlayerBestTime_ = 0;
+  if (const records::Stat_Rec* e = records_.Entry(gameType, records_.players.Player_Index)) {
+    winCounts_ = CountsOf(*e, records::StatScope::Total);
+    winPlayerBestTime_ = e->BestTime;
+  }
+  winCounted_ = records_.CollectStatistics == 1;
   records_.ApplyWinSummary(gameType, g.StartTime, g.EndTime);
   wonSinceDeal_ = true;
+}
+
+records::WinSummary SessionRecords::LastWinSummary(double gameTime) const {
+  return records::ComputeWinSummary(gameTime, winBests_, winCounts_, winPlayerBestTime_, winCounted_);
 }
 
 // ---- Saved games and bookmarks ------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "records/game_records.h"
 #include "records/saved_game.h"
 #include "records/sequences.h"
+#include "records/stat_views.h"
 
 namespace quillon {
 
@@ -42,6 +43,8 @@ class SessionRecords final : public GameRecords {
   void AddLostRecordOutsideSequence(int32_t gameType, uint32_t seed) override;
   void WriteProvisionalLoss(int32_t gameType) override;
   void RecordWin(int32_t gameType, uint32_t seed, double gameTime) override;
+  // The win summary of the game RecordWin recorded last.
+  records::WinSummary LastWinSummary(double gameTime) const;
   bool CreateAutomaticBookmark() override;
   void SaveLastFinished() override;
   void AddRecentGame(int32_t gameType) override;
@@ -74,6 +77,11 @@ class SessionRecords final : public GameRecords {
   GameSession* session_ = nullptr;
   bool wonSinceDeal_ = false;  // the game just recorded as won is the run's current one
   bool endPending_ = false;    // a run ended by the player: it closes once its current game is recorded lost
+  // The win summary's inputs: every player's entry before the win, the player's after counting it.
+  records::WinSummaryBests winBests_;
+  records::ScopeCounts winCounts_;
+  double winPlayerBestTime_ = 0;
+  bool winCounted_ = false;
 };
 
 // Opening a saved game on the session: the type and seed are dealt as a replay, then the records

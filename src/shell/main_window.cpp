@@ -31,6 +31,8 @@
 #include "games/ui/rule_editor_dialog.h"
 #include "records/binary_io.h"
 #include "records/saved_game.h"
+#include "records/ui/statistics_dialogs.h"
+#include "records/ui/win_dialog.h"
 #include "presentation/card_images.h"
 #include "shell/help_texts.h"
 #include "shell/stop_request.h"
@@ -225,6 +227,7 @@ void TMain_F::LoadRecords() {
   // The sequence manager timer: 50 ms, one shot.
   records_->OpenSequenceManagerLater = [this] { QTimer::singleShot(50, this, [this] { ManageSequences(); }); };
   if (commandLinePlayer_) records::SelectPlayerByName(players_, *commandLinePlayer_);
+  gameStats_ = std::make_unique<records::GameStatSource>(players_, customStats_, &customs_, today);
 }
 
 void TMain_F::ApplyEngineSettings() {
@@ -884,14 +887,22 @@ void TMain_F::SelectSolitaire() {
 }
 
 WinSummaryResult TMain_F::ShowWinSummary(int32_t gameType, double gameTime) {
-  QMessageBox box(QMessageBox::Information, kProductName,
-                  "Congratulations! You won " + Q(GameName(gameType, &customs_).value_or("")) + "." +
-                      "\nScore: " + QString::number(session_->board.Score()) + "\nTime: " + ClockText(gameTime).trimmed(),
-                  QMessageBox::NoButton, this);
-  QPushButton* again = box.addButton("&New Game", QMessageBox::AcceptRole);
-  box.addButton("&Close", QMessageBox::RejectRole);
-  box.exec();
-  return box.clickedButton() == again ? WinSummaryResult::NewGame : WinSummaryResult::Close;
+  TWinDlg::Hooks hooks;
+  hooks.ReadComment = [this] {
+    const auto last = log_->ReadLastRecord();
+    return last ? last->Comment : std::string();
+  };
+  hooks.WriteComment = [this](const std::string& comment) {
+    if (auto last = log_->ReadLastRecord()) {
+      last->Comment = records::CutToAnsi(comment, 40);
+      log_->ModifyLastRecord(*last);
+    }
+  };
+  TWinDlg dialog(Q(GameName(gameType, &customs_).value_or("")), records_->LastWinSummary(gameTime),
+                 records_->SequenceActive(), hooks, this);
+  const int result = dialog.exec();
+  if (dialog.SelectSolitaireChosen()) SelectSolitaire();
+  return result == TWinDlg::kNewGameResult ? WinSummaryResult::NewGame : WinSummaryResult::Close;
 }
 
 // ---- Pause ---------------------------------------------------------------------------------------
@@ -1039,28 +1050,60 @@ void TMain_F::SaveGameCommand(bool saveAs) {
   if (!file.isEmpty()) SaveGameTo(file);
 }
 
+StatViewContext TMain_F::GameStatContext() {
+  StatViewContext c;
+  c.source = gameStats_.get();
+  c.settings = &settings_;
+  c.ReadHistory = [this] {
+    std::vector<records::HistoryRecord> out;
+    for (const records::TLogRecord& r : log_->ReadAll()) out.push_back(records::HistoryOf(r));
+    return out;
+  };
+  c.Today = clock_.Now();
+  c.Session = settings_.Int("u");
+  c.CollectStatistics = session_->CollectStatistics;
+  c.CurrentKey = session_->GameType;
+  c.Clear = [this](int player, const std::vector<int32_t>& keys, bool all, bool clearLog) {
+    gameRecords_->ClearStatistics(player, keys, all, clearLog);
+    gameRecords_->SaveStandardPlayerStat();
+    gameRecords_->SaveCustomStat();
+  };
+  return c;
+}
+
+StatViewContext TMain_F::SequenceStatContext(records::SequenceStatSource& source) {
+  StatViewContext c = GameStatContext();
+  records::TSequenceManager& m = *sequenceManager_;
+  c.source = &source;
+  c.ReadHistory = [this] {
+    std::vector<records::HistoryRecord> out;
+    for (const records::TSequenceLogRec& r : sequenceLog_->ReadSequenceLogRecList()) out.push_back(records::HistoryOf(r));
+    return out;
+  };
+  c.CurrentKey = m.isActive && m.CurrentSequence() ? m.CurrentSequence()->id : -1;
+  c.Clear = [this, &m](int player, const std::vector<int32_t>& keys, bool all, bool clearLog) {
+    std::vector<uint16_t> ids;
+    for (const auto& seq : m.SequencesList())
+      if (all || std::find(keys.begin(), keys.end(), seq->id) != keys.end()) ids.push_back(seq->id);
+    const std::string name = players_.Name(player);
+    m.RemoveSequenceListFromSequenceStat(ids, &name);
+    if (clearLog) sequenceLog_->RemoveSequenceListFromSequenceLog(ids, &name);
+  };
+  c.OpenLog = [this](int) {
+    ShowSequenceLog();
+    return false;
+  };
+  return c;
+}
+
 void TMain_F::ShowDetailedStatistics() {
-  GameSession& s = *session_;
-  const std::string name = GameName(s.GameType, &customs_).value_or("");
-  const records::Stat_Rec* r = gameRecords_->Entry(s.GameType, players_.Player_Index);
-  QString text = Q(name) + " - " + Q(players_.CurrentName()) + "\n\n";
-  if (!r) {
-    text += "No statistics for this game.";
-  } else {
-    const int played = r->wins + r->looses;
-    auto line = [&](const char* what, const QString& value) { text += QString("%1\t%2\n").arg(what, value); };
-    line("Games played:", QString::number(played));
-    line("Games won:", QString::number(r->wins));
-    line("Games lost:", QString::number(r->looses));
-    line("Won (%):", played ? QString::number(100.0 * r->wins / played, 'f', 1) : "-");
-    line("Best time:", r->BestTime > 0 ? ClockText(r->BestTime).trimmed() : "-");
-    line("Longest winning streak:", QString::number(r->MaxWonStreak));
-    line("Longest losing streak:", QString::number(r->MaxLostStreak));
-    line("Today (won/lost):", QString("%1/%2").arg(r->today_wins).arg(r->Today_looses));
-    line("This session (won/lost):", QString("%1/%2").arg(r->Session_wins).arg(r->Session_looses));
-  }
-  QMessageBox box(QMessageBox::Information, "Detailed Statistics", text, QMessageBox::Ok, this);
-  box.exec();
+  TdlgDetailedStatistics dialog(GameStatContext(), session_->GameType, this);
+  dialog.exec();
+}
+
+void TMain_F::ClearStatistics() {
+  TCStatF dialog(GameStatContext(), session_->GameType, this);
+  dialog.exec();
 }
 
 // ---- Game sequences -------------------------------------------------------------------------------
@@ -1115,9 +1158,9 @@ void TMain_F::ShowSequenceState(bool currentState) {
 }
 
 void TMain_F::ShowSequenceStatistics() {
-  const std::string player = sequenceManager_->context.CurrentPlayer();
-  SequenceTextDialog dialog("Statistics for player '" + Q(player) + "'",
-                            SequenceStatisticsText(*sequenceManager_, player), this);
+  session_->SavedGameType = session_->GameType;
+  records::SequenceStatSource source(*sequenceManager_);
+  TStatForm dialog(SequenceStatContext(source), this);
   dialog.exec();
 }
 
@@ -1129,21 +1172,14 @@ void TMain_F::ShowSequenceLog() {
 }
 
 void TMain_F::ShowSequenceHiScores() {
-  const records::TSequenceManager& m = *sequenceManager_;
-  SequenceTextDialog dialog("Hi-Scores", m, LastSelectedSequenceID(),
-                            [&m](const records::TSequenceRec& seq) { return SequenceHiScoresText(m, seq); }, this);
+  records::SequenceStatSource source(*sequenceManager_);
+  THiscoreForm dialog(SequenceStatContext(source), LastSelectedSequenceID(), this);
   dialog.exec();
 }
 
 void TMain_F::ShowSequenceScoreHistory() {
-  const std::string player = sequenceManager_->context.CurrentPlayer();
-  std::vector<records::TSequenceLogRec> runs = sequenceLog_->ReadSequenceLogRecList();
-  SequenceTextDialog dialog(
-      "Score History", *sequenceManager_, LastSelectedSequenceID(),
-      [runs = std::move(runs), player](const records::TSequenceRec& seq) {
-        return SequenceScoreHistoryText(runs, seq, player);
-      },
-      this);
+  records::SequenceStatSource source(*sequenceManager_);
+  TdgGraph dialog(SequenceStatContext(source), LastSelectedSequenceID(), this);
   dialog.exec();
 }
 

@@ -19,6 +19,7 @@
 #include "records/game_log.h"
 #include "records/game_records.h"
 #include "records/sequences.h"
+#include "records/stat_views.h"
 #include "records/statistics.h"
 #include "presentation/board_view.h"
 #include "presentation/card_painter.h"
@@ -28,6 +29,10 @@
 #include "shell/options/options_page.h"
 #include "shell/sequence_dialogs.h"
 #include "shell/timer_driver.h"
+
+namespace quillon {
+struct StatViewContext;
+}
 
 class QAction;
 class QMenu;
@@ -98,6 +103,8 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   bool SaveGameTo(const QString& file);
   void SaveGameCommand(bool saveAs);
   void ShowDetailedStatistics();
+  // Clear statistics for the games (the options dialog's "Clear Statistics...").
+  void ClearStatistics();
   records::TPlayerList& players() { return players_; }
 
   // The "Sequence" menu.
@@ -146,6 +153,9 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   void OpenGameCommand();
   QString CoordFile() const;
   QAction* AddCommand(QMenu* menu, const QString& text, const QKeySequence& shortcut, std::function<void()> run);
+  // What the statistics views read: the games' statistics and log, or the sequences' (source given).
+  StatViewContext GameStatContext();
+  StatViewContext SequenceStatContext(records::SequenceStatSource& source);
 
   AppPaths paths_;
   SettingsBackend& store_;
@@ -166,6 +176,7 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   std::unique_ptr<records::TGameRecords> gameRecords_;
   std::unique_ptr<SessionRecords> records_;
   std::unique_ptr<GameSession> session_;
+  std::unique_ptr<records::GameStatSource> gameStats_;
   std::unique_ptr<SessionSavedGameHost> savedHost_;
   // After the session: it refers to the board and stops its worker before the board goes.
   std::unique_ptr<CardSetController> cardSets_;

@@ -28,7 +28,6 @@ using records::TSequenceGameRec;
 using records::TSequenceLogRec;
 using records::TSequenceManager;
 using records::TSequenceRec;
-using records::TSequenceStat;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -65,13 +64,6 @@ class Table {
  private:
   std::vector<QStringList> rows_;
 };
-
-QString Percent(int part, int total) {
-  if (total <= 0) return "-";
-  return QString::number(static_cast<int>(std::lround(100.0 * part / total))) + "%";
-}
-
-QString BestTimeText(double days) { return days > 0 ? SequenceDurationText(days) : QString("-"); }
 
 std::string LogName(const std::string& player) { return records::CutToAnsi(player, 20); }
 
@@ -133,47 +125,6 @@ QString SequenceStateText(const TSequenceManager& manager, const std::optional<T
   return out + totals.Text();
 }
 
-QString SequenceStatisticsText(const TSequenceManager& manager, const std::string& player) {
-  const std::vector<TSequenceStat> stats = manager.LoadSequenceStatList(player);
-  QString out = "Statistics for player '" + Q(player) + "'\n";
-  struct Scope {
-    const char* title;
-    int (*won)(const TSequenceStat&);
-    int (*lost)(const TSequenceStat&);
-    int32_t (*score)(const TSequenceStat&);
-    double (*best)(const TSequenceStat&);
-  };
-  const Scope scopes[] = {
-      {"All time", [](const TSequenceStat& s) -> int { return s.wins; }, [](const TSequenceStat& s) -> int { return s.looses; },
-       [](const TSequenceStat& s) { return s.Score; }, [](const TSequenceStat& s) { return s.BestTime; }},
-      {"Today", [](const TSequenceStat& s) -> int { return s.today_wins; },
-       [](const TSequenceStat& s) -> int { return s.Today_looses; }, [](const TSequenceStat& s) { return s.Today_Score; },
-       [](const TSequenceStat& s) { return s.TodayBestTime; }},
-      {"This session", [](const TSequenceStat& s) -> int { return s.Session_wins; },
-       [](const TSequenceStat& s) -> int { return s.Session_looses; },
-       [](const TSequenceStat& s) { return s.Session_Score; }, [](const TSequenceStat& s) { return s.SessionBestTime; }},
-  };
-  for (const Scope& scope : scopes) {
-    out += "\n" + QString(scope.title) + "\n";
-    Table t;
-    t.Row({"Game Sequence", "Total", "Won", "Lost", "Won %", "Score", "Best Time"});
-    int won = 0, lost = 0;
-    int64_t score = 0;
-    for (const TSequenceStat& s : stats) {
-      const int w = scope.won(s), l = scope.lost(s);
-      won += w;
-      lost += l;
-      score += scope.score(s);
-      t.Row({Q(manager.FindSequenceNameByID(s.SequenceID)), QString::number(w + l), QString::number(w),
-             QString::number(l), Percent(w, w + l), Money(scope.score(s)), BestTimeText(scope.best(s))});
-    }
-    t.Row({"Total", QString::number(won + lost), QString::number(won), QString::number(lost), Percent(won, won + lost),
-           "$" + QString::number(score), ""});
-    out += t.Text();
-  }
-  return out;
-}
-
 QString SequenceLogText(const std::vector<TSequenceLogRec>& runs, const std::string& player) {
   const std::string name = LogName(player);
   QString out = "Log for player '" + Q(player) + "'\n\n";
@@ -189,53 +140,6 @@ QString SequenceLogText(const std::vector<TSequenceLogRec>& runs, const std::str
   }
   if (shown == 0) return out + "No game sequences have been played.\n";
   return out + t.Text();
-}
-
-QString SequenceHiScoresText(const TSequenceManager& manager, const TSequenceRec& sequence) {
-  std::vector<TSequenceStat> stats;
-  for (const TSequenceStat& s : manager.LoadSequenceStatList())
-    if (s.SequenceID == sequence.id && s.wins + s.looses > 0) stats.push_back(s);
-  std::stable_sort(stats.begin(), stats.end(), [](const TSequenceStat& a, const TSequenceStat& b) {
-    if (a.wins != b.wins) return a.wins > b.wins;
-    return a.HighestScore > b.HighestScore;
-  });
-  QString out = "Hi-Scores for game sequence '" + Q(sequence.name) + "'\n\n";
-  if (stats.empty()) {
-    out += "No runs of this sequence have been finished.\n";
-  } else {
-    Table t;
-    t.Row({"Player", "Total", "Won", "Won %", "Score", "Best Score", "Best Time", "Winning Streak", "Fewest Moves"});
-    for (const TSequenceStat& s : stats) {
-      const int total = s.wins + s.looses;
-      t.Row({Q(s.player), QString::number(total), QString::number(s.wins), Percent(s.wins, total), Money(s.Score),
-             Money(s.HighestScore), BestTimeText(s.BestTime), QString::number(s.MaxWonStreak),
-             s.MinWinMoves ? QString::number(s.MinWinMoves) : QString("-")});
-    }
-    out += t.Text();
-  }
-  const auto [bestTime, bestScore] = manager.GetBestTimeAndScoreForAllPlayers(sequence);
-  out += "\nBest Time: " + (bestTime > 0 ? SequenceDurationText(bestTime) : QString("----"));
-  out += "\nBest Score: " + (bestScore == -10000 ? QString("----") : Money(bestScore)) + "\n";
-  return out;
-}
-
-QString SequenceScoreHistoryText(const std::vector<TSequenceLogRec>& runs, const TSequenceRec& sequence,
-                                 const std::string& player) {
-  const std::string name = LogName(player);
-  QString out = "Score history of '" + Q(sequence.name) + "' for player '" + Q(player) + "'\n\n";
-  Table t;
-  t.Row({"#", "Started", "Status", "Score"});
-  int n = 0;
-  int64_t sum = 0;
-  for (const TSequenceLogRec& r : runs) {
-    if (r.sequenceID != sequence.id || r.player != name) continue;
-    ++n;
-    sum += r.TotalScore;
-    t.Row({QString::number(n), DateTimeText(r.SequencePlayStarted), r.status ? "Won" : "Lost", Money(r.TotalScore)});
-  }
-  if (n == 0) return out + "No runs of this sequence in the log.\n";
-  return out + t.Text() +
-         QString("\nRuns: %1   Average score: $%2\n").arg(n).arg(QString::number(static_cast<double>(sum) / n, 'f', 1));
 }
 
 // ---- Manage Sequences ------------------------------------------------------------------------------
@@ -311,32 +215,9 @@ SequenceTextDialog::SequenceTextDialog(const QString& caption, const QString& te
   text_->setPlainText(text);
 }
 
-SequenceTextDialog::SequenceTextDialog(const QString& caption, const TSequenceManager& manager, int selectedId,
-                                       std::function<QString(const TSequenceRec&)> textOf, QWidget* parent)
-    : QDialog(parent) {
-  sequences_ = new QComboBox(this);
-  for (const auto& s : manager.SequencesList()) {
-    sequences_->addItem(Q(s->name), static_cast<int>(s->id));
-    if (s->id == selectedId) sequences_->setCurrentIndex(sequences_->count() - 1);
-  }
-  Build(caption);
-  auto show = [this, &manager, textOf = std::move(textOf)] {
-    const TSequenceRec* s = manager.FindSequenceByID(sequences_->currentData().toInt());
-    text_->setPlainText(s ? textOf(*s) : QString());
-  };
-  show();
-  connect(sequences_, &QComboBox::currentIndexChanged, this, show);
-}
-
 void SequenceTextDialog::Build(const QString& caption) {
   setWindowTitle(caption);
   auto* layout = new QVBoxLayout(this);
-  if (sequences_) {
-    auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel("Game Sequence", this));
-    row->addWidget(sequences_, 1);
-    layout->addLayout(row);
-  }
   text_ = new QPlainTextEdit(this);
   text_->setReadOnly(true);
   text_->setLineWrapMode(QPlainTextEdit::NoWrap);

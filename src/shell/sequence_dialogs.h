@@ -35,18 +35,8 @@ QString SequenceGamesText(const records::TSequenceRec& sequence);
 QString SequenceStateText(const records::TSequenceManager& manager,
                           const std::optional<records::TSequenceGameRec>& inProgress, double elapsed);
 
-// The player's statistics for every sequence: all time, today and this session.
-QString SequenceStatisticsText(const records::TSequenceManager& manager, const std::string& player);
-
 // The player's finished and unfinished runs as the sequence log holds them, newest first.
 QString SequenceLogText(const std::vector<records::TSequenceLogRec>& runs, const std::string& player);
-
-// Every player's results for one sequence, best first, with the best time and score over all players.
-QString SequenceHiScoresText(const records::TSequenceManager& manager, const records::TSequenceRec& sequence);
-
-// The scores of the player's runs of one sequence, in the order in which they were played.
-QString SequenceScoreHistoryText(const std::vector<records::TSequenceLogRec>& runs,
-                                 const records::TSequenceRec& sequence, const std::string& player);
 
 // Manage Sequences: the sequences with their games; "Play" closes it with OK.
 class ManageSequencesDialog final : public QDialog {
@@ -67,20 +57,17 @@ class ManageSequencesDialog final : public QDialog {
   QPushButton* play_ = nullptr;
 };
 
-// A read-only text view. With a text per sequence, a "Game Sequence" drop-down picks the sequence.
+// A read-only text view.
 class SequenceTextDialog final : public QDialog {
   Q_OBJECT
  public:
   SequenceTextDialog(const QString& caption, const QString& text, QWidget* parent = nullptr);
-  SequenceTextDialog(const QString& caption, const records::TSequenceManager& manager, int selectedId,
-                     std::function<QString(const records::TSequenceRec&)> textOf, QWidget* parent = nullptr);
   QString text() const;
 
  private:
   void Build(const QString& caption);
 
   QPlainTextEdit* text_ = nullptr;
-  QComboBox* sequences_ = nullptr;
 };
 
 // The unfinished-sequence question as a message box with the three choices.

@@ -45,6 +45,27 @@ class RecordsAdapter : public ::testing::Test {
     session.board.SetGameStarted(1);
   }
 
+  // Deals nothing: plays the dealt game to a win by putting every card straight onto its foundation
+  // after the first move; the game timer then notices the win. Returns the score before the win.
+  int WinDealtGame(int seconds) {
+    ClickStock();
+    session.board.WriteLog = false;
+    for (int suit = 1; suit <= 4; ++suit)
+      for (int rank = 1; rank <= 13; ++rank) {
+        TCard* c = session.board.FindCardByID(MakeCardID(1, suit, rank));
+        c->HostDeck()->RemoveCard(c);
+        c->SetFace(true);
+        session.D3[suit]->AddCard(c);
+      }
+    session.board.WriteLog = true;
+    const int score = session.board.Score();
+    clock.AdvanceSeconds(seconds);
+    TTimer& t = session.board.GameTimer;
+    t.SetEnabled(true);
+    for (int i = 0; i < 100 && t.Enabled(); ++i) t.Fire();
+    return score;
+  }
+
   records::test::TempDir dir;
   records::TPlayerList players;
   records::TCustomStatList custom;
@@ -99,22 +120,7 @@ TEST_F(RecordsAdapter, ReplayedDealIsLoggedButNotCounted) {
 TEST_F(RecordsAdapter, WinIsCountedLoggedAndKeptAsLastFinished) {
   session.Deal_MIClick();
   const uint32_t seed = session.SavedRandSeed;
-  ClickStock();
-  // Every card straight onto its foundation, then the game timer notices the win.
-  session.board.WriteLog = false;
-  for (int suit = 1; suit <= 4; ++suit)
-    for (int rank = 1; rank <= 13; ++rank) {
-      TCard* c = session.board.FindCardByID(MakeCardID(1, suit, rank));
-      c->HostDeck()->RemoveCard(c);
-      c->SetFace(true);
-      session.D3[suit]->AddCard(c);
-    }
-  session.board.WriteLog = true;
-  const int score = session.board.Score();
-  clock.AdvanceSeconds(90);
-  TTimer& t = session.board.GameTimer;
-  t.SetEnabled(true);
-  for (int i = 0; i < 100 && t.Enabled(); ++i) t.Fire();
+  const int score = WinDealtGame(90);
 
   EXPECT_EQ(InMemory().wins, 1);
   EXPECT_EQ(OnDisk().wins, 1);
@@ -133,6 +139,30 @@ TEST_F(RecordsAdapter, WinIsCountedLoggedAndKeptAsLastFinished) {
   EXPECT_EQ(last.header.GameType, 108);
   EXPECT_EQ(last.header.DealNumber, seed);
   EXPECT_FALSE(last.moves.empty());
+}
+
+TEST_F(RecordsAdapter, WinSummaryComparesWithEveryPlayerBeforeTheWin) {
+  // Anna: 2 won, 1 lost, best 2 minutes, longest streak 2; Bob: 1 won, 1 lost, best 1 minute.
+  records::Stat_Rec& anna = players.Record(0).statdata[108];
+  anna.wins = 2, anna.looses = 1, anna.BestTime = 120.0 / 86400, anna.MaxWonStreak = 2;
+  anna.CurrentStreak = 1, anna.StreakStatus = 1;
+  players.Add(records::Stat_type::Fresh("Bob", kToday));
+  records::Stat_Rec& bob = players.Record(1).statdata[108];
+  bob.wins = 1, bob.looses = 1, bob.BestTime = 60.0 / 86400, bob.MaxWonStreak = 1;
+  session.Deal_MIClick();
+  WinDealtGame(90);
+  const records::WinSummary w = adapter.LastWinSummary(90.0 / 86400);
+  EXPECT_EQ(w.Won, " 3  (75%)");
+  EXPECT_EQ(w.Lost, " 1  (25%)");
+  EXPECT_EQ(w.Total, " 4");
+  EXPECT_EQ(w.YourBestTime, " 00:02:00") << "the player's best time before this win";
+  EXPECT_EQ(w.BestTime, " 00:01:00");
+  EXPECT_EQ(w.BestWinRatio, " 67%");
+  EXPECT_EQ(w.WinningStreak, " 2");
+  EXPECT_EQ(w.LongestStreak, " 2");
+  EXPECT_EQ(w.Stars, (std::vector<std::string>{"Your Best Time", "Best Win Ratio"}));
+  // The summary part has run since: the best time and the longest streak are updated.
+  EXPECT_NEAR(anna.BestTime, 90.0 / 86400, 1e-6);
 }
 
 TEST_F(RecordsAdapter, NoAutomaticBookmarkWhenSwitchedOff) {

@@ -2,7 +2,6 @@
 // visible part, moves past the threshold and a release over the target; every stock deal is a click.
 #include <gtest/gtest.h>
 
-#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -13,6 +12,7 @@
 #include "config/settings.h"
 #include "platform/prompts.h"
 #include "records/statistics.h"
+#include "records/ui/win_dialog.h"
 #include "shell/main_window.h"
 #include "window_fixture.h"
 
@@ -100,13 +100,13 @@ class PlayInTheWindow : public test::WindowFixture {
     }
   }
 
-  // The win summary is a message box: note it and close it.
+  // Notes the win summary (its caption, the game's name, and its "Won:" line) and closes it.
   void CloseWinSummary() {
     closer.setInterval(20);
     QObject::connect(&closer, &QTimer::timeout, [this] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        summaries << box->text();
-        box->close();
+      if (auto* summary = qobject_cast<TWinDlg*>(QApplication::activeModalWidget())) {
+        summaries << summary->windowTitle() + " |" + summary->Value("Won:");
+        summary->close();
       }
     });
     closer.start();
@@ -128,7 +128,7 @@ TEST_F(PlayInTheWindow, KlondikeWonWithDragsAndStockClicks) {
   CloseWinSummary();
   Replay("klondike_3.moves");
   ASSERT_EQ(summaries.size(), 1) << "no win summary";
-  EXPECT_TRUE(summaries[0].contains("Klondike"));
+  EXPECT_EQ(summaries[0], "Klondike | 1  (100%)");
   EXPECT_EQ(prompts.Unanswered, 0);
   window->close();
   EXPECT_EQ(Wins(108), 1);
@@ -139,7 +139,7 @@ TEST_F(PlayInTheWindow, FreeCellWonWithSingleCardAndGroupDrags) {
   CloseWinSummary();
   Replay("games/freecell_32_1.moves");
   ASSERT_EQ(summaries.size(), 1) << "no win summary";
-  EXPECT_TRUE(summaries[0].contains("FreeCell"));
+  EXPECT_EQ(summaries[0], "FreeCell | 1  (100%)");
   window->close();
   EXPECT_EQ(Wins(32), 1);
 }

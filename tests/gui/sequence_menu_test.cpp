@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -18,6 +19,7 @@
 #include "config/settings.h"
 #include "platform/prompts.h"
 #include "shell/main_window.h"
+#include "records/ui/statistics_dialogs.h"
 #include "shell/sequence_dialogs.h"
 #include "window_fixture.h"
 
@@ -183,8 +185,19 @@ TEST_F(SequenceMenu, LeavingTheRunThroughNewGameEndsSequenceMode) {
 
   const QString log = ViewText("Log...");
   EXPECT_TRUE(log.contains(QRegularExpression("\\d+ +Two Games +Lost"))) << log.toStdString();
-  const QString stats = ViewText("Statistics...");
-  EXPECT_TRUE(stats.contains(QRegularExpression("Two Games +1 +0 +1 +0%"))) << stats.toStdString();
+  // The statistics window: the run lost, one row per sequence, the ended run's row as the totals.
+  QStringList row, totals;
+  OnModal<TStatForm>([&row, &totals](TStatForm* d) {
+    const int r = d->grid()->findItems("Two Games", Qt::MatchExactly).value(0)->row();
+    for (int c = 0; c < d->grid()->columnCount(); ++c) row << d->grid()->item(r, c)->text();
+    for (int c = 0; c < 5; ++c) totals << d->totals()->item(0, c)->text();
+    d->reject();
+  });
+  Item("Statistics...")->trigger();
+  ASSERT_EQ(row.size(), 8);
+  EXPECT_EQ(row.mid(0, 5), (QStringList{"Two Games", "1", "0", "1", "0.0%"}));
+  EXPECT_EQ(totals.mid(1), (QStringList{"1", "0", "1", "0.0%"}));
+  EXPECT_TRUE(totals[0].startsWith("Total: "));
 }
 
 TEST_F(SequenceMenu, HideSequenceMenuSettingHidesTheMenu) {

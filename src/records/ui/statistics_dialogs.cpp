@@ -1,0 +1,411 @@
+// The statistics window, its win/loss graph, the clear-statistics dialog and the helpers the
+// statistics views share.
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedBarSeries>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <cmath>
+
+#include "config/settings.h"
+#include "records/ui/statistics_dialogs.h"
+
+namespace quillon {
+
+using records::StatColumn;
+using records::StatRow;
+using records::StatScope;
+using records::StatShow;
+
+namespace ui {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+std::string SystemCurrencySign() { return records::CurrencySign(QLocale::system().currencySymbol().toStdString()); }
+
+QString DateTimeText(double days) {
+  const QDateTime base(QDate(1899, 12, 30), QTime(0, 0));
+  const QDateTime at = base.addMSecs(static_cast<qint64>(std::llround(days * 86400000.0)));
+  const QLocale l = QLocale::system();
+  return l.toString(at.date(), QLocale::ShortFormat) + " " + l.toString(at.time(), QLocale::ShortFormat);
+}
+
+QChartView* NewBarChart(QWidget* parent) {
+  auto* view = new QChartView(parent);
+  view->setRenderHint(QPainter::Antialiasing);
+  view->chart()->legend()->setAlignment(Qt::AlignBottom);
+  view->setMinimumSize(280, 200);
+  return view;
+}
+
+void SetBars(QChartView* view, const std::vector<records::Bar>& bars, const std::vector<QColor>& colours, bool axes,
+             const QString& format) {
+  QChart* chart = view->chart();
+  chart->removeAllSeries();
+  for (QAbstractAxis* a : chart->axes()) {
+    chart->removeAxis(a);
+    delete a;
+  }
+  // One set per bar, each holding its value only in its own category: every bar gets its colour.
+  auto* series = new QStackedBarSeries;
+  QStringList categories;
+  double low = 0, high = 0;
+  for (std::size_t i = 0; i < bars.size(); ++i) {
+    auto* set = new QBarSet(Q(bars[i].Label));
+    for (std::size_t j = 0; j < bars.size(); ++j) *set << (i == j ? bars[i].Value : 0.0);
+    if (!colours.empty()) set->setColor(colours[i % colours.size()]);
+    series->append(set);
+    categories << Q(bars[i].Label);
+    low = std::min(low, bars[i].Value);
+    high = std::max(high, bars[i].Value);
+  }
+  series->setLabelsVisible(true);
+  series->setLabelsFormat("@value");
+  series->setBarWidth(0.6);
+  chart->addSeries(series);
+  auto* x = new QBarCategoryAxis;
+  x->append(categories);
+  auto* y = new QValueAxis;
+  y->setRange(low, high > low ? high * 1.1 : low + 1);
+  y->setLabelFormat(format);
+  chart->addAxis(x, Qt::AlignBottom);
+  chart->addAxis(y, Qt::AlignLeft);
+  series->attachAxis(x);
+  series->attachAxis(y);
+  x->setVisible(axes);
+  y->setVisible(axes);
+}
+
+QComboBox* NewPlayerBox(const records::StatSource& source, int player, QWidget* parent) {
+  auto* box = new QComboBox(parent);
+  for (const std::string& name : source.Players()) box->addItem(Q(name));
+  box->setCurrentIndex(player);
+  return box;
+}
+
+}  // namespace ui
+
+using ui::Q;
+
+// ---- Statistics window -----------------------------------------------------------------------------------
+
+namespace {
+
+const char* const kColumns[] = {"Game", "Total", "Won", "Lost", "W/L Ratio", "Score", "Average", "Best Time"};
+
+QTableWidget* NewGrid(QWidget* parent, int columns) {
+  auto* grid = new QTableWidget(0, columns, parent);
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grid->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid->verticalHeader()->hide();
+  grid->horizontalHeader()->setHighlightSections(false);
+  return grid;
+}
+
+void SetRow(QTableWidget* grid, int row, const std::vector<std::string>& cells) {
+  for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
+    auto* item = new QTableWidgetItem(Q(cells[static_cast<std::size_t>(c)]));
+    if (c > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid->setItem(row, c, item);
+  }
+}
+
+}  // namespace
+
+TStatForm::TStatForm(StatViewContext context, QWidget* parent)
+    : QDialog(parent), context_(std::move(context)), currency_(ui::SystemCurrencySign()) {
+  const records::StatSource& source = *context_.source;
+  const bool sequences = source.SequenceMode();
+  auto* layout = new QVBoxLayout(this);
+  auto* top = new QHBoxLayout;
+  top->addWidget(new QLabel("Player", this));
+  player_ = ui::NewPlayerBox(source, source.CurrentPlayer(), this);
+  top->addWidget(player_, 1);
+  top->addWidget(new QLabel("Show", this));
+  show_ = new QComboBox(this);
+  show_->addItems({"All games", "Played", "Not Played", "Won", "Not won"});
+  show_->setCurrentIndex(std::clamp(context_.settings->Int("StatShow"), 0, 4));
+  top->addWidget(show_, 1);
+  layout->addLayout(top);
+
+  tabs_ = new QTabBar(this);
+  tabs_->addTab("Total");
+  tabs_->addTab("Today");
+  tabs_->addTab("Current session");
+  tabs_->setCurrentIndex(std::clamp(context_.settings->Int("StatPeriod"), 0, 2));
+  layout->addWidget(tabs_);
+
+  grid_ = NewGrid(this, 8);
+  QStringList headers;
+  for (const char* c : kColumns) headers << c;
+  if (sequences) headers[0] = "Game Sequence";
+  grid_->setHorizontalHeaderLabels(headers);
+  grid_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+  layout->addWidget(grid_, 1);
+  totals_ = NewGrid(this, 8);
+  totals_->horizontalHeader()->hide();
+  totals_->setRowCount(1);
+  totals_->setFixedHeight(totals_->verticalHeader()->defaultSectionSize() + 4);
+  totals_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  totals_->setSelectionMode(QAbstractItemView::NoSelection);
+  totals_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  layout->addWidget(totals_);
+  hint_ = new QLabel("Click appropriate column header button to sort", this);
+  layout->addWidget(hint_);
+  disabled_ = new QLabel(this);
+  disabled_->setWordWrap(true);
+  layout->addWidget(disabled_);
+
+  auto* buttons = new QHBoxLayout;
+  auto add = [this, buttons](const QString& text, auto run) {
+    auto* b = new QPushButton(text, this);
+    connect(b, &QPushButton::clicked, this, run);
+    buttons->addWidget(b);
+    return b;
+  };
+  if (!sequences)
+    add("&Details...", [this] {
+      if (SelectedKey() < 0) return;
+      TdlgDetailedStatistics(context_, SelectedKey(), this).exec();
+    });
+  add("&Hi-Scores...", [this] {
+    if (SelectedKey() < 0) return;
+    THiscoreForm(context_, SelectedKey(), this).exec();
+  });
+  QPushButton* log = add("&Log...", [this] {
+    if (context_.OpenLog && context_.OpenLog(player_->currentIndex())) done(kReplayResult);
+  });
+  log->setEnabled(static_cast<bool>(context_.OpenLog));
+  add("&Score History...", [this] {
+    if (SelectedKey() < 0) return;
+    StatViewContext c = context_;
+    TdgGraph(c, SelectedKey(), this).exec();
+  });
+  add("&Clear...", [this] {
+    TCStatF(context_, SelectedKey(), this).exec();
+    Refill();
+  });
+  if (!sequences)
+    add("Play selected game", [this] {
+      if (SelectedKey() >= 0) done(kPlayResult);
+    });
+  add("Close", [this] { reject(); });
+  layout->addLayout(buttons);
+
+  // A player's choice or the filter refills; the tab also brings the current game into view.
+  connect(player_, &QComboBox::currentIndexChanged, this, [this] { Refill(); });
+  connect(show_, &QComboBox::currentIndexChanged, this, [this] { Refill(); });
+  connect(tabs_, &QTabBar::currentChanged, this, [this] {
+    Refill();
+    SelectKey(context_.CurrentKey);
+  });
+  connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, &TStatForm::Sort);
+  connect(grid_, &QTableWidget::cellDoubleClicked, this, [this] {
+    if (!context_.source->SequenceMode() && SelectedKey() >= 0) done(kPlayResult);
+  });
+  connect(grid_, &QWidget::customContextMenuRequested, this, &TStatForm::PopupGraph);
+
+  if (context_.CollectStatistics != 1) {
+    for (QWidget* w : {static_cast<QWidget*>(grid_), static_cast<QWidget*>(totals_), static_cast<QWidget*>(hint_)})
+      w->hide();
+    disabled_->setText(context_.CollectStatistics == 0
+                           ? "Statistics disabled. Check \"Collect Statistics\" option on Miscellaneous tab of Options "
+                             "dialog to enable statistics."
+                           : "You have \"Show Next Move\" button included in the toolbar. It disables your "
+                             "statistics. Remove this button from the toolbar to enable statistics again.");
+  } else {
+    disabled_->hide();
+  }
+  Refill();
+  SelectKey(context_.CurrentKey);
+  resize(760, 460);
+}
+
+void TStatForm::Refill() {
+  const int player = player_->currentIndex();
+  setWindowTitle("Statistics for player '" + player_->currentText() + "'");
+  if (auto* s = dynamic_cast<records::SequenceStatSource*>(context_.source)) s->Reload();
+  const int32_t selected = SelectedKey();
+  rows_ = records::BuildStatRows(*context_.source, player, static_cast<StatScope>(tabs_->currentIndex()),
+                                 static_cast<StatShow>(show_->currentIndex()));
+  ShowRows();
+  SelectKey(selected);
+}
+
+void TStatForm::ShowRows() {
+  grid_->setRowCount(static_cast<int>(rows_.size()));
+  const QPalette p = palette();
+  for (int r = 0; r < static_cast<int>(rows_.size()); ++r) {
+    SetRow(grid_, r, records::StatRowCells(rows_[static_cast<std::size_t>(r)], currency_));
+    if (rows_[static_cast<std::size_t>(r)].Key == context_.CurrentKey)
+      for (int c = 0; c < grid_->columnCount(); ++c) {
+        grid_->item(r, c)->setBackground(p.color(QPalette::Inactive, QPalette::Highlight).lighter(150));
+      }
+  }
+  SetRow(totals_, 0, records::StatTotalsCells(records::ComputeStatTotals(rows_), currency_));
+  for (int c = 1; c < 8; ++c) {
+    grid_->resizeColumnToContents(c);
+    totals_->setColumnWidth(c, grid_->columnWidth(c));
+  }
+}
+
+void TStatForm::Sort(int column) {
+  const int32_t selected = SelectedKey();
+  records::SortStatRows(rows_, static_cast<StatColumn>(column), directions_.Next(column));
+  ShowRows();
+  SelectKey(selected);
+}
+
+int32_t TStatForm::SelectedKey() const {
+  const int r = grid_->currentRow();
+  if (r < 0 || r >= static_cast<int>(rows_.size()) || grid_->selectedItems().isEmpty()) return -1;
+  return rows_[static_cast<std::size_t>(r)].Key;
+}
+
+int TStatForm::RowOf(int32_t key) const {
+  for (int r = 0; r < static_cast<int>(rows_.size()); ++r)
+    if (rows_[static_cast<std::size_t>(r)].Key == key) return r;
+  return -1;
+}
+
+void TStatForm::SelectKey(int32_t key) {
+  const int r = RowOf(key);
+  if (r < 0) return;
+  grid_->selectRow(r);
+  grid_->scrollToItem(grid_->item(r, 0));
+}
+
+QPushButton* TStatForm::button(const QString& text) const {
+  for (QPushButton* b : findChildren<QPushButton*>())
+    if (b->text() == text) return b;
+  return nullptr;
+}
+
+void TStatForm::PopupGraph(const QPoint& at) {
+  if (context_.source->SequenceMode()) return;
+  const int r = grid_->rowAt(at.y());
+  if (r < 0 || !grid_->item(r, 2) || grid_->item(r, 2)->text().isEmpty()) return;
+  grid_->selectRow(r);
+  const StatRow row = rows_[static_cast<std::size_t>(r)];
+  const int player = player_->currentIndex();
+  const records::ScopeCounts allTime = context_.source->Counts(player, row.Key, StatScope::Total);
+  QMenu menu(this);
+  QAction* graph = menu.addAction("Show &Graph");
+  graph->setEnabled(allTime.total() > 0);
+  if (menu.exec(grid_->viewport()->mapToGlobal(at)) != graph) return;
+  const records::ScopeCounts scope =
+      context_.source->Counts(player, row.Key, static_cast<StatScope>(tabs_->currentIndex()));
+  TstatGraph(Q(row.Name),
+             records::WinLossBars(player_->currentText().toStdString(), scope, allTime, context_.source->WinOdds(row.Key)),
+             this)
+      .exec();
+}
+
+void TStatForm::done(int result) {
+  context_.settings->SetInt("StatPeriod", tabs_->currentIndex());
+  context_.settings->SetInt("StatShow", show_->currentIndex());
+  QDialog::done(result);
+}
+
+// ---- Win/loss graph --------------------------------------------------------------------------------------
+
+TstatGraph::TstatGraph(const QString& gameName, const std::vector<records::Bar>& bars, QWidget* parent)
+    : QDialog(parent) {
+  setWindowTitle(gameName);
+  auto* layout = new QVBoxLayout(this);
+  auto* group = new QGroupBox(QString("Win/Loss graph for %1").arg(gameName), this);
+  auto* inner = new QVBoxLayout(group);
+  chart_ = ui::NewBarChart(group);
+  ui::SetBars(chart_, bars, {QColor(Qt::green), QColor(Qt::yellow)}, false);
+  inner->addWidget(chart_);
+  layout->addWidget(group);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  layout->addWidget(buttons);
+  resize(420, 340);
+}
+
+// ---- Clear statistics --------------------------------------------------------------------------------------
+
+TCStatF::TCStatF(StatViewContext context, int32_t selectedKey, QWidget* parent)
+    : QDialog(parent), context_(std::move(context)) {
+  const bool sequences = context_.source->SequenceMode();
+  setWindowTitle("Clear statistics");
+  auto* layout = new QVBoxLayout(this);
+  auto* top = new QHBoxLayout;
+  top->addWidget(new QLabel("Player", this));
+  player_ = ui::NewPlayerBox(*context_.source, context_.source->CurrentPlayer(), this);
+  top->addWidget(player_, 1);
+  layout->addLayout(top);
+  layout->addWidget(new QLabel(sequences ? "Game Sequence" : "Game", this));
+  list_ = new QListWidget(this);
+  list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  list_->setSortingEnabled(true);
+  for (const records::StatItem& item : context_.source->Items()) {
+    auto* entry = new QListWidgetItem(Q(item.Name), list_);
+    entry->setData(Qt::UserRole, item.Key);
+  }
+  list_->sortItems();
+  for (int i = 0; i < list_->count(); ++i)
+    if (list_->item(i)->data(Qt::UserRole).toInt() == selectedKey) {
+      list_->item(i)->setSelected(true);
+      list_->setCurrentRow(i, QItemSelectionModel::Current);
+    }
+  layout->addWidget(list_, 1);
+  auto* group = new QGroupBox("Clear statistics", this);
+  auto* choices = new QVBoxLayout(group);
+  selected_ = new QRadioButton(sequences ? "for selected sequences" : "for selected games", group);
+  all_ = new QRadioButton(sequences ? "for all sequences" : "for all games", group);
+  selected_->setChecked(true);
+  choices->addWidget(selected_);
+  choices->addWidget(all_);
+  layout->addWidget(group);
+  log_ = new QCheckBox("Clear log records", this);
+  layout->addWidget(log_);
+  connect(all_, &QRadioButton::toggled, list_, [this](bool all) { list_->setEnabled(!all); });
+  auto* buttons = new QDialogButtonBox(this);
+  buttons->addButton("&OK", QDialogButtonBox::AcceptRole);
+  buttons->addButton("&Cancel", QDialogButtonBox::RejectRole);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(buttons);
+  resize(360, 440);
+}
+
+void TCStatF::accept() {
+  const bool all = all_->isChecked();
+  std::vector<int32_t> keys;
+  for (QListWidgetItem* item : list_->selectedItems()) keys.push_back(item->data(Qt::UserRole).toInt());
+  const QString name = player_->currentText();
+  const QString question =
+      all ? QString("Are you sure you want to clear all statistics for player '%1'?").arg(name)
+          : QString("Are you sure you want to clear statistics for selected game(s) for player '%1'?").arg(name);
+  QMessageBox box(QMessageBox::Question, "Clear Statistics", question, QMessageBox::Yes | QMessageBox::No, this);
+  box.setDefaultButton(QMessageBox::No);
+  if (box.exec() != QMessageBox::Yes) return;
+  if (context_.Clear) context_.Clear(player_->currentIndex(), keys, all, log_->isChecked());
+  QDialog::accept();
+}
+
+}  // namespace quillon
