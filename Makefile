@@ -25,11 +25,13 @@ run: configure-run
 	cmake --build $(RUN_DIR) -j $(JOBS)
 	@scripts/run-quillon $(RUN_DIR)
 
-bench: deps
+bench:
+	@scripts/install-deps --bench
 	@cmake -S . -B build-bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DQUILLON_TESTS=OFF -DQUILLON_BENCH=ON > /dev/null
 	cmake --build build-bench -j $(JOBS)
 	build-bench/bench/quillon_bench
 	QT_QPA_PLATFORM=offscreen build-bench/bench/animation_bench
+	bench/rescale.sh build-bench
 	@if [ -n "$${DISPLAY:-}" ]; then bench/startup.sh build-bench/quillon; \
 	 else xvfb-run -a -s '-screen 0 1280x800x24' bench/startup.sh build-bench/quillon; fi
 
