@@ -115,17 +115,17 @@ std::vector<Contributors> AreaContributors(int source_length, int destination_le
 
 namespace {
 
-// One source row filtered horizontally: for each destination column the weighted sums of its B, G
-// and R bytes (a 32-bit source's alpha byte is skipped).
-template <int kCell, typename List, typename Sum>
-void FilterRow(const uint8_t* in, const List& columns, Sum* out) {
+// One row filtered horizontally: for each destination column the weighted sums of its B, G and R
+// values (a 32-bit cell's alpha is skipped).
+template <int kCell, typename In, typename List, typename Sum>
+void FilterRow(const In* in, const List& columns, Sum* out) {
   for (const auto& c : columns) {
-    const uint8_t* p = in + c.first * kCell;
+    const In* p = in + c.first * kCell;
     Sum b = 0, g = 0, r = 0;
     for (const auto w : c.weights) {
-      b += w * p[0];
-      g += w * p[1];
-      r += w * p[2];
+      b += static_cast<Sum>(w) * p[0];
+      g += static_cast<Sum>(w) * p[1];
+      r += static_cast<Sum>(w) * p[2];
       p += kCell;
     }
     *out++ = b;
@@ -134,40 +134,37 @@ void FilterRow(const uint8_t* in, const List& columns, Sum* out) {
   }
 }
 
-template <typename List, typename Sum>
-void FilterRow(const uint8_t* in, int cell, const List& columns, Sum* out) {
+template <typename In, typename List, typename Sum>
+void FilterRow(const In* in, int cell, const List& columns, Sum* out) {
   if (cell == 4)
     FilterRow<4>(in, columns, out);
   else
     FilterRow<3>(in, columns, out);
 }
 
+// Rows first, then columns: the integer sums are exact, so the order does not change the result,
+// and filtering whole source rows vertically is one long loop the compiler vectorises. Acc holds a
+// full two-way sum.
 template <typename Acc>
 void ResampleWith(const Bitmap& src, Rect window, Bitmap& dst, const std::vector<Contributors>& columns,
                   const std::vector<Contributors>& rows) {
   const int cell = CellSize(src.format());
-  const int row_len = dst.width() * 3;
-  // Rows of the source that any destination row reads.
-  const int y_first = rows.front().first;
-  const int y_last = rows.back().first + static_cast<int>(rows.back().weights.size()) - 1;
-  std::vector<int32_t> horizontal(static_cast<size_t>(y_last - y_first + 1) * row_len);
-  for (int y = y_first; y <= y_last; ++y) {
-    const uint8_t* in = src.row(window.y + y) + window.x * cell;
-    FilterRow(in, cell, columns, &horizontal[static_cast<size_t>(y - y_first) * row_len]);
-  }
-  std::vector<Acc> sums(row_len);
+  // The part of each source row that any column reads (all channels of those cells).
+  const int span = (columns.back().first + static_cast<int>(columns.back().weights.size())) * cell;
+  std::vector<int32_t> vertical(span);
+  std::vector<Acc> sums(static_cast<size_t>(dst.width()) * 3);
   for (int y = 0; y < dst.height(); ++y) {
-    const Contributors& c = rows[y];
-    std::fill(sums.begin(), sums.end(), Acc{0});
-    const int32_t* in = &horizontal[static_cast<size_t>(c.first - y_first) * row_len];
-    for (const int w : c.weights) {
-      const Acc weight = w;
-      Acc* s = sums.data();
-      for (int k = 0; k < row_len; ++k) s[k] += weight * in[k];
-      in += row_len;
+    const Contributors& r = rows[y];
+    std::fill(vertical.begin(), vertical.end(), 0);
+    for (size_t k = 0; k < r.weights.size(); ++k) {
+      const uint8_t* in = src.row(window.y + r.first + static_cast<int>(k)) + window.x * cell;
+      const int32_t w = r.weights[k];
+      int32_t* v = vertical.data();
+      for (int i = 0; i < span; ++i) v[i] += w * in[i];
     }
+    FilterRow(vertical.data(), cell, columns, sums.data());
     uint8_t* out = dst.row(y);
-    for (int k = 0; k < row_len; ++k) {
+    for (size_t k = 0; k < sums.size(); ++k) {
       const Acc v = sums[k];
       out[k] = v <= 0 ? 0 : static_cast<uint8_t>(std::min<Acc>(255, (v + (1 << 21) - 1) >> 22));
     }
