@@ -11,6 +11,7 @@
 
 #include "engine/mouse.h"
 #include "presentation/card_images.h"
+#include "presentation/picture_back.h"
 
 namespace quillon {
 
@@ -74,9 +75,17 @@ void BoardView::FitToTable(QSize visible) {
 
 // ---- Painting -------------------------------------------------------------------------------------
 
+QImage BoardView::PictureOf(const TCard& card) {
+  if (card.PictureSlot() != kPictureBack) return CardImages().Slot(ShownSlot(card.PictureSlot()));
+  // The picture back while it matches the card size, else the set's own back.
+  const QImage& back = PictureBack();
+  if (!back.isNull() && back.width() == CardImages().CardWidth() && back.height() == CardImages().CardHeight())
+    return back;
+  return CardImages().Slot(BackSlot(kSetBack));
+}
+
 QImage BoardView::CardImage(const TCard& card) const {
-  const int slot = card.PictureSlot() == kPictureBack ? kFirstBackSlot + 12 : ShownSlot(card.PictureSlot());
-  QImage img = CardImages().Slot(slot);
+  QImage img = PictureOf(card);
   if (img.isNull()) return img;
   if (card.Selected() || card.HighLighted()) {
     img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -170,7 +179,12 @@ void BoardView::paintEvent(QPaintEvent* event) {
   const QRegion& area = event->region();
   pending_ -= area;
   QPainter p(this);
-  for (const QRect& r : area) p.fillRect(r, tableColor_);
+  for (const QRect& r : area) {
+    if (PaintTable)
+      PaintTable(p, r);
+    else
+      p.fillRect(r, tableColor_);
+  }
   if (ImagesRebuilding || board_.OpeningSavedGame) return;
   QReadLocker lock(&CardImageLock());
   if (!CardImages().Built()) return;

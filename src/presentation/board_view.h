@@ -5,6 +5,7 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 #include "engine/board.h"
@@ -26,6 +27,8 @@ class BoardView : public QWidget, public Animator {
   // The table colour as stored in the settings (a Windows colour value: 0x00BBGGRR).
   void SetTableColor(int colorref);
   QColor TableColor() const { return tableColor_; }
+  // Paints the table under the cards (the background); a plain fill with TableColor() when unset.
+  std::function<void(QPainter&, const QRect&)> PaintTable;
   // Sizes the widget to the table's extent, at least the visible area.
   void FitToTable(QSize visible);
 
@@ -63,6 +66,8 @@ class BoardView : public QWidget, public Animator {
   void PaintStack(QPainter& p, const TCard& bottom, QPoint at, bool shadow);
   void PaintShadow(QPainter& p, const QRect& card, int offset);
   QImage CardImage(const TCard& card) const;
+  // The picture a card shows now, before selection and highlight. Hold CardImageLock() for reading.
+  static QImage PictureOf(const TCard& card);
   void ApplyCursor();
   void AfterMouse();
   // Shows one frame: repaints what the engine invalidated, where the moving image was and where it

@@ -145,6 +145,10 @@ TMain_F::TMain_F(AppPaths paths, SettingsBackend& store, const QStringList& argu
   TBoard& board = session_->board;
   board.OnPileInfoChange = TBoardEvent([this](TDeck*) { PlacePileInfo(); });
   resize(std::min(1000, WorkArea().Width), std::min(720, WorkArea().Height));
+  appearance_ = std::make_unique<TableAppearance>(settings_, *session_, *view_,
+                                                  PictureFolders::In(paths_.ProgramFolder, paths_.DataFolder), &customs_);
+  connect(cardSets_.get(), &CardSetController::cardSizeChanged, appearance_.get(), &TableAppearance::CardSizeChanged);
+  appearance_->Start();
 }
 
 TMain_F::~TMain_F() {
@@ -743,6 +747,7 @@ void TMain_F::LayoutTable() {
   b.WindowClientWidth = width();
   if (b.AutoResize) b.SetResizer();
   view_->FitToTable(visible);
+  if (appearance_) appearance_->TableResized(visible);
   view_->update();
 }
 
@@ -827,6 +832,7 @@ void TMain_F::ApplyAutoCardSize() { cardSets_->FitFixedSizeToScreen(); }
 
 void TMain_F::ApplyRandomAppearance() {
   if (settings_.Bool("RandomCardSetFixed") || settings_.Bool("RandomCardSetScalable")) cardSets_->RandomCardSet();
+  appearance_->RandomChoices();
 }
 
 // ---- Commands ------------------------------------------------------------------------------------

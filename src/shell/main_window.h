@@ -28,6 +28,7 @@
 #include "shell/qt_prompts.h"
 #include "shell/options/options_page.h"
 #include "shell/sequence_dialogs.h"
+#include "shell/table_appearance.h"
 #include "shell/timer_driver.h"
 
 namespace quillon {
@@ -53,6 +54,7 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
 
   GameSession& session() { return *session_; }
   BoardView& view() { return *view_; }
+  TableAppearance& appearance() { return *appearance_; }
   Settings& settings() { return settings_; }
   // Deals the first game (or restores the auto-saved one); called once the window is shown.
   void DeferredStart();
@@ -185,6 +187,7 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   std::filesystem::path currentFile_;
   QScrollArea* scroll_ = nullptr;
   BoardView* view_ = nullptr;
+  std::unique_ptr<TableAppearance> appearance_;
   TimerDriver timers_;
   QTimer clockTimer_;
   SystemClock clock_;

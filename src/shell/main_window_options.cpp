@@ -46,6 +46,12 @@ void TMain_F::ApplyOptionsStep(OptionsStep step, const Settings& /*before*/) {
     case OptionsStep::Layout:
       ApplyEngineSettings();
       break;
+    case OptionsStep::BackgroundAndRecords:
+      appearance_->ApplyBackgroundSettings();
+      break;
+    case OptionsStep::CardBack:
+      appearance_->ApplyCardBackSettings();
+      break;
     case OptionsStep::Resume:
       ImagesRebuilding = false;
       InputSuspended = false;

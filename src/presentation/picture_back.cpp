@@ -1,0 +1,65 @@
+#include "presentation/picture_back.h"
+
+#include <QFileInfo>
+#include <QPainter>
+#include <QReadLocker>
+#include <QWriteLocker>
+
+#include "presentation/card_images.h"
+#include "presentation/card_painter.h"
+#include "presentation/picture_files.h"
+
+namespace quillon {
+
+namespace {
+
+QImage& CurrentPictureBack() {
+  static QImage back;
+  return back;
+}
+
+}  // namespace
+
+QImage CutToCard(const imaging::Bitmap& picture, QSize cardSize, bool hideBorder) {
+  if (picture.empty() || cardSize.isEmpty()) return {};
+  const QImage fitted = ToQImage(ResamplePicture(picture, cardSize));
+  QImage card(cardSize, QImage::Format_ARGB32_Premultiplied);
+  card.fill(Qt::transparent);
+  {
+    // The card's outline, filled with the picture: the corners stay transparent like the faces'.
+    QPainter p(&card);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QBrush(fitted));
+    p.drawPath(CardShapePath(cardSize));
+  }
+  if (!hideBorder) DrawCardBorder(card);
+  return card;
+}
+
+bool BuildPictureBack(const QString& file, bool hideBorder) {
+  if (file.isEmpty() || !QFileInfo(file).isFile()) return false;
+  const LoadedPicture picture = LoadPicture(file, QSize(kBackPictureWidth, kBackPictureHeight));
+  if (!picture) return false;
+  QSize cardSize;
+  {
+    QReadLocker lock(&CardImageLock());
+    cardSize = QSize(CardImages().CardWidth(), CardImages().CardHeight());
+  }
+  QImage back = CutToCard(picture.Bitmap, cardSize, hideBorder);
+  if (back.isNull()) return false;
+  QWriteLocker lock(&CardImageLock());
+  CurrentPictureBack() = std::move(back);
+  return true;
+}
+
+const QImage& PictureBack() { return CurrentPictureBack(); }
+
+int BackForChoice(const QString& choice) {
+  bool number = false;
+  choice.toInt(&number);
+  if (number || choice.isEmpty()) return kSetBack;
+  return QFileInfo(choice).isFile() ? 100 : kSetBack;
+}
+
+}  // namespace quillon
