@@ -72,24 +72,26 @@ QImage Wood(int w, int h, int planks, Rgb light, Rgb dark, uint32_t seed) {
   c.Fill([&](int x, int y) {
     const int k = std::min(y / ph, planks - 1);
     const int ly = y - k * ph;
-    // One butt joint per plank; the left edge of the picture is another.
-    const int joint = int(w * (0.25f + 0.5f * Hash01(k, 0, seed)));
-    const uint32_t s = seed + uint32_t(k) * 97 + (x >= joint ? 31 : 0);
-    const float wave = 14.0f * Fbm(x, y, w, h, 2, planks, 4, s) + 4.0f * Fbm(x, y, w, h, 6, planks * 3, 2, s + 5);
-    const float r = (float(ly) + wave) / 6.5f + Hash01(k, 1, s) * 10;
+    // Each plank row holds one board as long as the picture, starting at its joint and running on
+    // across the picture's edge; the grain drifts a little along the board, so it breaks at the joint.
+    const int joint = int(w * (0.15f + 0.7f * Hash01(k, 0, seed)));
+    const int u = (x - joint + w) % w;
+    const uint32_t s = seed + uint32_t(k) * 97;
+    const float wave = 14.0f * Fbm(u, y, w, h, 2, planks, 4, s) + 4.0f * Fbm(u, y, w, h, 6, planks * 3, 2, s + 5);
+    const float r = (float(ly) + wave + 0.035f * u) / 6.5f + Hash01(k, 1, s) * 10;
     const float late = std::pow(0.5f + 0.5f * std::sin(2 * kPi * r), 3.0f);
-    const float streak = Fbm(x, y, w, h, 3, h / 3, 2, s + 9);
+    const float streak = Fbm(u, y, w, h, 3, h / 3, 2, s + 9);
     const float pores = Hash01(x / 3, y, s) < 0.04f ? -0.12f : 0.0f;
     const float plankTone = 1.0f + 0.12f * (Hash01(k, 2, s) - 0.5f);
     Rgb col = Mix(light, dark, Clamp01(0.55f * late + 0.18f * streak + 0.1f));
     col = col * (plankTone + pores * 0.5f + 0.03f * (Hash01(x, y, s) - 0.5f));
-    // Seams: a dark line at the top of each plank and at the joints.
+    // Seams: a dark line at the top of each plank and at the joint.
     float seam = 1.0f;
     if (ly == 0) seam = 0.5f;
     else if (ly == 1) seam = 0.8f;
     else if (ly == ph - 1) seam = 0.9f;
-    if (x == joint || x == 0) seam = std::min(seam, 0.55f);
-    else if (x == joint + 1 || x == 1) seam = std::min(seam, 0.85f);
+    if (u == 0) seam = std::min(seam, 0.55f);
+    else if (u == 1) seam = std::min(seam, 0.85f);
     return col * seam;
   });
   return c.ToImage(seed);
