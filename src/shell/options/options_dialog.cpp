@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "shell/options/background_page.h"
 #include "shell/options/card_sets_page.h"
 #include "shell/options/layout_page.h"
 #include "shell/options/preferences_page.h"
@@ -37,7 +38,7 @@ void TOptions::BuildPages() {
   // Card Sets: the card set tree, card sizes and resizing, random card sets.
   AddPage(new CardSetsPage(context_, this));
   // Background: table colour, fading, built-in and picture backgrounds, random background.
-  AddPage(new PendingPage("Background", "The table background is chosen here.", this));
+  AddPage(new BackgroundPage(context_, this));
   // Card Backs: the card back grid, "Hide border", random card back.
   AddPage(new PendingPage("Card Backs", "The card back is chosen here.", this));
 }
