@@ -22,7 +22,7 @@ QImage& CurrentPictureBack() {
 
 QImage CutToCard(const imaging::Bitmap& picture, QSize cardSize, bool hideBorder) {
   if (picture.empty() || cardSize.isEmpty()) return {};
-  const QImage fitted = ToQImage(ResamplePicture(picture, cardSize));
+  const QImage fitted = ToTableImage(ResamplePicture(picture, cardSize));
   QImage card(cardSize, QImage::Format_ARGB32_Premultiplied);
   card.fill(Qt::transparent);
   {

@@ -141,20 +141,7 @@ imaging::Bitmap ResamplePicture(const imaging::Bitmap& source, imaging::Rect win
   return target;
 }
 
-QImage ToQImage(const imaging::Bitmap& bitmap) {
-  if (bitmap.empty()) return {};
-  const QImage view(bitmap.data(), bitmap.width(), bitmap.height(), bitmap.stride(),
-                    bitmap.format() == imaging::PixelFormat::k32Bit ? QImage::Format_ARGB32 : QImage::Format_BGR888);
-  return view.convertToFormat(QImage::Format_RGB32);
-}
-
-imaging::Bitmap ToBitmap(const QImage& image) {
-  if (image.isNull()) return {};
-  const QImage bgr = image.convertToFormat(QImage::Format_BGR888);
-  imaging::Bitmap bitmap(bgr.width(), bgr.height());
-  for (int y = 0; y < bgr.height(); ++y) std::memcpy(bitmap.row(y), bgr.constScanLine(y), size_t(bgr.width()) * 3);
-  return bitmap;
-}
+QImage ToTableImage(const imaging::Bitmap& bitmap) { return WrapBitmap(bitmap).convertToFormat(QImage::Format_RGB32); }
 
 bool SaveJpeg(const imaging::Bitmap& bitmap, const QString& path, int quality) {
   return imaging::WriteJpegFile(QFile::encodeName(path).toStdString(), bitmap, quality);

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "imaging/image.h"
+#include "presentation/imaging_qt.h"
 
 namespace quillon {
 
@@ -53,8 +54,8 @@ QSize PictureFileSize(const QString& path);
 imaging::Bitmap ResamplePicture(const imaging::Bitmap& source, QSize size);
 imaging::Bitmap ResamplePicture(const imaging::Bitmap& source, imaging::Rect window, QSize size);
 
-QImage ToQImage(const imaging::Bitmap& bitmap);  // Format_RGB32 copy
-imaging::Bitmap ToBitmap(const QImage& image);  // 24-bit copy
+// A picture as the table paints it fastest (Format_RGB32).
+QImage ToTableImage(const imaging::Bitmap& bitmap);
 
 // "Can not create file %s" on failure. JPEG at a quality, or a 24-bit Windows bitmap.
 bool SaveJpeg(const imaging::Bitmap& bitmap, const QString& path, int quality);

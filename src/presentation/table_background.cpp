@@ -110,7 +110,7 @@ void TResizeBackground::run() {
   if (terminated_ || source_.empty() || target_.isEmpty()) return;
   const imaging::Bitmap fitted = resampler_(source_, target_);
   if (terminated_) return;
-  result_ = ToQImage(fitted);
+  result_ = ToTableImage(fitted);
   returnValue_ = 1;
 }
 
@@ -168,7 +168,7 @@ void TableBackground::SetPatternType() {
     onPaint_ = &TableBackground::FormPatternPaint;
     FormResize(tableArea_);
   } else {
-    QImage tile = BuildTile(ToQImage(picture.Bitmap));
+    QImage tile = BuildTile(WrapBitmap(picture.Bitmap));
     {
       QWriteLocker lock(&CardImageLock());
       Backgrounds().PictureSource.reset();
@@ -230,7 +230,7 @@ void TableBackground::FitSynchronously(QSize target) {
     QReadLocker lock(&CardImageLock());
     source = *Backgrounds().PictureSource;
   }
-  QImage fitted = ToQImage(Resampler(source, target));
+  QImage fitted = ToTableImage(Resampler(source, target));
   {
     QWriteLocker lock(&CardImageLock());
     Backgrounds().TablePicture = std::move(fitted);

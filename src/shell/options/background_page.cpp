@@ -374,9 +374,9 @@ void BackgroundPage::SelectPicture(QTreeWidgetItem* item) {
 void BackgroundPage::ShowPreview(const LoadedPicture& picture) {
   QImage shown;
   if (IsLargePicture(picture.StoredSize)) {
-    shown = ToQImage(ResamplePicture(picture.Bitmap, kPreviewSize));
+    shown = ToTableImage(ResamplePicture(picture.Bitmap, kPreviewSize));
   } else {
-    const QImage tile = BuildTile(ToQImage(picture.Bitmap));
+    const QImage tile = BuildTile(WrapBitmap(picture.Bitmap));
     shown = QImage(kPreviewSize, QImage::Format_RGB32);
     QPainter p(&shown);
     for (int y = 0; y < shown.height(); y += tile.height())
