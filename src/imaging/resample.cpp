@@ -144,8 +144,8 @@ void FilterRow(const In* in, int cell, const List& columns, Sum* out) {
 
 // Rows first, then columns: the integer sums are exact, so the order does not change the result,
 // and filtering whole source rows vertically is one long loop the compiler vectorises. Acc holds a
-// full two-way sum.
-template <typename Acc>
+// full two-way sum; Weight holds a vertical weight (int16_t whenever they all fit).
+template <typename Acc, typename Weight>
 void ResampleWith(const Bitmap& src, Rect window, Bitmap& dst, const std::vector<Contributors>& columns,
                   const std::vector<Contributors>& rows) {
   const int cell = CellSize(src.format());
@@ -158,9 +158,10 @@ void ResampleWith(const Bitmap& src, Rect window, Bitmap& dst, const std::vector
     std::fill(vertical.begin(), vertical.end(), 0);
     for (size_t k = 0; k < r.weights.size(); ++k) {
       const uint8_t* in = src.row(window.y + r.first + static_cast<int>(k)) + window.x * cell;
-      const int32_t w = r.weights[k];
+      // With 16-bit operands the compiler uses widening multiplies.
+      const Weight w = static_cast<Weight>(r.weights[k]);
       int32_t* v = vertical.data();
-      for (int i = 0; i < span; ++i) v[i] += w * in[i];
+      for (int i = 0; i < span; ++i) v[i] += static_cast<Weight>(in[i]) * w;
     }
     FilterRow(vertical.data(), cell, columns, sums.data());
     uint8_t* out = dst.row(y);
@@ -171,24 +172,36 @@ void ResampleWith(const Bitmap& src, Rect window, Bitmap& dst, const std::vector
   }
 }
 
-int AbsoluteWeightSum(const std::vector<Contributors>& list) {
-  int most = 0;
+// The largest sums of the positive and of the negative weights (as a positive number) of a list.
+struct WeightRange {
+  int64_t positive = 0, negative = 0;
+};
+
+WeightRange Range(const std::vector<Contributors>& list) {
+  WeightRange most;
   for (const Contributors& c : list) {
-    int sum = 0;
-    for (const int w : c.weights) sum += std::abs(w);
-    most = std::max(most, sum);
+    WeightRange r;
+    for (const int w : c.weights) (w > 0 ? r.positive : r.negative) += std::abs(w);
+    most.positive = std::max(most.positive, r.positive);
+    most.negative = std::max(most.negative, r.negative);
   }
   return most;
 }
 
 void Resample(const Bitmap& src, Rect window, Bitmap& dst, const std::vector<Contributors>& columns,
               const std::vector<Contributors>& rows) {
-  // 32-bit sums are exact while no vertical sum can leave their range; otherwise 64-bit.
-  const int64_t bound = int64_t{AbsoluteWeightSum(columns)} * 255 * AbsoluteWeightSum(rows);
-  if (bound < (int64_t{1} << 31) - (1 << 21))
-    ResampleWith<int32_t>(src, window, dst, columns, rows);
+  // A vertical sum lies in [-255 Nv, 255 Pv]; the horizontal sum of those in
+  // [-255 (Ph Nv + Nh Pv), 255 (Ph Pv + Nh Nv)]. 32-bit sums are exact while that range (plus the
+  // rounding term) fits and the vertical weights fit 16 bits, which holds for every radius and size
+  // the program uses; otherwise 64-bit sums and 32-bit weights.
+  const WeightRange h = Range(columns), v = Range(rows);
+  const int64_t bound = 255 * std::max(h.positive * v.positive + h.negative * v.negative,
+                                       h.positive * v.negative + h.negative * v.positive);
+  const bool short_weights = v.positive <= INT16_MAX && v.negative <= INT16_MAX;
+  if (bound < (int64_t{1} << 31) - (1 << 21) && short_weights)
+    ResampleWith<int32_t, int16_t>(src, window, dst, columns, rows);
   else
-    ResampleWith<int64_t>(src, window, dst, columns, rows);
+    ResampleWith<int64_t, int32_t>(src, window, dst, columns, rows);
 }
 
 // Clips the window to the source; false when nothing is left to do.
