@@ -142,6 +142,42 @@ TEST(AreaResample, RingingIsClampedAndAlphaIgnored) {
   EXPECT_EQ(dst.Pixel(4, 4).r, (255 * 1979 * 2048 + (1 << 21) - 1) >> 22);
 }
 
+// The sum of every source pixel weighted by its column and row weights, straight from the
+// contributor lists: what the resampler must produce however it orders the work.
+Bitmap Reference(const Bitmap& src, int width, int height, double radius) {
+  const auto columns = AreaContributors(src.width(), width, radius);
+  const auto rows = AreaContributors(src.height(), height, radius);
+  Bitmap out(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      int64_t sum[3] = {0, 0, 0};
+      for (size_t j = 0; j < rows[y].weights.size(); ++j)
+        for (size_t i = 0; i < columns[x].weights.size(); ++i) {
+          const Rgb p = src.Pixel(columns[x].first + static_cast<int>(i), rows[y].first + static_cast<int>(j));
+          const int64_t w = int64_t{rows[y].weights[j]} * columns[x].weights[i];
+          sum[0] += w * p.r;
+          sum[1] += w * p.g;
+          sum[2] += w * p.b;
+        }
+      uint8_t c[3];
+      for (int k = 0; k < 3; ++k) c[k] = sum[k] <= 0 ? 0 : static_cast<uint8_t>(std::min<int64_t>(255, (sum[k] + (1 << 21) - 1) >> 22));
+      out.SetPixel(x, y, Rgb{c[0], c[1], c[2]});
+    }
+  return out;
+}
+
+TEST(AreaResample, MatchesTheWeightedSumOfTheContributorLists) {
+  for (const auto& [w, h, tw, th] : {std::array{125, 182, 110, 160}, std::array{50, 72, 110, 160},
+                                      std::array{300, 20, 7, 41}, std::array{9, 9, 9, 9}}) {
+    for (const PixelFormat format : {PixelFormat::k24Bit, PixelFormat::k32Bit}) {
+      const Bitmap src = Gradient(w, h, format);
+      Bitmap dst(tw, th);
+      AreaResample(src, dst, 2.7);
+      EXPECT_EQ(dst, Reference(src, tw, th, 2.7)) << w << "x" << h << " -> " << tw << "x" << th;
+    }
+  }
+}
+
 TEST(AreaResample, WindowSelectsPartOfTheSource) {
   const Bitmap src = Gradient(40, 30);
   Bitmap part(10, 10);
