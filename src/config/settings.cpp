@@ -211,7 +211,7 @@ void Settings::Normalize() {
   }
 }
 
-void Settings::Save(SettingsBackend& backend) const {
+bool Settings::Save(SettingsBackend& backend) const {
   for (auto& d : SettingDefinitions(machine_)) {
     if (d.Section == kPlayers || d.Key == "LocalizerExt" || d.Key == "InterfaceStyle") continue;
     const SettingValue& v = Value(d.Section, d.Key);
@@ -224,7 +224,7 @@ void Settings::Save(SettingsBackend& backend) const {
       text = std::get<std::string>(v);
     backend.Write(d.Section, d.Key, text);
   }
-  backend.Flush();
+  return backend.Flush();
 }
 
 void Settings::Clear(SettingsBackend& backend) {

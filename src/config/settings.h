@@ -46,7 +46,8 @@ class SettingsBackend {
   virtual std::optional<std::string> Read(std::string_view section, std::string_view key) = 0;
   virtual void Write(std::string_view section, std::string_view key, const std::string& value) = 0;
   virtual void RemoveSection(std::string_view section) = 0;
-  virtual void Flush() {}
+  // Makes the writes durable; false when they could not be stored.
+  virtual bool Flush() { return true; }
 };
 
 class MemorySettingsBackend final : public SettingsBackend {
@@ -65,8 +66,8 @@ class Settings {
   // Reads every setting; a missing or malformed value yields its default.
   void Load(SettingsBackend& backend);
   // Writes every setting except those written by their own commands ("LocalizerExt",
-  // "InterfaceStyle") and the "Players" section.
-  void Save(SettingsBackend& backend) const;
+  // "InterfaceStyle") and the "Players" section; false when the store could not keep them.
+  bool Save(SettingsBackend& backend) const;
   // "/CLEAR": erases the settings sections but keeps the start counter "u".
   static void Clear(SettingsBackend& backend);
 

@@ -128,6 +128,10 @@ bool GameGroups::ReadBlocks(ByteReader& in, bool oldFile) {
         } else if (RecentList.size() < kMaxRecentGames && e < static_cast<int32_t>(kMaxRecentGames) &&
                    IsKnownType(b)) {
           RecentList.push_back(b);
+        } else if (b > 536 && !IsKnownType(b)) {
+          // A recently played custom game that is gone (its record was damaged or deleted) is no
+          // damage of this file: the entry is dropped, the groups are kept.
+          continue;
         }
       }
       if (a < 0) return false;
@@ -140,16 +144,16 @@ bool GameGroups::ReadBlocks(ByteReader& in, bool oldFile) {
   return true;
 }
 
-void GameGroups::LoadFromBytes(std::span<const uint8_t> bytes) {
+bool GameGroups::LoadFromBytes(std::span<const uint8_t> bytes) {
   ByteReader in(bytes);
   const int32_t n = in.I32();
   if (!in.ok() || n < 0 || static_cast<std::size_t>(n) > in.remaining() / kNameField) {
     FallBack();
-    return;
+    return false;
   }
   if (n == 0) {
     SetDefaults();
-    return;
+    return true;
   }
   CustomGroups.clear();
   for (int32_t i = 1; i <= n; ++i) {
@@ -163,21 +167,21 @@ void GameGroups::LoadFromBytes(std::span<const uint8_t> bytes) {
   }
   if (!ReadBlocks(in, false)) {
     FallBack();
-    return;
+    return false;
   }
   EnsureRecentGroup();
+  return true;
 }
 
-void GameGroups::LoadGameGroups(const std::filesystem::path& newFile, const std::filesystem::path& oldFile,
+bool GameGroups::LoadGameGroups(const std::filesystem::path& newFile, const std::filesystem::path& oldFile,
                                 SettingsBackend* settings) {
   if (records::FileExists(newFile)) {
     auto bytes = records::ReadWholeFile(newFile);
     if (!bytes) {
       FallBack();
-      return;
+      return false;
     }
-    LoadFromBytes(*bytes);
-    return;
+    return LoadFromBytes(*bytes);
   }
   // An older installation: the group names in the settings, the blocks in custom.dat.
   int32_t n = 0;
@@ -186,7 +190,7 @@ void GameGroups::LoadGameGroups(const std::filesystem::path& newFile, const std:
   }
   if (n <= 0) {
     SetDefaults();
-    return;
+    return true;
   }
   CustomGroups.clear();
   for (int32_t i = 1; i <= n && i <= 255; ++i) {
@@ -202,14 +206,15 @@ void GameGroups::LoadGameGroups(const std::filesystem::path& newFile, const std:
   auto bytes = records::ReadWholeFile(oldFile);
   if (!bytes) {
     FallBack();
-    return;
+    return true;  // the older file is only read, never written: nothing to keep
   }
   ByteReader in(*bytes);
   if (!ReadBlocks(in, true)) {
     FallBack();
-    return;
+    return true;
   }
   EnsureRecentGroup();
+  return true;
 }
 
 std::vector<uint8_t> GameGroups::Serialize() const {

@@ -64,10 +64,11 @@ class GameGroups {
   void SetDefaults();
 
   // Reads tolvarcust.dat; when it does not exist, the older settings and custom.dat. Any failure
-  // falls back to the defaults, keeping what was applied before it.
-  void LoadGameGroups(const std::filesystem::path& newFile, const std::filesystem::path& oldFile,
+  // falls back to the defaults, keeping what was applied before it; false when tolvarcust.dat is
+  // damaged.
+  bool LoadGameGroups(const std::filesystem::path& newFile, const std::filesystem::path& oldFile,
                       SettingsBackend* settings);
-  void LoadFromBytes(std::span<const uint8_t> bytes);
+  bool LoadFromBytes(std::span<const uint8_t> bytes);
   bool SaveGameGroups(const std::filesystem::path& newFile) const;
   std::vector<uint8_t> Serialize() const;
 

@@ -61,6 +61,12 @@ TLogRecord TGameRecords::MakeLogRecord(const FinishedGame& game, bool won) const
 void TGameRecords::AppendToLogs(const TLogRecord& record) {
   log.AddtoLog(record);
   if (sequences && sequences->isActive) sequences->RecordFinishedGame(record, Counts());
+  GameRecorded();
+}
+
+void TGameRecords::GameRecorded() {
+  for (const auto& file : RestoredGameFiles) RemoveFile(file);
+  RestoredGameFiles.clear();
 }
 
 void TGameRecords::RecordWonGame(const FinishedGame& game) {

@@ -63,6 +63,9 @@ class TGameRecords {
   double today = 0;
   // Set once the application has been told to terminate: the statistics file is not written anymore.
   bool Terminated = false;
+  // The auto-save files of the game on the table (asg.lpg and assf.lps after a restore): kept until
+  // that game is recorded, so that a crash before then loses neither the game nor its run.
+  std::vector<std::filesystem::path> RestoredGameFiles;
 
   bool Counts() const { return PutIntoStat && CollectStatistics == 1; }
 
@@ -109,6 +112,7 @@ class TGameRecords {
   AfterWin AfterSequenceWin();
 
  private:
+  void GameRecorded();
   TLogRecord MakeLogRecord(const FinishedGame& game, bool won) const;
   void AppendToLogs(const TLogRecord& record);
 };

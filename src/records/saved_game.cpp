@@ -258,8 +258,17 @@ ShutdownResult AutoSaveAtShutdown(const ShutdownGame& state, const TBoard& board
   if (!state.GameInProgress) result.ClearCanSave = true;
   if (!state.SaveOnExit) return result;
   if (state.SaveAsEnabled && state.GameInProgress && state.CanSave) {
-    result.Saved = SaveGame(files.AutoSaveFile, board, gameType, dealNumber, false, now);
-    if (sequenceActive) records.sequences->SaveAutoSaveOnExit(files.SequenceAutoSaveFile);
+    // The run's state first: a crash between the two writes then leaves the new run with the old
+    // game, which resumes nothing, rather than an old run that the new game would resume wrongly.
+    const bool runSaved = !sequenceActive || records.sequences->SaveAutoSaveOnExit(files.SequenceAutoSaveFile);
+    result.Saved = runSaved && SaveGame(files.AutoSaveFile, board, gameType, dealNumber, false, now);
+    if (!result.Saved) {
+      // A game that cannot be kept is counted, as if auto-saving were off.
+      result.FailedFile = runSaved ? files.AutoSaveFile : files.SequenceAutoSaveFile;
+      records.RestoredGameFiles = {files.AutoSaveFile, files.SequenceAutoSaveFile};
+      records.AddLostRecordToStatistics(current);
+      result.RecordedLost = true;
+    }
   } else {
     RemoveFile(files.AutoSaveFile);
     if (sequenceActive) RemoveFile(files.SequenceAutoSaveFile);
@@ -267,16 +276,18 @@ ShutdownResult AutoSaveAtShutdown(const ShutdownGame& state, const TBoard& board
   return result;
 }
 
-bool RestoreAutoSavedGame(const AutoSaveFiles& files, bool saveOnExit, AutoSaveRestoreHost& host,
-                          TGameRecords& records, double now) {
-  if (!saveOnExit || !FileExists(files.AutoSaveFile)) return false;
+OpenResult RestoreAutoSavedGame(const AutoSaveFiles& files, bool saveOnExit, AutoSaveRestoreHost& host,
+                                TGameRecords& records, double now) {
+  if (!saveOnExit || !FileExists(files.AutoSaveFile)) return OpenResult::MissingFile;
   host.SetOpeningAutoSavedGame(true);
   const OpenResult result = OpenGame(files.AutoSaveFile, host, now);
   host.SetOpeningAutoSavedGame(false);
-  RemoveFile(files.AutoSaveFile);
+  if (result != OpenResult::Opened) return result;
+  // Both files stay until the game they hold is recorded (or the close replaces them).
   if (records.sequences) records.sequences->LoadAutoSaveOnExit(files.SequenceAutoSaveFile, host.CurrentGameType());
+  records.RestoredGameFiles = {files.AutoSaveFile, files.SequenceAutoSaveFile};
   host.ApplyGameWindow();
-  return result == OpenResult::Opened;
+  return result;
 }
 
 }  // namespace quillon::records

@@ -150,23 +150,26 @@ struct ShutdownResult {
   bool RecordedLost = false;
   bool ClearCanSave = false;  // the window clears FCanSave and disables the save commands
   bool Saved = false;
+  std::filesystem::path FailedFile;  // the auto-save file that could not be written
 };
 // Records the game as lost or saves it to asg.lpg (with the sequence state while a run is active),
-// or removes stale auto-save files.
+// or removes stale auto-save files. When the auto-save cannot be written the game is recorded as
+// lost instead (and the auto-save files that would restore it are removed).
 ShutdownResult AutoSaveAtShutdown(const ShutdownGame& state, const TBoard& board, const FinishedGame& current,
                                   int32_t gameType, uint32_t dealNumber, TGameRecords& records,
                                   const AutoSaveFiles& files, double now);
 
 // Start-up: when SaveOnExit is on and asg.lpg exists, opens it as the auto-saved game (the host is
-// told through setOpeningAutoSaved so that the deal counts it), deletes it and restores the sequence
-// state. `gameTypeAfterOpen` gives the window's GameType after the open. True when a game was opened.
+// told through setOpeningAutoSaved so that the deal counts it) and restores the sequence state. The
+// files are kept until the records count the game (TGameRecords::RestoredGameFiles). MissingFile when
+// there was nothing to restore; Damaged or ReplayFailed when the file could not be opened.
 class AutoSaveRestoreHost : public SavedGameHost {
  public:
   virtual void SetOpeningAutoSavedGame(bool opening) = 0;
   virtual int32_t CurrentGameType() = 0;
   virtual void ApplyGameWindow() {}
 };
-bool RestoreAutoSavedGame(const AutoSaveFiles& files, bool saveOnExit, AutoSaveRestoreHost& host,
-                          TGameRecords& records, double now);
+OpenResult RestoreAutoSavedGame(const AutoSaveFiles& files, bool saveOnExit, AutoSaveRestoreHost& host,
+                                TGameRecords& records, double now);
 
 }  // namespace quillon::records

@@ -343,11 +343,13 @@ std::vector<uint8_t> EncodeCustomSequences(const std::vector<const TSequenceRec*
   return w.Take();
 }
 
-std::vector<TSequenceRec> DecodeCustomSequences(std::span<const uint8_t> bytes) {
+std::vector<TSequenceRec> DecodeCustomSequences(std::span<const uint8_t> bytes, bool* intact) {
   std::vector<TSequenceRec> out;
+  if (intact) *intact = false;
   ByteReader r(bytes);
   if (r.I32() != kCustomSeqFileMagic || !r.ok()) return out;
   const int32_t count = r.I32();
+  if (intact) *intact = r.ok() && count >= 0;
   for (int32_t i = 0; i < count && r.ok(); ++i) {
     if (r.I32() != kCustomSeqEntryStart || !r.ok()) break;
     TSequenceRec s;
@@ -364,6 +366,7 @@ std::vector<TSequenceRec> DecodeCustomSequences(std::span<const uint8_t> bytes) 
     s.GamesList = SplitGameList(Utf16ToUtf8(text));
     out.push_back(std::move(s));
   }
+  if (intact && static_cast<int64_t>(out.size()) != count) *intact = false;
   return out;
 }
 
@@ -441,9 +444,13 @@ TSequenceManager::TSequenceManager(std::filesystem::path playedSequencesFile, st
 TSequenceManager::~TSequenceManager() { SaveCustomSequences(); }
 
 void TSequenceManager::LoadCustomSequences() {
+  if (!FileExists(CustomSequencesFile)) return;
+  bool intact = false;
   auto bytes = ReadWholeFile(CustomSequencesFile);
-  if (!bytes) return;
-  for (TSequenceRec& s : DecodeCustomSequences(*bytes)) sequences_.push_back(std::make_unique<TSequenceRec>(std::move(s)));
+  if (bytes)
+    for (TSequenceRec& s : DecodeCustomSequences(*bytes, &intact))
+      sequences_.push_back(std::make_unique<TSequenceRec>(std::move(s)));
+  if (!intact && context.messages) context.messages->FileDamaged(CustomSequencesFile);
 }
 
 bool TSequenceManager::SaveCustomSequences() const {
@@ -684,44 +691,48 @@ std::pair<double, int32_t> TSequenceManager::GetBestTimeAndScoreForAllPlayers(co
   return {best, score};
 }
 
-void TSequenceManager::SaveAutoSaveOnExit(const std::filesystem::path& file) const {
-  if (!isActive || !current_) return;
+bool TSequenceManager::SaveAutoSaveOnExit(const std::filesystem::path& file) const {
+  if (!isActive || !current_) return true;
   SequenceAutoSave a;
   a.id = current_->id;
   a.CurrentGameIndex = current_->CurrentGameIndex;
   const std::size_t i = current_->CurrentGameIndex;
   a.GameType = i < CurrentSequenceGameRecList.size() ? CurrentSequenceGameRecList[i].snumber : -1;
   a.FirstGameShuffleNumber = current_->FirstGameShuffleNumber;
-  WriteFileAtomic(file, a.ToBytes());
+  return WriteFileAtomic(file, a.ToBytes());
 }
 
 void TSequenceManager::LoadAutoSaveOnExit(const std::filesystem::path& file, int32_t gameType) {
   if (!FileExists(file)) return;
+  if (!ResumeAutoSavedRun(file, gameType)) RemoveFile(file);
+}
+
+bool TSequenceManager::ResumeAutoSavedRun(const std::filesystem::path& file, int32_t gameType) {
   auto bytes = ReadFilePrefix(file, SequenceAutoSave::kSize);
-  if (!bytes) return;
+  if (!bytes) return false;
   ByteReader r(*bytes);
-  if (r.I32() != kAutoSaveSequenceMagic || !r.ok()) return;
+  if (r.I32() != kAutoSaveSequenceMagic || !r.ok()) return false;
   SequenceAutoSave a;
   a.id = r.U16();
   a.CurrentGameIndex = r.U16();
   a.GameType = r.I32();
   a.FirstGameShuffleNumber = r.I32();
-  RemoveFile(file);
-  if (gameType != a.GameType) return;
+  if (gameType != a.GameType) return false;
   TSequenceRec* s = FindSequenceByID(a.id);
-  if (!s) return;
+  if (!s) return false;
   // An index past the sequence's end (a damaged file) cannot be resumed.
-  if (a.CurrentGameIndex >= s->GamesList.size()) return;
+  if (a.CurrentGameIndex >= s->GamesList.size()) return false;
   s->CurrentGameIndex = a.CurrentGameIndex;
   s->FirstGameShuffleNumber = a.FirstGameShuffleNumber;
   SetCurrentSequence(s);
   if (a.CurrentGameIndex > 0) {
     auto last = SequenceLogManager ? SequenceLogManager->ReadLastSequence() : std::nullopt;
-    if (!last || last->empty() || (*last)[0].sgNumber != a.FirstGameShuffleNumber) return;
+    if (!last || last->empty() || (*last)[0].sgNumber != a.FirstGameShuffleNumber) return false;
     for (std::size_t i = 0; i < last->size() && i < CurrentSequenceGameRecList.size(); ++i)
       CurrentSequenceGameRecList[i] = (*last)[i];
   }
   isActive = true;
+  return true;
 }
 
 TSequenceRec* TSequenceManager::CreateSequence(std::string_view name, std::string_view nameRu,

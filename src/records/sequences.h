@@ -154,7 +154,8 @@ std::vector<std::string> SplitGameList(std::string_view text);
 inline constexpr int32_t kCustomSeqFileMagic = 30893, kCustomSeqEntryStart = 17628, kCustomSeqEntryEnd = 13428;
 std::vector<uint8_t> EncodeCustomSequences(const std::vector<const TSequenceRec*>& sequences);
 // The entries read up to the first bad one; empty for a file with another first int.
-std::vector<TSequenceRec> DecodeCustomSequences(std::span<const uint8_t> bytes);
+// `intact` tells whether the file held every sequence its count announces.
+std::vector<TSequenceRec> DecodeCustomSequences(std::span<const uint8_t> bytes, bool* intact = nullptr);
 
 // The sequence auto-save.
 inline constexpr int32_t kAutoSaveSequenceMagic = 54321;
@@ -235,8 +236,11 @@ class TSequenceManager {
   std::vector<TSequenceStat> LoadSequenceStatList(std::string_view player) const;
   std::pair<double, int32_t> GetBestTimeAndScoreForAllPlayers(const TSequenceRec& sequence) const;
 
-  void SaveAutoSaveOnExit(const std::filesystem::path& file) const;
-  // gameType is the main window's GameType after the auto-saved game was re-opened.
+  // False when the file could not be written (nothing to write is no failure).
+  bool SaveAutoSaveOnExit(const std::filesystem::path& file) const;
+  // gameType is the main window's GameType after the auto-saved game was re-opened. The file stays
+  // while the run it resumed is in progress (the records remove it once the game is recorded); a file
+  // that resumes nothing is removed.
   void LoadAutoSaveOnExit(const std::filesystem::path& file, int32_t gameType);
 
   TSequenceRec* CreateSequence(std::string_view name, std::string_view nameRu, const std::vector<int32_t>& gameTypes,
@@ -255,6 +259,7 @@ class TSequenceManager {
   bool SaveCustomSequences() const;
 
  private:
+  bool ResumeAutoSavedRun(const std::filesystem::path& file, int32_t gameType);
   void LoadCustomSequences();
   void ResetPlayedSequencesDayAndSession();
 

@@ -262,31 +262,53 @@ std::optional<PlayerSource> LoadTaggedFile(TPlayerList& list, const std::filesys
                                            RecordMessages* messages, std::string_view tag, std::size_t recordSize,
                                            PlayerSource source, ReadRecord read) {
   if (!FileExists(file)) return std::nullopt;
+  // Damage is reported once, when the file is done with.
+  struct Report {
+    RecordMessages* messages;
+    const std::filesystem::path& file;
+    bool damaged = false;
+    ~Report() {
+      if (damaged && messages) messages->FileDamaged(file);
+    }
+  } report{messages, file};
+  auto damaged = [&] { report.damaged = true; };
   auto bytes = ReadFilePrefix(file, kHeaderSize + kMaxPlayers * recordSize);
   if (!bytes || bytes->size() < 4) {
+    damaged();
     SetSingleDefault(list, today);
     return PlayerSource::Fresh;
   }
   if (!TagIs(*bytes, tag)) {
+    damaged();
     if (messages) messages->Warning(kUnableToReadStatistics);
     SetSingleDefault(list, today);
     return PlayerSource::WrongTag;
   }
   ByteReader r(*bytes);
   r.Skip(4);
+  ByteReader header = r;
+  const int32_t storedCount = header.I32();
   auto counts = HeaderCounts(r);
-  if (!counts) {
-    SetSingleDefault(list, today);
-    return PlayerSource::Fresh;
+  if (!counts || storedCount != counts->first) {
+    damaged();
+    if (!counts) {
+      SetSingleDefault(list, today);
+      return PlayerSource::Fresh;
+    }
   }
   list.Player_Index = counts->second;
+  bool whole = true;
   for (int n = 1; n <= counts->first; ++n) {
     std::unique_ptr<Stat_type> t;
     if (r.Has(recordSize)) t = read(r.Bytes(recordSize));
-    if (!t) t = Stat_type::Fresh(NumberedDefault(n), today);
+    if (!t) {
+      whole = false;
+      t = Stat_type::Fresh(NumberedDefault(n), today);
+    }
     for (auto& e : t->statdata) RepairNegativeTimes(e);
     list.Add(std::move(t));
   }
+  if (!whole) damaged();
   FixIndex(list);
   return source;
 }
@@ -495,7 +517,9 @@ void TCustomStatList::RemoveGame(std::string_view gameName) {
   std::erase_if(entries_, [&](const TCustomStat& e) { return e.GameName == gameName; });
 }
 
-std::optional<std::vector<TCustomStat>> TCustomStatList::Decode(std::span<const uint8_t> bytes, bool oldLayout) {
+std::optional<std::vector<TCustomStat>> TCustomStatList::Decode(std::span<const uint8_t> bytes, bool oldLayout,
+                                                                bool* intact) {
+  if (intact) *intact = false;
   ByteReader r(bytes);
   const int32_t kind = r.I32();
   const int32_t version = r.I32();
@@ -503,7 +527,13 @@ std::optional<std::vector<TCustomStat>> TCustomStatList::Decode(std::span<const 
   const std::size_t entrySize = oldLayout ? TCustomStat::kOldSize : TCustomStat::kSize;
   std::vector<TCustomStat> out;
   for (;;) {
-    if (!r.Has(4) || r.I32() != kEntryStart) break;
+    if (!r.Has(4)) break;
+    const int32_t marker = r.I32();
+    if (marker != kEntryStart) {
+      // The trailer closes a whole file.
+      if (intact) *intact = marker == kTrailer && r.remaining() == 0;
+      break;
+    }
     if (!r.Has(entrySize + 4)) break;
     ByteReader e(r.Bytes(entrySize));
     TCustomStat s;
@@ -518,15 +548,18 @@ std::optional<std::vector<TCustomStat>> TCustomStatList::Decode(std::span<const 
 }
 
 bool TCustomStatList::Load(const std::filesystem::path& newFile, const std::filesystem::path& oldFile,
-                           const TPlayerList& players, double today) {
+                           const TPlayerList& players, double today, bool dropUnknownPlayers,
+                           RecordMessages* messages) {
   const bool useNew = FileExists(newFile);
   const std::filesystem::path& file = useNew ? newFile : oldFile;
+  if (!FileExists(file)) return false;
+  bool intact = false;
   auto bytes = ReadWholeFile(file);
-  if (!bytes) return false;
-  auto decoded = Decode(*bytes, !useNew);
+  auto decoded = bytes ? Decode(*bytes, !useNew, &intact) : std::nullopt;
+  if (!intact && messages) messages->FileDamaged(file);
   if (!decoded) return false;
   for (auto& e : *decoded) {
-    if (players.IndexOfNoCase(e.Player) < 0) continue;
+    if (dropUnknownPlayers && players.IndexOfNoCase(e.Player) < 0) continue;
     ResetDayAndSession(e.Stat, today);
     entries_.push_back(std::move(e));
   }

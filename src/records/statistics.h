@@ -23,6 +23,8 @@ class RecordMessages {
   virtual ~RecordMessages() = default;
   virtual void Warning(std::string_view text) = 0;
   virtual void Error(std::string_view text) = 0;
+  // A data file that exists but could not be read whole (before anything can write over it).
+  virtual void FileDamaged(const std::filesystem::path& /*file*/) {}
 };
 
 inline constexpr std::string_view kUnableToReadStatistics = "Error:Unable to read statistics.";
@@ -204,14 +206,18 @@ class TCustomStatList {
   void RemoveGame(std::string_view gameName);
 
   // Reads newFile (tolvarcstat.dat) or, when it is missing, oldFile (custstat.dat). Entries of players
-  // not in the list are dropped. False when neither file could be read with a valid header.
+  // not in the list are dropped, unless dropUnknownPlayers is off (the player list did not load whole:
+  // those players may be missing only for that reason). A damaged file is reported to `messages`.
+  // False when neither file could be read with a valid header.
   bool Load(const std::filesystem::path& newFile, const std::filesystem::path& oldFile, const TPlayerList& players,
-            double today);
+            double today, bool dropUnknownPlayers = true, RecordMessages* messages = nullptr);
   std::vector<uint8_t> Encode() const;
   bool Save(const std::filesystem::path& file) const;
 
-  // Decodes a file's entries without filtering or resets; nullopt when the header is wrong.
-  static std::optional<std::vector<TCustomStat>> Decode(std::span<const uint8_t> bytes, bool oldLayout);
+  // Decodes a file's entries without filtering or resets; nullopt when the header is wrong. `intact`
+  // tells whether the entries ended with the trailer and nothing after it.
+  static std::optional<std::vector<TCustomStat>> Decode(std::span<const uint8_t> bytes, bool oldLayout,
+                                                        bool* intact = nullptr);
 
  private:
   std::vector<TCustomStat> entries_;

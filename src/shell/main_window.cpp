@@ -25,6 +25,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <cstdio>
 
 #include "games/move_rules.h"
 #include "games/sequence_games.h"
@@ -167,9 +168,12 @@ TMain_F::~TMain_F() {
 void TMain_F::LoadSettings() {
   settings_.Load(store_);
   settings_.SetInt("u", settings_.Int("u") + 1);
-  customs_.LoadGamesFromFile(paths_.Data(kCustomGamesFileName).toStdString());
-  groups_.LoadGameGroups(paths_.Data(kGroupsFileName).toStdString(), paths_.Data(kOldGroupsFileName).toStdString(),
-                         &store_);
+  // A damaged file is copied aside before the close can write over it.
+  const std::filesystem::path customsFile = paths_.Data(kCustomGamesFileName).toStdString();
+  if (!customs_.LoadGamesFromFile(customsFile)) damaged_.Keep(customsFile);
+  const std::filesystem::path groupsFile = paths_.Data(kGroupsFileName).toStdString();
+  if (!groups_.LoadGameGroups(groupsFile, paths_.Data(kOldGroupsFileName).toStdString(), &store_))
+    damaged_.Keep(groupsFile);
   coord_.LoadCoord(CoordFile().toStdString(),
                    WorkArea());
 }
@@ -180,12 +184,14 @@ double TMain_F::Today() const { return std::floor(const_cast<SystemClock&>(clock
 namespace {
 class BoxMessages final : public records::RecordMessages {
  public:
-  explicit BoxMessages(Prompts& prompts) : prompts_(prompts) {}
+  BoxMessages(Prompts& prompts, records::DamagedFiles& damaged) : prompts_(prompts), damaged_(damaged) {}
   void Warning(std::string_view text) override { prompts_.Warning(std::string(text)); }
   void Error(std::string_view text) override { prompts_.Warning(std::string(text)); }
+  void FileDamaged(const std::filesystem::path& file) override { damaged_.Keep(file); }
 
  private:
   Prompts& prompts_;
+  records::DamagedFiles& damaged_;
 };
 }  // namespace
 
@@ -198,9 +204,13 @@ void TMain_F::LoadRecords() {
   legacy.Players = settings_.Int("Players", "Players");
   legacy.Active_Player = settings_.Int("Active_Player", "Players");
   legacy.UserName = [this](int n) { return store_.Read("Players", "U" + std::to_string(n)).value_or(""); };
-  recordMessages_ = std::make_unique<BoxMessages>(prompts_);
-  records::LoadPlayerList(players_, records::PlayerFiles::InFolder(data), today, legacy, recordMessages_.get());
-  customStats_.Load(data / "tolvarcstat.dat", data / "custstat.dat", players_, today);
+  recordMessages_ = std::make_unique<BoxMessages>(prompts_, damaged_);
+  const records::PlayerFiles playerFiles = records::PlayerFiles::InFolder(data);
+  records::LoadPlayerList(players_, playerFiles, today, legacy, recordMessages_.get());
+  // Players missing only because their statistics file is damaged keep their custom-game entries.
+  const bool playersWhole = !damaged_.Contains(playerFiles.NewestPlayFile) && !damaged_.Contains(playerFiles.NewPlayFile);
+  customStats_.Load(data / "tolvarcstat.dat", data / "custstat.dat", players_, today, playersWhole,
+                    recordMessages_.get());
   log_ = std::make_unique<records::TLogManager>(data / "tolvarlog.dat", data / "tolvarlog.tmp");
   log_->CompactLog(settings_.Int("MaxLog"));
   gameRecords_ = std::make_unique<records::TGameRecords>(players_, customStats_, *log_, data / "tolvarstatn.dat",
@@ -1001,28 +1011,46 @@ void TMain_F::DeferredStart() {
   LayoutTable();
   const std::filesystem::path data = paths_.DataFolder.toStdString();
   const double now = clock_.Now();
-  // A saved game named on the command line, else the game auto-saved at the last exit.
-  if (!commandLineFiles_.empty() && QFileInfo::exists(QString::fromStdString(commandLineFiles_.front()))) {
+  ReportDamagedFiles();
+  // A saved game named on the command line (one that cannot be opened is reported), else the game
+  // auto-saved at the last exit.
+  if (!commandLineFiles_.empty()) {
     const QString file = QString::fromStdString(commandLineFiles_.front());
     commandLineFiles_.clear();
     OpenGameFile(file);
     if (session_->LastDealDone()) return;
-  } else if (settings_.Bool("Save_On_Exit") &&
-             records::RestoreAutoSavedGame(records::AutoSaveFiles::InFolder(data), true, *savedHost_, *gameRecords_,
-                                           now)) {
-    // A run restored with the game is only known once the game is on the table.
-    SetCaption(session_->Caption());
-    LayoutTable();
-    RefreshStatusBar();
-    RefreshMenuState();
-    return;
+  } else if (settings_.Bool("Save_On_Exit")) {
+    const records::AutoSaveFiles files = records::AutoSaveFiles::InFolder(data);
+    const records::OpenResult r = records::RestoreAutoSavedGame(files, true, *savedHost_, *gameRecords_, now);
+    if (r == records::OpenResult::Opened) {
+      // A run restored with the game is only known once the game is on the table.
+      SetCaption(session_->Caption());
+      LayoutTable();
+      RefreshStatusBar();
+      RefreshMenuState();
+      return;
+    }
+    if (r == records::OpenResult::Damaged) {
+      damaged_.Keep(files.AutoSaveFile);
+      ReportDamagedFiles();
+    }
   }
   NewGame();
+}
+
+void TMain_F::ReportDamagedFiles() {
+  const std::string text = damaged_.Message();
+  if (text.empty() || damageReported_ == damaged_.Files().size()) return;
+  damageReported_ = damaged_.Files().size();
+  prompts_.Warning(text);
 }
 
 void TMain_F::OpenGameFile(const QString& file) {
   const records::OpenResult r = records::OpenGame(file.toStdString(), *savedHost_, clock_.Now());
   if (r == records::OpenResult::Opened) currentFile_ = file.toStdString();
+  // A damaged file leaves the game on the table; the player is told why nothing opened.
+  if (r == records::OpenResult::Damaged)
+    prompts_.Warning(std::string(records::kCannotOpenSavedGame) + " " + file.toStdString() + ": the file is damaged.");
   LayoutTable();
   RefreshStatusBar();
   RefreshMenuState();
@@ -1198,6 +1226,7 @@ void TMain_F::Activate() {
 
 void TMain_F::Terminate() {
   closing_ = true;
+  terminating_ = true;
   WhenNoDialogIsOpen(this, [this] { close(); });
 }
 
@@ -1243,8 +1272,9 @@ void TMain_F::RunCloseSequence() {
   current.EndTime = clock_.Now();
   gameRecords_->PutIntoStat = s.PutIntoStat;
   gameRecords_->CollectStatistics = s.CollectStatistics;
-  records::AutoSaveAtShutdown(state, s.board, current, s.GameType, s.SavedRandSeed, *gameRecords_,
-                              records::AutoSaveFiles::InFolder(data), clock_.Now());
+  const records::ShutdownResult shut = records::AutoSaveAtShutdown(
+      state, s.board, current, s.GameType, s.SavedRandSeed, *gameRecords_, records::AutoSaveFiles::InFolder(data),
+      clock_.Now());
   store_.Write("Players", "Active_Player", std::to_string(players_.Player_Index));
   settings_.SetBool("RunMaximized", isMaximized());
   if (!isMaximized()) StoreWindowPlacement(s.GameType);
@@ -1254,13 +1284,38 @@ void TMain_F::RunCloseSequence() {
   settings_.SetInt("CollectStatistics", s.CollectStatisticsQueue);
   settings_.SetBool("ToolBar", !toolbar_->isHidden());
   settings_.SetBool("StatusBar", !statusBar()->isHidden());
-  settings_.Save(store_);
-  // The custom games and their statistics, the per-game table, the statistics, the groups.
-  customs_.SaveGamesToFile(paths_.Data(kCustomGamesFileName).toStdString());
-  gameRecords_->SaveCustomStat();
-  coord_.SaveCoord(CoordFile().toStdString());
-  gameRecords_->SaveStandardPlayerStat();
-  groups_.SaveGameGroups(paths_.Data(kGroupsFileName).toStdString());
+  // The settings, the custom games and their statistics, the per-game table, the statistics, the
+  // groups and the custom sequences.
+  const std::vector<CloseWrite> writes = {
+      {paths_.SettingsFile.toStdString(), [this] { return settings_.Save(store_); }},
+      {paths_.Data(kCustomGamesFileName).toStdString(),
+       [this] { return customs_.SaveGamesToFile(paths_.Data(kCustomGamesFileName).toStdString()); }},
+      {gameRecords_->NewCustomStatFile.string(), [this] { return gameRecords_->SaveCustomStat(); }},
+      {CoordFile().toStdString(), [this] { return coord_.SaveCoord(CoordFile().toStdString()); }},
+      {gameRecords_->NewestPlayFile.string(), [this] { return gameRecords_->SaveStandardPlayerStat(); }},
+      {paths_.Data(kGroupsFileName).toStdString(),
+       [this] { return groups_.SaveGameGroups(paths_.Data(kGroupsFileName).toStdString()); }},
+      {sequenceManager_->CustomSequencesFile.string(), [this] { return sequenceManager_->SaveCustomSequences(); }},
+  };
+  ReportFailedWrites(RunCloseWrites(writes), shut.FailedFile.string());
+}
+
+void TMain_F::ReportFailedWrites(std::vector<CloseWrite> failed, const std::string& gameCounted) {
+  while (!failed.empty() || !gameCounted.empty()) {
+    const std::string text = CloseWriteFailureText(failed, gameCounted);
+    // A stop request asks nothing: the files keep what they held.
+    if (terminating_) {
+      std::fprintf(stderr, "quillon: %s\n", text.c_str());
+      return;
+    }
+    QMessageBox box(QMessageBox::Warning, kProductName, Q(text), QMessageBox::NoButton, this);
+    QPushButton* retry = failed.empty() ? nullptr : box.addButton("&Retry", QMessageBox::AcceptRole);
+    box.addButton(failed.empty() ? "OK" : "&Quit Anyway", QMessageBox::RejectRole);
+    box.exec();
+    if (!retry || box.clickedButton() != retry) return;
+    failed = RunCloseWrites(failed);
+    if (failed.empty()) return;
+  }
 }
 
 }  // namespace quillon

@@ -11,11 +11,13 @@
 #include "config/settings.h"
 #include "platform/clock.h"
 #include "games/catalogue.h"
+#include "games/close_writes.h"
 #include "games/custom_games.h"
 #include "games/game_groups.h"
 #include "games/game_hooks.h"
 #include "games/game_session.h"
 #include "games/records_adapter.h"
+#include "records/damaged_files.h"
 #include "records/game_log.h"
 #include "records/game_records.h"
 #include "records/sequences.h"
@@ -143,6 +145,10 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   // The sequence chosen last in Manage Sequences.
   int LastSelectedSequenceID() const;
   void RunCloseSequence();
+  // The one message about data files found damaged (each was copied aside first).
+  void ReportDamagedFiles();
+  // Tells the player which files the close could not write (one message) and offers to retry them.
+  void ReportFailedWrites(std::vector<CloseWrite> failed, const std::string& gameCounted);
   void LayoutTable();
   void StartCardSets();
   WindowMetrics CardSetMetrics() const;
@@ -213,6 +219,9 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   QString pausedTip_;
   bool includeImages_ = false;  // "Show Game Status Indicator", off at every start
   bool closing_ = false;
+  bool terminating_ = false;  // a stop request: the close asks nothing
+  records::DamagedFiles damaged_;
+  std::size_t damageReported_ = 0;
   // Start-up: the view has painted once; the first deal waits for that; it has run.
   bool firstFrameShown_ = false;
   bool startWaiting_ = false;

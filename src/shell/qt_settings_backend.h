@@ -14,7 +14,10 @@ class QtSettingsBackend final : public SettingsBackend {
   std::optional<std::string> Read(std::string_view section, std::string_view key) override;
   void Write(std::string_view section, std::string_view key, const std::string& value) override;
   void RemoveSection(std::string_view section) override;
-  void Flush() override { settings_.sync(); }
+  bool Flush() override {
+    settings_.sync();
+    return settings_.status() == QSettings::NoError;
+  }
 
  private:
   static QString Path(std::string_view section, std::string_view key);

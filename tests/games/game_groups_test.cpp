@@ -120,10 +120,16 @@ TEST_F(Groups, OnlyNameXXXXXXXXGivesFavouritesPlusRecent) {
   EXPECT_TRUE(g.BelongsTo(7, 'G'));
 }
 
-TEST_F(Groups, UnknownCustomGameInTheRecentListFailsTheLoad) {
+TEST_F(Groups, UnknownCustomGameInTheRecentListIsDroppedAndTheGroupsKept) {
+  // custgame.dat lost a record: the recent list names a custom game beyond the list. Only that entry
+  // goes; the player's groups and favourites stay.
   groups.AddtoRecentlyPlayed(10);
   groups.AddtoRecentlyPlayed(1002);
   groups.AddtoRecentlyPlayed(14);
+  groups.AddToFavorites(7);
+  groups.RemoveFromFavorites(18);
+  groups.CustomGroups.push_back({"Patience", 3});
+  groups.AddCode(32, groups.CustomGroups[2].Code());
   const auto bytes = groups.Serialize();
   TCustomGamesList fewer;  // only two custom games now: 1002 is unknown
   TCustomGame a;
@@ -131,10 +137,12 @@ TEST_F(Groups, UnknownCustomGameInTheRecentListFailsTheLoad) {
   fewer.AddGame(a);
   fewer.AddGame(a);
   GameGroups g(fewer);
-  g.LoadFromBytes(bytes);
-  EXPECT_EQ(g.CustomGroups_Number(), 2);
-  EXPECT_EQ(g.RecentList, (std::vector<int32_t>{14}));  // read before the failure
-  EXPECT_TRUE(g.BelongsTo(18, 'G'));  // defaults applied
+  EXPECT_TRUE(g.LoadFromBytes(bytes));
+  EXPECT_EQ(g.CustomGroups_Number(), 3);
+  EXPECT_EQ(g.RecentList, (std::vector<int32_t>{14, 10}));
+  EXPECT_TRUE(g.BelongsTo(7, 'G'));
+  EXPECT_FALSE(g.BelongsTo(18, 'G'));
+  EXPECT_TRUE(g.BelongsTo(32, g.CustomGroups[2].Code()));
 }
 
 TEST_F(Groups, DeletingACustomGameKeepsTheRecentListLoadable) {
@@ -158,7 +166,7 @@ TEST_F(Groups, DamagedFilesFallBackToTheDefaults) {
   for (const auto& bytes : damaged) {
     TCustomGamesList none;
     GameGroups g(none);
-    g.LoadFromBytes(bytes);
+    EXPECT_FALSE(g.LoadFromBytes(bytes));
     EXPECT_EQ(g.CustomGroups_Number(), 2);
     EXPECT_TRUE(g.BelongsTo(16, 'G'));
   }

@@ -207,7 +207,8 @@ TEST_F(Window, AutoSavedGameComesBackAtTheNextStart) {
   Restart();
   EXPECT_TRUE(QFile::exists(home.path() + "/data/Quillon/asg.lpg"));
   window->DeferredStart();
-  EXPECT_FALSE(QFile::exists(home.path() + "/data/Quillon/asg.lpg"));
+  // Kept until the restored game is counted or replaced.
+  EXPECT_TRUE(QFile::exists(home.path() + "/data/Quillon/asg.lpg"));
   EXPECT_EQ(s().GameType, 108);
   EXPECT_EQ(s().SavedRandSeed, 21u);
   EXPECT_EQ(Table(), before);

@@ -225,7 +225,9 @@ TEST_F(SequenceMenu, RunInProgressAtCloseComesBackAtTheNextStart) {
   window.reset();
   Open(true);
 
-  EXPECT_FALSE(QFile::exists(Data("assf.lps")));
+  // Both stay until the restored game is counted: a crash now would lose neither.
+  EXPECT_TRUE(QFile::exists(Data("assf.lps")));
+  EXPECT_TRUE(QFile::exists(Data("asg.lpg")));
   EXPECT_EQ(s().GameType, 108);
   EXPECT_EQ(s().SavedRandSeed, seed);
   ASSERT_TRUE(m().isActive);

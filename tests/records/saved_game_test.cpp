@@ -228,14 +228,23 @@ TEST(SavedGame, MovesThatDoNotFitTheTableAreRefused) {
   EXPECT_EQ(flow.b->CardsCount(), 3);
 }
 
-TEST(SavedGame, AutoSavedGameIsRestoredAndCountedWhenItEnds) {
+// A data folder with one player's records and its auto-save files.
+struct AutoSaveFolder {
   TempDir dir;
-  TPlayerList players;
-  players.Add(Stat_type::Fresh("Anna", 45000));
+  TPlayerList players = [] {
+    TPlayerList p;
+    p.Add(Stat_type::Fresh("Anna", 45000));
+    return p;
+  }();
   TCustomStatList custom;
-  TLogManager log(dir / "tolvarlog.dat", dir / "tolvarlog.tmp");
-  TGameRecords records(players, custom, log, dir / "tolvarstatn.dat", dir / "tolvarcstat.dat");
-  const auto files = AutoSaveFiles::InFolder(dir.path());
+  TLogManager log{dir / "tolvarlog.dat", dir / "tolvarlog.tmp"};
+  TGameRecords records{players, custom, log, dir / "tolvarstatn.dat", dir / "tolvarcstat.dat"};
+  AutoSaveFiles files = AutoSaveFiles::InFolder(dir.path());
+};
+
+TEST(SavedGame, AutoSavedGameIsRestoredAndCountedWhenItEnds) {
+  AutoSaveFolder folder;
+  auto& [dir, players, custom, log, records, files] = folder;
 
   FakeFlow flow;
   flow.Play(4);
@@ -246,13 +255,15 @@ TEST(SavedGame, AutoSavedGameIsRestoredAndCountedWhenItEnds) {
   EXPECT_TRUE(log.ReadAll().empty());
 
   FakeFlow next;
-  ASSERT_TRUE(RestoreAutoSavedGame(files, true, next, records, kNow + 1));
+  ASSERT_EQ(RestoreAutoSavedGame(files, true, next, records, kNow + 1), OpenResult::Opened);
   EXPECT_TRUE(next.openingAutoSaved);
   EXPECT_EQ(next.a->CardsCount(), 9);
-  EXPECT_FALSE(std::filesystem::exists(files.AutoSaveFile));
+  // The file stays until the game is counted: a crash before then loses nothing.
+  EXPECT_TRUE(std::filesystem::exists(files.AutoSaveFile));
   // Counted when it ends (the deal of the auto-saved game counts: PutIntoStat stays on).
   records.AddLostRecordToStatistics(current);
   EXPECT_EQ(players.Record(0).statdata[108].looses, 1);
+  EXPECT_FALSE(std::filesystem::exists(files.AutoSaveFile));
 
   // With auto-save off the game is counted as lost at closing and no file is left.
   const auto off = AutoSaveAtShutdown({true, false, true, true}, next.table->board, current, 108, 77, records, files, kNow);
@@ -265,6 +276,25 @@ TEST(SavedGame, AutoSavedGameIsRestoredAndCountedWhenItEnds) {
   EXPECT_TRUE(unsavable.RecordedLost);
   EXPECT_FALSE(unsavable.Saved);
   EXPECT_FALSE(std::filesystem::exists(files.AutoSaveFile));
+  // An auto-save that cannot be written (a full disk; here a folder in its place) counts the game.
+  std::filesystem::create_directories(files.AutoSaveFile);
+  const auto refused = AutoSaveAtShutdown({true, true, true, true}, next.table->board, current, 108, 77, records, files, kNow);
+  EXPECT_FALSE(refused.Saved);
+  EXPECT_TRUE(refused.RecordedLost);
+  EXPECT_EQ(refused.FailedFile, files.AutoSaveFile);
+  EXPECT_EQ(players.Record(0).statdata[108].looses, 4);
+  EXPECT_EQ(log.ReadAll().size(), 4u);
+}
+
+TEST(SavedGame, ADamagedAutoSaveIsKeptAndSaysSo) {
+  AutoSaveFolder folder;
+  auto& [dir, players, custom, log, records, files] = folder;
+  WriteBytes(files.AutoSaveFile, {1, 2, 3});
+  FakeFlow flow;
+  EXPECT_EQ(RestoreAutoSavedGame(files, true, flow, records, kNow), OpenResult::Damaged);
+  EXPECT_TRUE(std::filesystem::exists(files.AutoSaveFile));
+  EXPECT_TRUE(records.RestoredGameFiles.empty());
+  EXPECT_EQ(RestoreAutoSavedGame(files, false, flow, records, kNow), OpenResult::MissingFile);
 }
 
 TEST(SavedGameFuzz, DamagedFilesNeverCrash) {

@@ -198,6 +198,13 @@ TEST_F(Sequences, AutoSaveRestoresTheRun) {
   EXPECT_FALSE(next.JustStarted);
   EXPECT_EQ(next.CurrentGameIndex(), 1);
   EXPECT_EQ(next.CurrentSequenceGameRecList[0].score, 30);
+  // Kept while the run it resumed goes on (the records remove it once the game is counted); a file
+  // that resumes nothing (another game was restored) is removed.
+  EXPECT_TRUE(std::filesystem::exists(dir / "assf.lps"));
+  TSequenceManager other(dir / "tolvarseq.dat", dir / "other.dat", Context());
+  other.CreateSequence("Three", "Three", {108, 181, 32}, 1001);
+  other.LoadAutoSaveOnExit(dir / "assf.lps", 108);
+  EXPECT_FALSE(other.isActive);
   EXPECT_FALSE(std::filesystem::exists(dir / "assf.lps"));
 }
 

@@ -19,8 +19,10 @@ constexpr double kToday = 45000;
 
 struct RecordingMessages : RecordMessages {
   std::vector<std::string> warnings, errors;
+  std::vector<std::filesystem::path> damaged;
   void Warning(std::string_view t) override { warnings.emplace_back(t); }
   void Error(std::string_view t) override { errors.emplace_back(t); }
+  void FileDamaged(const std::filesystem::path& file) override { damaged.push_back(file); }
 };
 
 TEST(StatRec, LayoutByOffset) {
@@ -120,21 +122,23 @@ TEST(PlayerFile, LoadRules) {
     std::vector<std::string> names;
     int index;
     bool warned;
+    bool damaged;
   };
   std::vector<uint8_t> shortHeader = StatFile(1, 0, {});
   shortHeader.resize(6);
   const Case cases[] = {
-      {"two players", StatFile(2, 1, {anna, bob}), {"Anna", "Bob"}, 1, false},
-      {"three said, one held", StatFile(3, 0, {anna}), {"Anna", "Default1", "Default2"}, 0, false},
-      {"count above 500", StatFile(600, 0, {anna}), {"Anna"}, 0, false},
-      {"index above 500", StatFile(2, 700, {anna, bob}), {"Anna", "Bob"}, 0, false},
-      {"index past the end", StatFile(2, 2, {anna, bob}), {"Anna", "Bob"}, 0, false},
-      {"negative index", StatFile(2, -3, {anna, bob}), {"Anna", "Bob"}, 0, false},
-      {"count 0", StatFile(0, 0, {anna}), {"Default"}, 0, false},
-      {"negative count", StatFile(-4, 0, {anna}), {"Default"}, 0, false},
-      {"header cut after the tag", shortHeader, {"Default"}, 0, false},
-      {"wrong tag", StatFile(1, 0, {anna}, "v77"), {"Default"}, 0, true},
-      {"first record short", StatFile(1, 0, {std::vector<uint8_t>(anna.begin(), anna.end() - 1)}), {"Default"}, 0, false},
+      {"two players", StatFile(2, 1, {anna, bob}), {"Anna", "Bob"}, 1, false, false},
+      {"three said, one held", StatFile(3, 0, {anna}), {"Anna", "Default1", "Default2"}, 0, false, true},
+      {"count above 500", StatFile(600, 0, {anna}), {"Anna"}, 0, false, true},
+      {"index above 500", StatFile(2, 700, {anna, bob}), {"Anna", "Bob"}, 0, false, false},
+      {"index past the end", StatFile(2, 2, {anna, bob}), {"Anna", "Bob"}, 0, false, false},
+      {"negative index", StatFile(2, -3, {anna, bob}), {"Anna", "Bob"}, 0, false, false},
+      {"count 0", StatFile(0, 0, {anna}), {"Default"}, 0, false, true},
+      {"negative count", StatFile(-4, 0, {anna}), {"Default"}, 0, false, true},
+      {"header cut after the tag", shortHeader, {"Default"}, 0, false, true},
+      {"wrong tag", StatFile(1, 0, {anna}, "v77"), {"Default"}, 0, true, true},
+      {"first record short", StatFile(1, 0, {std::vector<uint8_t>(anna.begin(), anna.end() - 1)}), {"Default"}, 0,
+       false, true},
   };
   for (const Case& c : cases) {
     TempDir dir;
@@ -148,6 +152,10 @@ TEST(PlayerFile, LoadRules) {
     EXPECT_EQ(names, c.names) << c.what;
     EXPECT_EQ(list.Player_Index, c.index) << c.what;
     EXPECT_EQ(messages.warnings.size(), c.warned ? 1u : 0u) << c.what;
+    // Damage is reported once, so that the file is copied aside before the close rewrites it.
+    EXPECT_EQ(messages.damaged, c.damaged ? std::vector<std::filesystem::path>{files.NewestPlayFile}
+                                          : std::vector<std::filesystem::path>{})
+        << c.what;
     if (c.warned) {
       EXPECT_EQ(messages.warnings[0], "Error:Unable to read statistics.");
     }
@@ -360,20 +368,34 @@ TEST(CustomStats, FileLayoutAndLoadRules) {
   EXPECT_EQ(loaded.Entries()[0].Stat.wins, 2);
   EXPECT_EQ(loaded.Entries()[0].Stat.Session_wins, 0);
 
-  // A damaged tail keeps the entries before it; a wrong header loads nothing.
+  // The players are not all known (their statistics file was damaged): the other players' entries stay
+  // to be written back.
+  TCustomStatList kept;
+  ASSERT_TRUE(kept.Load(newFile, oldFile, players, kToday, false));
+  ASSERT_EQ(kept.Entries().size(), 2u);
+  EXPECT_EQ(kept.Entries()[1].Player, "Ghost");
+
+  // A damaged tail keeps the entries before it; a wrong header loads nothing. Both are reported.
   auto damaged = CustomFile({CustomEntry("A", "Anna", 1, kToday), CustomEntry("B", "Anna", 1, kToday)}, false);
   damaged[8 + 424 + 424 - 4] = 30;  // the second entry's end marker
   WriteBytes(newFile, damaged);
   TCustomStatList partial;
-  partial.Load(newFile, oldFile, players, kToday);
+  RecordingMessages messages;
+  partial.Load(newFile, oldFile, players, kToday, true, &messages);
   ASSERT_EQ(partial.Entries().size(), 1u);
   EXPECT_EQ(partial.Entries()[0].GameName, "A");
+  EXPECT_EQ(messages.damaged.size(), 1u);
   auto wrong = CustomFile({CustomEntry("A", "Anna", 1, kToday)});
   wrong[4] = 4;
   WriteBytes(newFile, wrong);
   TCustomStatList none;
-  EXPECT_FALSE(none.Load(newFile, oldFile, players, kToday));
+  EXPECT_FALSE(none.Load(newFile, oldFile, players, kToday, true, &messages));
   EXPECT_TRUE(none.Entries().empty());
+  EXPECT_EQ(messages.damaged.size(), 2u);
+  WriteBytes(newFile, CustomFile({CustomEntry("A", "Anna", 1, kToday)}));
+  TCustomStatList whole;
+  EXPECT_TRUE(whole.Load(newFile, oldFile, players, kToday, true, &messages));
+  EXPECT_EQ(messages.damaged.size(), 2u);
 
   // The previous file, read only when the new one is missing.
   std::filesystem::remove(newFile);

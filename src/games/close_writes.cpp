@@ -1,0 +1,20 @@
+#include "games/close_writes.h"
+
+namespace quillon {
+
+std::vector<CloseWrite> RunCloseWrites(const std::vector<CloseWrite>& writes) {
+  std::vector<CloseWrite> failed;
+  for (const CloseWrite& w : writes)
+    if (!w.Write()) failed.push_back(w);
+  return failed;
+}
+
+std::string CloseWriteFailureText(const std::vector<CloseWrite>& failed, const std::string& gameCounted) {
+  std::string text = "These files could not be written (the disk may be full):\n";
+  for (const CloseWrite& w : failed) text += "\n" + w.File;
+  if (!gameCounted.empty()) text += "\n" + gameCounted + " (the game in progress was counted as lost instead)";
+  if (!failed.empty()) text += "\n\nThe files keep what they held before. Free some space and retry, or quit anyway.";
+  return text;
+}
+
+}  // namespace quillon

@@ -1,0 +1,25 @@
+#pragma once
+
+// The data files the close writes, run so that a failure (a full disk, a file that is not a file) is
+// known: each write reports, the failed ones can be tried again, and the player is told once which
+// files could not be written.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace quillon {
+
+struct CloseWrite {
+  std::string File;             // the file's name as the player knows it
+  std::function<bool()> Write;  // false when the file could not be written
+};
+
+// Runs every write in order; the ones that failed, in order.
+std::vector<CloseWrite> RunCloseWrites(const std::vector<CloseWrite>& writes);
+
+// The one message about what could not be written. `gameCounted` names the auto-save file when the
+// game in progress could not be kept and was counted as lost instead (empty when it was kept).
+std::string CloseWriteFailureText(const std::vector<CloseWrite>& failed, const std::string& gameCounted);
+
+}  // namespace quillon

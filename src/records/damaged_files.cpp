@@ -1,0 +1,49 @@
+#include "records/damaged_files.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace quillon::records {
+
+namespace {
+
+constexpr int kMaxCopies = 100;
+
+std::filesystem::path FreeCopyName(const std::filesystem::path& file) {
+  std::error_code ec;
+  for (int n = 1; n <= kMaxCopies; ++n) {
+    std::filesystem::path copy = file;
+    copy += ".corrupt";
+    if (n > 1) copy += std::to_string(n);
+    if (!std::filesystem::exists(std::filesystem::symlink_status(copy, ec))) return copy;
+  }
+  return {};
+}
+
+}  // namespace
+
+void DamagedFiles::Keep(const std::filesystem::path& file) {
+  if (Contains(file)) return;
+  DamagedFile d{file, FreeCopyName(file)};
+  std::error_code ec;
+  if (d.Copy.empty() || !std::filesystem::copy_file(file, d.Copy, std::filesystem::copy_options::none, ec) || ec)
+    d.Copy.clear();
+  files_.push_back(std::move(d));
+}
+
+bool DamagedFiles::Contains(const std::filesystem::path& file) const {
+  return std::any_of(files_.begin(), files_.end(), [&](const DamagedFile& d) { return d.File == file; });
+}
+
+std::string DamagedFiles::Message() const {
+  if (files_.empty()) return {};
+  std::string text = files_.size() == 1 ? "A data file was damaged; what could be read of it is kept:\n"
+                                        : "Some data files were damaged; what could be read of them is kept:\n";
+  for (const DamagedFile& d : files_) {
+    text += "\n" + d.File.string();
+    text += d.Copy.empty() ? " (no copy could be made)" : "\n    copy of the damaged file: " + d.Copy.string();
+  }
+  return text;
+}
+
+}  // namespace quillon::records
