@@ -1,13 +1,14 @@
 // Fitting a photo to the table: a 4000 x 3000 JPEG made 1920 x 1080, as the background worker does it
 // (the JPEG decoded at the largest reduction that still covers the table, then the area resampler),
 // next to libvips' vips_thumbnail on the same file in the same run. Prints both and the ratio.
+// libvips (through GLib) comes before Qt, whose "signals" macro its headers would trip over.
+#include <vips/vips.h>
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
-
-#include <vips/vips.h>
 
 #include <cmath>
 #include <cstdio>

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "shell/options/background_page.h"
+#include "shell/options/card_backs_page.h"
 #include "shell/options/card_sets_page.h"
 #include "shell/options/layout_page.h"
 #include "shell/options/preferences_page.h"
@@ -40,7 +41,7 @@ void TOptions::BuildPages() {
   // Background: table colour, fading, built-in and picture backgrounds, random background.
   AddPage(new BackgroundPage(context_, this));
   // Card Backs: the card back grid, "Hide border", random card back.
-  AddPage(new PendingPage("Card Backs", "The card back is chosen here.", this));
+  AddPage(new CardBacksPage(context_, this));
 }
 
 void TOptions::AddPage(OptionsPage* page) {

@@ -1,0 +1,133 @@
+// The Card Backs page and the card back maker on a real options dialog.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include "options_fixture.h"
+#include "presentation/card_images.h"
+#include "presentation/picture_back.h"
+#include "presentation/picture_files.h"
+#include "presentation/ui/card_back_maker.h"
+#include "shell/options/card_backs_page.h"
+
+namespace quillon {
+namespace {
+
+class CardBackOptions : public test::OptionsFixture {
+ protected:
+  void SetUp() override {
+    UseTemporaryHome();
+    store.Write("Cards", "Confirm_On_Exit", "0");
+    store.Write("Cards", "Game", "108");
+    Open(true);
+  }
+  QString CustomFolder() const { return window->appearance().Folders().CustomDeckLocation; }
+
+  void WithPage(const std::function<void(CardBacksPage&)>& act, bool ok = true) {
+    WithOptions([&](TOptions& d) {
+      auto* page = d.findChild<CardBacksPage*>();
+      ASSERT_NE(page, nullptr);
+      d.Tabs()->setCurrentWidget(page);
+      page->Message = [this](const QString& text) { messages << text; };
+      page->Confirm = [this](const QString& text) {
+        messages << text;
+        return true;
+      };
+      act(*page);
+    }, ok);
+  }
+  static QTreeWidgetItem* Node(QTreeWidget* tree, const QString& label) {
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+      if ((*it)->text(0) == label) return *it;
+    ADD_FAILURE() << "no node " << label.toStdString();
+    return nullptr;
+  }
+  QStringList messages;
+};
+
+TEST_F(CardBackOptions, TheTreeAndTheGridShowTheShippedBacks) {
+  WithPage([&](CardBacksPage& page) {
+    QStringList nodes;
+    for (QTreeWidgetItemIterator it(page.Tree()); *it; ++it) nodes << (*it)->text(0);
+    EXPECT_EQ(nodes, (QStringList{"Card Backs", "Standard", "Nature", "Traditional", "Blue", "Red", "Custom"}));
+    // The default back is the red picture, selected in its folder.
+    EXPECT_EQ(page.Tree()->currentItem()->text(0), "Red");
+    ASSERT_EQ(page.Grid()->Entries().size(), 2u);
+    EXPECT_EQ(page.Grid()->Entries()[page.Grid()->Selected()].Name, "Red 2");
+    page.Grid()->grab();  // draws every thumbnail
+    EXPECT_EQ(page.Grid()->Entries()[0].Bitmap.size(), CardBackGrid::kThumbnail + QSize(10, 10));
+    page.Tree()->setCurrentItem(Node(page.Tree(), "Blue"));
+    page.Grid()->Select(0);
+  });
+  EXPECT_EQ(window->settings().Int("Back"), 100);
+  EXPECT_TRUE(QString::fromStdString(window->settings().String("CustBackFile")).endsWith("Decks/Traditional/Blue/Blue 1.jpg"));
+}
+
+TEST_F(CardBackOptions, TheSetsOwnBackIsAlwaysBackThirteen) {
+  WithPage([&](CardBacksPage& page) {
+    page.Tree()->setCurrentItem(Node(page.Tree(), "Standard"));
+    ASSERT_EQ(page.Grid()->Entries().size(), 1u);
+    EXPECT_EQ(page.Grid()->Entries()[0].Name, "Card set back");
+    EXPECT_FALSE(page.findChild<QCheckBox*>("cbHideBorder")->isEnabled());
+    page.Grid()->Select(0);
+  });
+  EXPECT_EQ(window->settings().Int("Back"), 13);
+  for (const auto& card : board().Cards()) {
+    if (card->Visible() && !card->Face()) EXPECT_EQ(card->PictureSlot(), BackSlot(13));
+  }
+}
+
+TEST_F(CardBackOptions, AMadeBackIsSavedUnderCustomAndCanBeDeleted) {
+  QTemporaryDir source;
+  QImage photo(1000, 600, QImage::Format_RGB32);
+  photo.fill(QColor(200, 120, 40));
+  ASSERT_TRUE(photo.save(source.filePath("photo.jpg"), "JPG"));
+
+  CardBackMaker maker(source.filePath("photo.jpg"), CustomFolder());
+  maker.Message = [](const QString&) {};
+  ASSERT_TRUE(maker.LoadSource());
+  // Best fit covers the panel: 348 / 600 beats 252 / 1000.
+  EXPECT_DOUBLE_EQ(maker.Zoom(), 348.0 / 600);
+  EXPECT_EQ(maker.ShownSize(), QSize(580, 348));
+  maker.ZoomIn();
+  EXPECT_DOUBLE_EQ(maker.Zoom(), 348.0 / 600 * 1.1);
+  maker.PanTo({10000, 10000});
+  EXPECT_EQ(maker.Position(), QPoint(maker.ShownSize().width() - 252, maker.ShownSize().height() - 348));
+  maker.BestFit();
+  maker.Rotate();
+  EXPECT_EQ(maker.ShownSize(), QSize(252, 420));  // turned: 600 x 1000, best fit by width
+  maker.SetStretch(true);
+  EXPECT_EQ(maker.ShownSize(), QSize(252, 348));
+  const imaging::Bitmap result = maker.Result();
+  EXPECT_EQ(result.width(), 378);
+  EXPECT_EQ(result.height(), 522);
+  EXPECT_EQ(maker.Save(""), "Enter the name of the card back");
+  EXPECT_EQ(maker.Save("Sunset"), "");
+  EXPECT_EQ(maker.SavedFile(), CustomFolder() + "/Sunset.jpg");
+  EXPECT_EQ(PictureFileSize(maker.SavedFile()), QSize(378, 522));
+  CardBackMaker again(source.filePath("photo.jpg"), CustomFolder());
+  ASSERT_TRUE(again.LoadSource());
+  EXPECT_EQ(again.Save("Sunset"), "Card back with this name aleady exists. Please enter different name.");
+
+  WithPage([&](CardBacksPage& page) {
+    page.BackAdded(maker.SavedFile());
+    EXPECT_EQ(page.Tree()->currentItem()->text(0), "Custom");
+    EXPECT_EQ(page.Chosen(), maker.SavedFile());
+  });
+  EXPECT_EQ(window->settings().Int("Back"), 100);
+  EXPECT_EQ(QString::fromStdString(window->settings().String("CustBackFile")), maker.SavedFile());
+
+  WithPage([&](CardBacksPage& page) {
+    page.Tree()->setCurrentItem(Node(page.Tree(), "Custom"));
+    page.DeleteBack(0);
+    EXPECT_TRUE(page.Grid()->Entries().empty());
+  });
+  EXPECT_EQ(messages, QStringList{"Are you sure you want to delete card back 'Sunset'?"});
+  EXPECT_FALSE(QFile::exists(maker.SavedFile()));
+  EXPECT_EQ(window->settings().Int("Back"), 13);
+}
+
+}  // namespace
+}  // namespace quillon
