@@ -35,6 +35,7 @@
 #include "records/ui/statistics_dialogs.h"
 #include "records/ui/win_dialog.h"
 #include "presentation/card_images.h"
+#include "config/toolbar_config.h"
 #include "shell/help_texts.h"
 #include "shell/stop_request.h"
 
@@ -153,6 +154,7 @@ TMain_F::TMain_F(AppPaths paths, SettingsBackend& store, const QStringList& argu
 }
 
 TMain_F::~TMain_F() {
+  qApp->removeEventFilter(this);
   // The view refers to the board; the session goes after the widgets.
   QScrollArea* scroll = scroll_;
   scroll->viewport()->removeEventFilter(this);
@@ -283,17 +285,6 @@ void TMain_F::ApplyEngineSettings() {
 
 // ---- Menus, toolbar, status bar -------------------------------------------------------------------
 
-QAction* TMain_F::AddCommand(QMenu* menu, const QString& text, const QKeySequence& shortcut,
-                             std::function<void()> run) {
-  QAction* a = menu->addAction(text);
-  if (!shortcut.isEmpty()) {
-    a->setShortcut(shortcut);
-    a->setShortcutContext(Qt::WindowShortcut);
-  }
-  connect(a, &QAction::triggered, this, [this, run = std::move(run)] { RunCommand(run); });
-  return a;
-}
-
 void TMain_F::RunCommand(const std::function<void()>& run) {
   // While cards move the window keeps answering, but what would change the table waits for the end
   // of the animation.
@@ -336,231 +327,6 @@ QString TMain_F::CoordFile() const {
   return paths_.Data(QString::fromUtf8(kCoordFileName.data(), static_cast<qsizetype>(kCoordFileName.size())));
 }
 
-void TMain_F::BuildMenus() {
-  GameSession& s = *session_;
-  QMenu* game = menuBar()->addMenu("&Game");
-  commands_[GameCommand::NewGame] = AddCommand(game, "&New Game", QKeySequence(Qt::Key_F2), [this] { NewGame(); });
-  commands_[GameCommand::RestartGame] = AddCommand(game, "&Restart Game", {}, [&s] { s.Replay1Click(); });
-  AddCommand(game, "Select Shu&ffle", {}, [this] { SelectShuffle(); });
-  AddCommand(game, "&Select Solitaire...", QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { SelectSolitaire(); });
-  game->addSeparator();
-  AddCommand(game, "&Open Game...", {}, [this] { OpenGameCommand(); });
-  commands_[GameCommand::SaveGame] =
-      AddCommand(game, "Sa&ve Game", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveGameCommand(false); });
-  commands_[GameCommand::SaveAs] = AddCommand(game, "Save &As...", {}, [this] { SaveGameCommand(true); });
-  QAction* favourites = AddCommand(game, "Add to &Favorites", QKeySequence(Qt::CTRL | Qt::Key_F),
-                                   [this, &s] { groups_.AddToFavorites(s.GameType); });
-  favourites->setVisible(false);
-  addAction(favourites);  // hidden, but its shortcut works
-  game->addSeparator();
-  recentMenu_ = game->addMenu("Recently Played &Games");
-  connect(recentMenu_, &QMenu::aboutToShow, this, [this, &s] {
-    recentMenu_->clear();
-    for (int32_t type : groups_.RecentList) {
-      const auto name = GameName(type, &customs_);
-      if (!name) continue;
-      recentMenu_->addAction(Q(*name), this, [this, &s, type] {
-        s.SavedGameType = s.GameType;
-        s.GameType = type;
-        NewGame();
-      });
-    }
-  });
-  game->addSeparator();
-  AddCommand(game, "Rando&m Game", QKeySequence(Qt::SHIFT | Qt::Key_F2), [&s] { s.RandomGame1Click(); });
-  game->addSeparator();
-  AddCommand(game, "&Exit", {}, [this] { close(); });
-
-  QMenu* play = menuBar()->addMenu("&Play");
-  commands_[GameCommand::Undo] = AddCommand(play, "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), [&s] { s.NewUndo1Click(); });
-  commands_[GameCommand::Redo] = AddCommand(play, "&Redo", QKeySequence(Qt::CTRL | Qt::Key_R), [&s] { s.NewRedo1Click(); });
-  // The desktop's usual redo keys work too.
-  commands_[GameCommand::Redo]->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::CTRL | Qt::Key_Y),
-                                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-  play->addSeparator();
-  // While paused, Pause only resumes (it is not a command that resumes and then acts).
-  QAction* pause = play->addAction("Pause");
-  pause->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-  connect(pause, &QAction::triggered, this, [this] {
-    if (view_->Animating()) WhenTableIdle([this] { TogglePause(); });
-    else TogglePause();
-  });
-  commands_[GameCommand::Pause] = pause;
-  play->addSeparator();
-  commands_[GameCommand::ShowNextMove] =
-      AddCommand(play, "Show Next &Move", QKeySequence(Qt::CTRL | Qt::Key_M), [&s] { s.ShowNextMove1Click(); });
-  autoplayAction_ = play->addAction("&Autoplay");
-  autoplayAction_->setCheckable(true);
-  autoplayAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-  connect(autoplayAction_, &QAction::triggered, this, [this, &s](bool checked) {
-    s.Autoplay1Click(checked);
-    RefreshMenuState();
-  });
-  play->addSeparator();
-  commands_[GameCommand::CreateBookmark] = AddCommand(play, "&Create Bookmark", QKeySequence(Qt::CTRL | Qt::Key_C),
-                                                      [this] {
-                                                        records::CreateBookmark(session_->board);
-                                                        commands_[GameCommand::RestoreBookmark]->setEnabled(true);
-                                                      });
-  commands_[GameCommand::RestoreBookmark] = AddCommand(play, "Re&store Bookmark", QKeySequence(Qt::CTRL | Qt::Key_N),
-                                                       [this] {
-                                                         session_->RestoreBookmark1Click();
-                                                         LayoutTable();
-                                                       });
-  play->addSeparator();
-  collectAction_ = AddCommand(play, "Collect to Foundations", QKeySequence(Qt::CTRL | Qt::Key_Q), [&s] {
-    if (s.CollectToFoundationsEnabled()) s.miCollectToFoundationsClick();
-  });
-  QAction* sound = AddCommand(play, "Play Sound ", QKeySequence(Qt::Key_F5), [this] {
-    settings_.SetBool("Play_Sound", !settings_.Bool("Play_Sound"));
-    session_->board.settings.PlaySound = settings_.Bool("Play_Sound");
-  });
-  sound->setVisible(false);
-  addAction(sound);
-
-  QMenu* viewMenu = menuBar()->addMenu("&View");
-  AddCommand(viewMenu, "&Detailed Statistics...", QKeySequence(Qt::CTRL | Qt::Key_F3), [this] { ShowDetailedStatistics(); });
-
-  sequenceMenu_ = menuBar()->addMenu("Sequence");
-  AddCommand(sequenceMenu_, "Manage Sequences...", {}, [this] { ManageSequences(); });
-  AddCommand(sequenceMenu_, "Statistics...", {}, [this] { ShowSequenceStatistics(); });
-  AddCommand(sequenceMenu_, "Log...", {}, [this] { ShowSequenceLog(); });
-  AddCommand(sequenceMenu_, "Hi-Scores...", {}, [this] { ShowSequenceHiScores(); });
-  AddCommand(sequenceMenu_, "Score History...", {}, [this] { ShowSequenceScoreHistory(); });
-  sequenceMenu_->addSeparator();
-  sequenceStateAction_ = AddCommand(sequenceMenu_, "Current State...", {}, [this] { ShowSequenceState(true); });
-  sequenceStateAction_->setEnabled(false);
-  ApplySequenceMenuVisibility();
-
-  QMenu* options = menuBar()->addMenu("&Options");
-  optionsAction_ = AddCommand(options, "&Options...", QKeySequence(Qt::CTRL | Qt::Key_T), [this] { ShowOptions(); });
-  options->addSeparator();
-  modifyRulesAction_ = AddCommand(options, "&Modify Rules...", QKeySequence(Qt::CTRL | Qt::Key_U), [this] {
-    session_->ModifyRules1Click();
-    LayoutTable();
-  });
-  options->addSeparator();
-  QMenu* sizes = options->addMenu("Card &Size");
-  const std::pair<const char*, CardSize> sizeItems[] = {
-      {"&Small", CardSize::Small}, {"&Normal", CardSize::Normal}, {"&Large", CardSize::Large}};
-  for (const auto& [text, size] : sizeItems) {
-    QAction* a = sizes->addAction(text);
-    a->setCheckable(true);
-    a->setChecked(CardSetState().CurrentCardSize == size);
-    connect(a, &QAction::triggered, this, [this, size = size] { SetCardSize(size); });
-    sizeActions_.push_back(a);
-  }
-  // Both commands are disabled while they run.
-  auto sizeCommand = [this](bool increase) {
-    return [this, increase] {
-      auto* a = qobject_cast<QAction*>(sender());
-      if (a) a->setEnabled(false);
-      cardSets_->ChangeCardSizeFromMenu(increase);
-      if (a) a->setEnabled(true);
-    };
-  };
-  QAction* bigger = AddCommand(sizes, "Increase CardSize", QKeySequence(Qt::CTRL | Qt::Key_Semicolon), sizeCommand(true));
-  QAction* smaller = AddCommand(sizes, "Decrease CardSize", QKeySequence(Qt::CTRL | Qt::Key_Period), sizeCommand(false));
-  bigger->setVisible(false);
-  smaller->setVisible(false);
-  addAction(bigger);
-  addAction(smaller);
-  options->addSeparator();
-  toolbarAction_ = options->addAction("&Toolbar");
-  toolbarAction_->setCheckable(true);
-  statusBarAction_ = options->addAction("&Status Bar");
-  statusBarAction_->setCheckable(true);
-  options->addSeparator();
-  fullScreenAction_ = AddCommand(options, "Full Screen", QKeySequence(Qt::Key_F11), [this] {
-    if (isFullScreen()) showNormal(); else showFullScreen();
-  });
-
-  QMenu* help = menuBar()->addMenu("&Help");
-  auto showText = [this](const QString& title, const QString& text) {
-    QDialog dialog(this);
-    dialog.setWindowTitle(title);
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* view = new QPlainTextEdit(text, &dialog);
-    view->setReadOnly(true);
-    layout->addWidget(view);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
-    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(buttons);
-    dialog.resize(520, 380);
-    dialog.exec();
-  };
-  AddCommand(help, "&Contents...", {}, [showText] { showText("Contents", HowToPlayText()); });
-  gameHelpAction_ = AddCommand(help, "GameHelp", QKeySequence(Qt::Key_F1), [this, &s, showText] {
-    const int32_t base = BaseGameType(s.GameType, &customs_).value_or(1);
-    QString text = GameRulesText(base);
-    if (IsCustomGameType(s.GameType))
-      text = Q(GameName(s.GameType, &customs_).value_or("")) + " is a custom game based on " +
-             Q(GameName(base, &customs_).value_or("")) + ".\n\n" + text;
-    if (text.isEmpty()) text = "No rules are available for this game.";
-    showText(gameHelpAction_->text(), text);
-  });
-  AddCommand(help, "&Quick Start", {}, [showText] { showText("Quick Start", HowToPlayText()); });
-  AddCommand(help, "&How To...", {}, [showText] { showText("How To", HowToPlayText()); });
-  help->addSeparator();
-  AddCommand(help, "&About...", {}, [this] {
-    QMessageBox::about(this, kProductName, "<b>Quillon</b><br>Version 2.4<br>A solitaire collection.");
-  });
-
-  // The pile information is written into the menu bar at its right end, sized to its whole text.
-  pileInfo_ = new QLabel(menuBar());
-  pileInfo_->setFont(menuBar()->font());
-  pileInfo_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  pileInfo_->hide();
-  menuBar()->installEventFilter(this);
-  for (QMenu* m : menuBar()->findChildren<QMenu*>())
-    connect(m, &QMenu::aboutToShow, this, &TMain_F::RefreshMenuState);
-}
-
-void TMain_F::BuildToolBar() {
-  toolbar_ = addToolBar("Toolbar");
-  toolbar_->setObjectName("Toolbar2");
-  toolbar_->setIconSize(settings_.Bool("Large Buttons") ? QSize(24, 24) : QSize(16, 16));
-  toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-  struct Button {
-    const char* code;
-    const char* text;
-    QStyle::StandardPixmap icon;
-    std::function<void()> run;
-  };
-  GameSession& s = *session_;
-  const std::vector<Button> buttons = {
-      {"01", "Select Solitaire", QStyle::SP_FileDialogListView, [this] { SelectSolitaire(); }},
-      {"02", "Undo", QStyle::SP_ArrowBack, [&s] { s.NewUndo1Click(); }},
-      {"03", "Redo", QStyle::SP_ArrowForward, [&s] { s.NewRedo1Click(); }},
-      {"04", "Show Next Move", QStyle::SP_DialogHelpButton, [&s] { s.ShowNextMove1Click(); }},
-      {"05", "Autoplay", QStyle::SP_MediaPlay, [this] { autoplayAction_->trigger(); }},
-      {"07", "Options", QStyle::SP_FileDialogDetailedView, [this] { ShowOptions(); }},
-      {"08", "Rules", QStyle::SP_MessageBoxQuestion, [this] { gameHelpAction_->trigger(); }},
-      {"09", "New Game", QStyle::SP_FileIcon, [this] { NewGame(); }},
-      {"10", "Restart Game", QStyle::SP_BrowserReload, [&s] { s.Replay1Click(); }},
-      {"11", "Open Game", QStyle::SP_DialogOpenButton, [this] { OpenGameCommand(); }},
-      {"12", "Save Game", QStyle::SP_DialogSaveButton, [this] { SaveGameCommand(false); }},
-      {"13", "Exit", QStyle::SP_DialogCloseButton, [this] { close(); }},
-  };
-  const QStringList codes = Q(settings_.String("tbconf")).split(',', Qt::SkipEmptyParts);
-  for (const QString& code : codes) {
-    if (code.trimmed() == "00") {
-      toolbar_->addSeparator();
-      continue;
-    }
-    for (const Button& b : buttons) {
-      if (code.trimmed() != b.code) continue;
-      QAction* a = toolbar_->addAction(style()->standardIcon(b.icon), b.text);
-      connect(a, &QAction::triggered, this, [this, run = b.run] { RunCommand(run); });
-      if (std::string_view(b.code) == "05") connect(autoplayAction_, &QAction::visibleChanged, a, [this, a] { a->setEnabled(autoplayAction_->isVisible()); });
-    }
-  }
-  // The window is not shown yet: the check mark follows the setting, not the bar's visibility now.
-  toolbar_->setVisible(settings_.Bool("ToolBar"));
-  toolbarAction_->setChecked(settings_.Bool("ToolBar"));
-  connect(toolbarAction_, &QAction::toggled, toolbar_, &QToolBar::setVisible);
-}
-
 void TMain_F::BuildStatusBar() {
   QStatusBar* bar = statusBar();
   for (int i = 0; i < 5; ++i) {
@@ -569,8 +335,7 @@ void TMain_F::BuildStatusBar() {
     bar->addWidget(panels_[i], i == 3 ? 1 : 0);
   }
   bar->setVisible(settings_.Bool("StatusBar"));
-  statusBarAction_->setChecked(settings_.Bool("StatusBar"));
-  connect(statusBarAction_, &QAction::toggled, bar, &QStatusBar::setVisible);
+  connect(CommandAction(Cmd::StatusBar), &QAction::toggled, bar, &QStatusBar::setVisible);
 }
 
 QString TMain_F::PanelText(int panel) const { return panel >= 0 && panel < 5 ? panels_[panel]->text() : QString(); }
@@ -633,34 +398,6 @@ void TMain_F::UpdateClock() {
   if (panels_[4]->text() != text) panels_[4]->setText(text);
 }
 
-void TMain_F::RefreshMenuState() {
-  GameSession& s = *session_;
-  const TBoard& b = s.board;
-  const bool running = b.GameStarted() == 1;
-  bool undo = false, redo = false;
-  switch (s.UndoRedo_option) {
-    case 0: break;
-    case 1:
-      undo = b.OneMoveUndo;
-      redo = b.OneMoveRedo;
-      break;
-    default:
-      undo = b.MIndex >= 0;
-      redo = b.MIndex + 1 < static_cast<int>(b.AllMoves.size());
-  }
-  commands_[GameCommand::Undo]->setEnabled(undo);
-  commands_[GameCommand::Redo]->setEnabled(redo);
-  commands_[GameCommand::Pause]->setEnabled(running || paused_);
-  recentMenu_->setEnabled(!groups_.RecentList.empty());
-  modifyRulesAction_->setEnabled(s.ModifyRulesEnabled());
-  collectAction_->setEnabled(s.CollectToFoundationsEnabled());
-  sequenceStateAction_->setEnabled(records_->SequenceActive());
-}
-
-void TMain_F::ApplySequenceMenuVisibility() {
-  sequenceMenu_->menuAction()->setVisible(!settings_.Bool("Hide Sequence Menu"));
-}
-
 bool TMain_F::EditRules(const std::string& caption, RuleEditorModel& model) {
   RuleEditorDialog dialog(Q(caption), model, this);
   return dialog.exec() == QDialog::Accepted;
@@ -680,24 +417,11 @@ void TMain_F::CustomGameRemoved(int32_t type, const std::string& name) {
   customs_.SaveGamesToFile(paths_.Data(kCustomGamesFileName).toStdString());
 }
 
-void TMain_F::SetCommandEnabled(GameCommand command, bool enabled) {
-  if (auto it = commands_.find(command); it != commands_.end()) it->second->setEnabled(enabled);
-}
-
-void TMain_F::SetAutoplayCommand(bool visible, bool checked) {
-  autoplayAction_->setVisible(visible);
-  autoplayAction_->setChecked(checked);
-}
-
 void TMain_F::SetCaption(const std::string& caption) { setWindowTitle(Q(caption)); }
 
 void TMain_F::ShowStatusNotice(const std::string& text) {
   notice_ = Q(text);
   RefreshStatusBar();
-}
-
-void TMain_F::SetHelpCaption(const std::string& caption) {
-  if (gameHelpAction_) gameHelpAction_->setText(Q(caption));
 }
 
 void TMain_F::SetBusyCursor(bool busy) {
@@ -768,6 +492,7 @@ void TMain_F::resizeEvent(QResizeEvent* event) {
 }
 
 bool TMain_F::eventFilter(QObject* watched, QEvent* event) {
+  RefreshBeforeShortcut(watched, event);
   if (watched == view_ && event->type() == QEvent::Paint && !firstFrameShown_) {
     firstFrameShown_ = true;
     // After this paint the frame is flushed to the screen; the deal comes next.
@@ -1262,7 +987,7 @@ void TMain_F::RunCloseSequence() {
   state.GameInProgress = s.board.GameStarted() == 1;
   state.SaveOnExit = settings_.Bool("Save_On_Exit");
   state.CanSave = s.FCanSave;
-  state.SaveAsEnabled = commands_[GameCommand::SaveAs]->isEnabled() && s.board.GameStarted() == 1;
+  state.SaveAsEnabled = CommandAction(Cmd::SaveAs)->isEnabled() && s.board.GameStarted() == 1;
   records::FinishedGame current;
   current.GameType = s.GameType;
   current.DealNumber = s.SavedRandSeed;
@@ -1282,8 +1007,10 @@ void TMain_F::RunCloseSequence() {
   settings_.SetString("Version", "2.4");
   settings_.SetInt("CardSet", cardSets_->SelectedCardDeck);
   settings_.SetInt("CollectStatistics", s.CollectStatisticsQueue);
-  settings_.SetBool("ToolBar", !toolbar_->isHidden());
-  settings_.SetBool("StatusBar", !statusBar()->isHidden());
+  settings_.SetBool("ToolBar", CommandAction(Cmd::ToolBar)->isChecked());
+  settings_.SetBool("StatusBar", CommandAction(Cmd::StatusBar)->isChecked());
+  settings_.SetString("tbconf", FormatToolbarConf(toolbar_->Buttons()));
+  SaveToolbarPosition();
   // The settings, the custom games and their statistics, the per-game table, the statistics, the
   // groups and the custom sequences.
   const std::vector<CloseWrite> writes = {

@@ -28,6 +28,8 @@
 #include "shell/card_set_controller.h"
 #include "shell/paths.h"
 #include "shell/qt_prompts.h"
+#include "shell/commands.h"
+#include "shell/main_tool_bar.h"
 #include "shell/options/options_page.h"
 #include "shell/sequence_dialogs.h"
 #include "shell/table_appearance.h"
@@ -39,7 +41,6 @@ struct StatViewContext;
 
 class QAction;
 class QMenu;
-class QToolBar;
 
 namespace quillon {
 
@@ -110,6 +111,12 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   // Clear statistics for the games (the options dialog's "Clear Statistics...").
   void ClearStatistics();
   records::TPlayerList& players() { return players_; }
+  // The action of a command: its menu item, toolbar button and shortcut.
+  QAction* CommandAction(Cmd command) const;
+  TMainToolBar* ToolBar() const { return toolbar_; }
+  // "Customize toolbar...": true when the buttons changed (the toolbar is rebuilt shortly after).
+  bool CustomizeToolbar();
+  void SetToolbarLook(ToolbarLook look);
 
   // The "Sequence" menu.
   records::TSequenceManager& sequences() { return *sequenceManager_; }
@@ -129,6 +136,8 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // The toolbar's context menu (right click on the toolbar or its dock).
+  QMenu* createPopupMenu() override;
 
  private:
   void LoadSettings();
@@ -139,6 +148,14 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   void ApplyOptionsStep(OptionsStep step, const Settings& before);
   void BuildMenus();
   void BuildToolBar();
+  void RebuildToolBar();
+  ToolbarOptions ToolbarOptionsFromSettings() const;
+  void RestoreToolbarPosition();
+  void SaveToolbarPosition();
+  QAction* ActionOfButton(int code) const;
+  void AddHiddenCommand(QAction* action);
+  bool RefreshBeforeShortcut(QObject* watched, QEvent* event);
+  void ApplyMenuLook();
   void BuildStatusBar();
   void RefreshMenuState();
   void ApplySequenceMenuVisibility();
@@ -160,7 +177,8 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   void PlacePileInfo();
   void OpenGameCommand();
   QString CoordFile() const;
-  QAction* AddCommand(QMenu* menu, const QString& text, const QKeySequence& shortcut, std::function<void()> run);
+  QAction* AddCommand(QMenu* menu, Cmd command, const QString& text, const QKeySequence& shortcut,
+                      std::function<void()> run);
   // What the statistics views read: the games' statistics and log, or the sequences' (source given).
   StatViewContext GameStatContext();
   StatViewContext SequenceStatContext(records::SequenceStatSource& source);
@@ -197,18 +215,11 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   TimerDriver timers_;
   QTimer clockTimer_;
   SystemClock clock_;
-  QToolBar* toolbar_ = nullptr;
+  TMainToolBar* toolbar_ = nullptr;
+  QTimer toolbarTimer_;
   QLabel* panels_[5] = {};
   QLabel* pileInfo_ = nullptr;
-  std::map<GameCommand, QAction*> commands_;
-  QAction* autoplayAction_ = nullptr;
-  QAction* optionsAction_ = nullptr;
-  QAction* modifyRulesAction_ = nullptr;
-  QAction* collectAction_ = nullptr;
-  QAction* gameHelpAction_ = nullptr;
-  QAction* toolbarAction_ = nullptr;
-  QAction* statusBarAction_ = nullptr;
-  QAction* fullScreenAction_ = nullptr;
+  std::map<Cmd, QAction*> actions_;
   QMenu* recentMenu_ = nullptr;
   QMenu* sequenceMenu_ = nullptr;
   QAction* sequenceStateAction_ = nullptr;
