@@ -234,6 +234,16 @@ void Settings::Clear(SettingsBackend& backend) {
   backend.Flush();
 }
 
+std::vector<std::string> Settings::DifferentKeys(const Settings& other) const {
+  std::vector<std::string> keys;
+  for (const auto& [name, value] : values_) {
+    const auto& [section, key] = name;
+    if (Int(key, section) != other.Int(key, section) || String(key, section) != other.String(key, section))
+      keys.push_back(section + "/" + key);
+  }
+  return keys;
+}
+
 SettingValue Settings::Value(std::string_view section, std::string_view key) const {
   auto it = values_.find({std::string(section), std::string(key)});
   if (it == values_.end()) throw std::out_of_range("unknown setting " + std::string(section) + "/" + std::string(key));

@@ -79,8 +79,9 @@ class Settings {
   void SetString(std::string_view key, std::string v, std::string_view section = "Cards");
 
   const MachineFacts& Machine() const { return machine_; }
-  // Whether every setting has the same value in both.
-  bool SameValues(const Settings& other) const { return values_ == other.values_; }
+  // The keys whose values differ between the two ("section/key"; a Boolean equals the integer 0 or 1).
+  std::vector<std::string> DifferentKeys(const Settings& other) const;
+  bool SameValues(const Settings& other) const { return DifferentKeys(other).empty(); }
 
  private:
   SettingValue Value(std::string_view section, std::string_view key) const;

@@ -63,4 +63,10 @@ std::string FormatToolbarConf(const std::vector<int>& codes) {
   return text;
 }
 
+int CollectStatisticsWithToolbar(int state, bool showNextMoveButton) {
+  if (showNextMoveButton && (state == 0 || state == 1)) return state + 2;
+  if (!showNextMoveButton && (state == 2 || state == 3)) return state - 2;
+  return state;
+}
+
 }  // namespace quillon

@@ -11,6 +11,7 @@
 namespace quillon {
 
 inline constexpr int kToolbarSeparator = 0;
+inline constexpr int kShowNextMoveButton = 4;
 inline constexpr std::string_view kDefaultToolbarConf = "09,01,00,02,03,00,05,00,07,08,00,13";
 
 struct ToolbarButtonDef {
@@ -28,5 +29,9 @@ const ToolbarButtonDef* FindToolbarButton(int code);
 std::vector<int> ParseToolbarConf(std::string_view text);
 // Each code as two digits, joined by commas without a trailing one.
 std::string FormatToolbarConf(const std::vector<int>& codes);
+
+// The statistics collection state (0 off, 1 on) with the toolbar holding "Show Next Move" or not:
+// that button suspends collection (0 becomes 2, 1 becomes 3), and taking it away lifts that again.
+int CollectStatisticsWithToolbar(int state, bool showNextMoveButton);
 
 }  // namespace quillon

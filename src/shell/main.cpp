@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "config/settings.h"
+#include "shell/interface_style.h"
 #include "shell/main_window.h"
 #include "shell/paths.h"
 #include "shell/qt_settings_backend.h"
@@ -38,6 +39,8 @@ int main(int argc, char* argv[]) {
     Settings::Clear(store);
     return 0;
   }
+
+  ApplyInterfaceStyle(store);
 
   // A stop request is heard from the start: one that arrives while start-up shows a message (a
   // damaged statistics file, say) dismisses it, and the program ends before anything is written.

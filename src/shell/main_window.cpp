@@ -38,6 +38,7 @@
 #include "config/toolbar_config.h"
 #include "shell/help_texts.h"
 #include "shell/stop_request.h"
+#include "shell/interface_style.h"
 
 namespace quillon {
 
@@ -125,12 +126,13 @@ TMain_F::TMain_F(AppPaths paths, SettingsBackend& store, const QStringList& argu
           [this] { QTimer::singleShot(0, this, &TMain_F::RunWaitingCommands); });
   view_->installEventFilter(this);
 
+  // The statistics state before the toolbar, whose "Show Next Move" button suspends them.
+  session_->CollectStatistics = session_->CollectStatisticsQueue = settings_.Int("CollectStatistics");
   BuildMenus();
   BuildToolBar();
   BuildStatusBar();
   ApplyEngineSettings();
   session_->GameType = settings_.Int("Game");
-  session_->CollectStatistics = session_->CollectStatisticsQueue = settings_.Int("CollectStatistics");
   if (IsCustomGameType(session_->GameType) && session_->GameType - kFirstCustomGameType >= customs_.Count())
     session_->GameType = 1;
 
@@ -169,6 +171,8 @@ TMain_F::~TMain_F() {
 
 void TMain_F::LoadSettings() {
   settings_.Load(store_);
+  // Until the player chooses a visual style, the one in use is the desktop's.
+  if (!InterfaceStyleChosen(store_)) settings_.SetString("InterfaceStyle", RunningStyleName().toStdString());
   settings_.SetInt("u", settings_.Int("u") + 1);
   // A damaged file is copied aside before the close can write over it.
   const std::filesystem::path customsFile = paths_.Data(kCustomGamesFileName).toStdString();
@@ -247,40 +251,8 @@ void TMain_F::LoadRecords() {
 }
 
 void TMain_F::ApplyEngineSettings() {
-  TBoard& board = session_->board;
-  TEngineSettings& e = board.settings;
-  e.CardMovement = settings_.Int("CardMovement");
-  e.ClickSteps = settings_.Int("ClickSteps");
-  e.DragSteps = settings_.Int("DragSteps");
-  e.DoubleClickSpeedMove = settings_.Bool("DoubleClickSpeedMove");
-  e.RightClick = settings_.Bool("RightClick");
-  e.Highlight = settings_.Bool("Highlight");
-  e.FlipEnabled = settings_.Bool("FlipEnabled");
-  e.ShadowEnabled = settings_.Bool("ShadowEnabled");
-  e.EnhancedAnimationEnabled = settings_.Bool("EnhancedAnimationEnabled");
-  e.PlaySound = settings_.Bool("Play_Sound");
-  e.ShrinkTableau = settings_.Bool("ShrinkTableau");
-  e.ShowPileInfo = settings_.Bool("ShowPileInfo");
-  e.AutoCardSetSizing = settings_.Bool("AutoCardSetSizing");
-  e.OverlappingIncreased = settings_.Bool("OverlappingIncreased");
-  e.PauseAutoplay = settings_.Bool("PauseAutoplay");
-  board.FWarnEnabled = settings_.Bool("Warnings");
-  board.FShadowStyle = settings_.Bool("ShadowEnabled") ? settings_.Int("ShadowStyle") : -1;
-  board.Show_Empty_Piles = settings_.Bool("Show_Empty");
-  board.ShowFinished = settings_.Bool("Show_Finished");
-  board.AutoResize = settings_.Bool("SpreadCards");
-  board.FittingMethod = settings_.Int("NewFittingMethod");
-  board.DisplayScrollBars = settings_.Bool("ScrollBars");
-  board.FTipsInStatus = settings_.Bool("Building Tips");
-  board.JumboLayout = settings_.Bool("OverlappingIncreased");
-  board.CardWidth = CardImages().CardWidth();
-  board.CardHeight = CardImages().CardHeight();
-  GameSession& s = *session_;
-  s.BaseAutoplay = settings_.Bool("BaseAutoplay");
-  s.ShowStuckMessage = settings_.Bool("ShowStuckMessage");
-  s.ConfirmNewGame = settings_.Bool("Confirm_New_Game");
-  s.UndoRedo_option = settings_.Int("UndoOption");
-  view_->SetTableColor(settings_.Int("BoardColor"));
+  for (int step = static_cast<int>(OptionsStep::Suspend); step <= static_cast<int>(OptionsStep::Resume); ++step)
+    ApplySettings(static_cast<OptionsStep>(step));
 }
 
 // ---- Menus, toolbar, status bar -------------------------------------------------------------------

@@ -114,6 +114,10 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   // The action of a command: its menu item, toolbar button and shortcut.
   QAction* CommandAction(Cmd command) const;
   TMainToolBar* ToolBar() const { return toolbar_; }
+  // "Show Game Status Indicator" (not stored; off at every start).
+  bool IncludeImages() const { return includeImages_; }
+  QScrollArea* ScrollBox() const { return scroll_; }
+  GameGroups& groups() { return groups_; }
   // "Customize toolbar...": true when the buttons changed (the toolbar is rebuilt shortly after).
   bool CustomizeToolbar();
   void SetToolbarLook(ToolbarLook look);
@@ -143,12 +147,17 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   void LoadSettings();
   void LoadRecords();
   double Today() const;
+  // Hands the settings to the table, the game flow, the records and the window's controls.
   void ApplyEngineSettings();
+  // What one step of the options dialog's OK takes from the settings (main_window_options.cpp).
+  void ApplySettings(OptionsStep step);
+  void ApplyScrollBars();
   // The options dialog's OK, step by step (main_window_options.cpp).
   void ApplyOptionsStep(OptionsStep step, const Settings& before);
   void BuildMenus();
   void BuildToolBar();
   void RebuildToolBar();
+  void SetToolbarButtons();
   ToolbarOptions ToolbarOptionsFromSettings() const;
   void RestoreToolbarPosition();
   void SaveToolbarPosition();
@@ -228,6 +237,10 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   std::vector<QLabel*> pauseLabels_;
   std::vector<TControl*> hiddenByPause_;
   QString pausedTip_;
+  // The hooks of the options dialog's "Customize" (sounds) and "Clear Statistics..." buttons; the
+  // buttons are disabled while no dialog is attached.
+  std::function<void()> customizeSounds_;
+  std::function<void()> clearStatistics_;
   bool includeImages_ = false;  // "Show Game Status Indicator", off at every start
   bool closing_ = false;
   bool terminating_ = false;  // a stop request: the close asks nothing

@@ -308,7 +308,7 @@ ToolbarOptions TMain_F::ToolbarOptionsFromSettings() const {
 void TMain_F::BuildToolBar() {
   toolbar_ = new TMainToolBar([this](int code) { return ActionOfButton(code); }, this);
   toolbar_->SetOptions(ToolbarOptionsFromSettings());
-  toolbar_->SetButtons(ParseToolbarConf(settings_.String("tbconf")));
+  SetToolbarButtons();
   RestoreToolbarPosition();
   toolbar_->setVisible(settings_.Bool("ToolBar"));
   QAction* shown = CommandAction(Cmd::ToolBar);
@@ -327,7 +327,7 @@ void TMain_F::RebuildToolBar() {
   toolbar_->SetOptions(ToolbarOptionsFromSettings());
   // Another implementation: it comes back where it was last time.
   if (toolbar_->PositionSection() != section) RestoreToolbarPosition();
-  toolbar_->SetButtons(ParseToolbarConf(settings_.String("tbconf")));
+  SetToolbarButtons();
   ApplyMenuLook();
   LayoutTable();
 }
@@ -346,11 +346,24 @@ void TMain_F::SaveToolbarPosition() {
 }
 
 bool TMain_F::CustomizeToolbar() {
-  TCustDlg dialog(toolbar_->Buttons(), this);
-  if (dialog.exec() != QDialog::Accepted || dialog.Buttons() == toolbar_->Buttons()) return false;
+  GameSession& s = *session_;
+  TCustDlg dialog(toolbar_->Buttons(), s.CollectStatisticsQueue, settings_.Bool("DW"), settings_.Bool("EW"), this);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  settings_.SetBool("DW", dialog.WarnDisabled());
+  settings_.SetBool("EW", dialog.WarnEnabled());
+  if (dialog.Buttons() == toolbar_->Buttons()) return false;
+  s.CollectStatisticsQueue = dialog.CollectState();
   settings_.SetString("tbconf", FormatToolbarConf(dialog.Buttons()));
   toolbarTimer_.start();
   return true;
+}
+
+void TMain_F::SetToolbarButtons() {
+  toolbar_->SetButtons(ParseToolbarConf(settings_.String("tbconf")));
+  // "Show Next Move" on the toolbar suspends the statistics from the next deal.
+  const std::vector<int>& codes = toolbar_->Buttons();
+  session_->CollectStatisticsQueue = CollectStatisticsWithToolbar(
+      session_->CollectStatisticsQueue, std::find(codes.begin(), codes.end(), kShowNextMoveButton) != codes.end());
 }
 
 QMenu* TMain_F::createPopupMenu() {

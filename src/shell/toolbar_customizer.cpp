@@ -1,6 +1,8 @@
 #include "shell/toolbar_customizer.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QMessageBox>
 #include <QDropEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -11,6 +13,7 @@
 #include <algorithm>
 
 #include "config/toolbar_config.h"
+#include "platform/prompts.h"
 #include "shell/toolbar_icons.h"
 
 namespace quillon {
@@ -67,7 +70,22 @@ class ButtonList final : public QListWidget {
 
 }  // namespace
 
-TCustDlg::TCustDlg(const std::vector<int>& buttons, QWidget* parent) : QDialog(parent) {
+TCustDlg::TCustDlg(const std::vector<int>& buttons, int collectState, bool warnDisabled, bool warnEnabled,
+                   QWidget* parent, Warn warn)
+    : QDialog(parent),
+      collectState_(collectState),
+      warnDisabled_(warnDisabled),
+      warnEnabled_(warnEnabled),
+      warn_(std::move(warn)) {
+  if (!warn_) {
+    warn_ = [this](const QString& text) {
+      QMessageBox box(QMessageBox::Information, kProductName, text, QMessageBox::Ok, this);
+      auto* dontShow = new QCheckBox("Don't show this message again", &box);
+      box.setCheckBox(dontShow);
+      box.exec();
+      return dontShow->isChecked();
+    };
+  }
   setWindowTitle("Customize toolbar");
   auto* layout = new QVBoxLayout(this);
   auto* grid = new QGridLayout;
@@ -127,6 +145,7 @@ TCustDlg::TCustDlg(const std::vector<int>& buttons, QWidget* parent) : QDialog(p
   for (int code : buttons)
     if (FindToolbarButton(code)) current_->addItem(ButtonItem(code));
   FillAvailable();
+  hadShowNextMove_ = HasShowNextMove();
 
   auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -144,6 +163,30 @@ void TCustDlg::FillAvailable() {
       available_->addItem(ButtonItem(def.Code));
 }
 
+bool TCustDlg::HasShowNextMove() const {
+  const std::vector<int> codes = Buttons();
+  return std::find(codes.begin(), codes.end(), kShowNextMoveButton) != codes.end();
+}
+
+void TCustDlg::Changed() {
+  FillAvailable();
+  const bool has = HasShowNextMove();
+  if (has == hadShowNextMove_) return;
+  hadShowNextMove_ = has;
+  const int before = collectState_;
+  collectState_ = CollectStatisticsWithToolbar(collectState_, has);
+  if (has && before != collectState_ && warnDisabled_) {
+    if (warn_("You have \"Show Next Move\" button included into toolbar. It will disable your statistics. Your "
+              "current statistics will remain. But no new values will be added to your statistics if you have this "
+              "button in the toolbar. Remove it to enable statistics."))
+      warnDisabled_ = false;
+  } else if (!has && before != collectState_ && collectState_ == 1 && warnEnabled_) {
+    if (warn_(QString("\"Show Next Move\" button was removed from the ") + kProductName +
+              " toolbar. Your statistics are now enabled. "))
+      warnEnabled_ = false;
+  }
+}
+
 std::vector<int> TCustDlg::Buttons() const {
   std::vector<int> codes;
   for (int i = 0; i < current_->count(); ++i) codes.push_back(CodeOf(current_->item(i)));
@@ -155,7 +198,7 @@ void TCustDlg::Add(QListWidgetItem* item, int row) {
   const int at = std::clamp(row, 0, current_->count());
   current_->insertItem(at, ButtonItem(code));
   current_->setCurrentRow(at);
-  FillAvailable();
+  Changed();
 }
 
 void TCustDlg::AddSelected() {
@@ -171,7 +214,7 @@ void TCustDlg::AddAll() {
     if (def.Code != kToolbarSeparator && std::find(used.begin(), used.end(), def.Code) == used.end())
       current_->addItem(ButtonItem(def.Code));
   }
-  FillAvailable();
+  Changed();
 }
 
 void TCustDlg::RemoveSelected() {
@@ -179,12 +222,12 @@ void TCustDlg::RemoveSelected() {
   if (row < 0) return;
   delete current_->takeItem(row);
   current_->setCurrentRow(std::min(row, current_->count() - 1));
-  FillAvailable();
+  Changed();
 }
 
 void TCustDlg::RemoveAll() {
   current_->clear();
-  FillAvailable();
+  Changed();
 }
 
 void TCustDlg::MoveSelected(int by) {

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <vector>
 
 class QListWidget;
@@ -15,7 +16,17 @@ namespace quillon {
 class TCustDlg : public QDialog {
   Q_OBJECT
  public:
-  TCustDlg(const std::vector<int>& buttons, QWidget* parent = nullptr);
+  // Shows a warning with "Don't show this message again"; answers whether that box was ticked.
+  using Warn = std::function<bool(const QString& text)>;
+
+  // collectState: the queued statistics state, which the dialog adjusts as "Show Next Move" comes
+  // and goes; warnDisabled and warnEnabled: whether to say so ("DW", "EW"), cleared when the
+  // player asks not to be told again.
+  TCustDlg(const std::vector<int>& buttons, int collectState, bool warnDisabled, bool warnEnabled,
+           QWidget* parent = nullptr, Warn warn = {});
+  int CollectState() const { return collectState_; }
+  bool WarnDisabled() const { return warnDisabled_; }
+  bool WarnEnabled() const { return warnEnabled_; }
 
   // The toolbar's buttons as the dialog shows them ("tbconf" codes).
   std::vector<int> Buttons() const;
@@ -31,10 +42,18 @@ class TCustDlg : public QDialog {
 
  private:
   void FillAvailable();
+  // After every change: the statistics state follows the "Show Next Move" button.
+  void Changed();
+  bool HasShowNextMove() const;
   void Add(QListWidgetItem* item, int row);
 
   QListWidget* available_ = nullptr;
   QListWidget* current_ = nullptr;
+  int collectState_;
+  bool warnDisabled_;
+  bool warnEnabled_;
+  Warn warn_;
+  bool hadShowNextMove_ = false;
 };
 
 }  // namespace quillon

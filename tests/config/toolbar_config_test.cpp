@@ -35,5 +35,17 @@ TEST(ToolbarConf, EveryButtonHasANameAndTheSeparatorComesFirst) {
   EXPECT_EQ(FindToolbarButton(6), nullptr);
 }
 
+TEST(ToolbarConf, ShowNextMoveButtonSuspendsStatistics) {
+  struct Case {
+    int state;
+    bool button;
+    int expected;
+  };
+  const Case cases[] = {{0, true, 2}, {1, true, 3}, {2, true, 2}, {3, true, 3},
+                        {0, false, 0}, {1, false, 1}, {2, false, 0}, {3, false, 1}};
+  for (const Case& c : cases)
+    EXPECT_EQ(CollectStatisticsWithToolbar(c.state, c.button), c.expected) << c.state << " " << c.button;
+}
+
 }  // namespace
 }  // namespace quillon

@@ -9,13 +9,16 @@
 #include "shell/options/background_page.h"
 #include "shell/options/card_backs_page.h"
 #include "shell/options/card_sets_page.h"
+#include "shell/options/favorites_page.h"
+#include "shell/options/interface_page.h"
 #include "shell/options/layout_page.h"
 #include "shell/options/preferences_page.h"
+#include "shell/options/statistics_page.h"
 
 namespace quillon {
 
 TOptions::TOptions(OptionsContext& context, StepHandler applyStep, QWidget* parent)
-    : QDialog(parent), context_(context), applyStep_(std::move(applyStep)) {
+    : QDialog(parent), context_(context), opened_(context.settings), applyStep_(std::move(applyStep)) {
   setWindowTitle("Options");
   auto* layout = new QVBoxLayout(this);
   tabs_ = new QTabWidget(this);
@@ -42,6 +45,9 @@ void TOptions::BuildPages() {
   AddPage(new BackgroundPage(context_, this));
   // Card Backs: the card back grid, "Hide border", random card back.
   AddPage(new CardBacksPage(context_, this));
+  AddPage(new InterfacePage(context_, this));
+  AddPage(new StatisticsPage(context_, this));
+  AddPage(new FavoritesPage(context_, this));
 }
 
 void TOptions::AddPage(OptionsPage* page) {
@@ -68,7 +74,7 @@ void TOptions::showEvent(QShowEvent* event) {
 }
 
 void TOptions::accept() {
-  const Settings before = context_.settings;
+  const Settings& before = opened_;
   for (OptionsPage* page : pages_) page->Store(context_);
   for (int step = static_cast<int>(OptionsStep::Suspend); step <= static_cast<int>(OptionsStep::Resume); ++step) {
     const auto s = static_cast<OptionsStep>(step);

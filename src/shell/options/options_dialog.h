@@ -35,6 +35,7 @@ class TOptions : public QDialog {
   void AddPage(OptionsPage* page);
 
   OptionsContext& context_;
+  const Settings opened_;  // the settings as they were when the dialog opened
   StepHandler applyStep_;
   QTabWidget* tabs_ = nullptr;
   std::vector<OptionsPage*> pages_;

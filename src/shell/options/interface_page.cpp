@@ -1,0 +1,155 @@
+#include "shell/options/interface_page.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QVBoxLayout>
+
+#include "shell/desktop_entries.h"
+#include "shell/paths.h"
+#include "shell/toolbar_icons.h"
+
+namespace quillon {
+
+namespace {
+
+// The look's index in the style list: Office Look, Windows Classic, Old Style.
+int LookIndex(bool officeLook, bool oldStyle) { return officeLook ? 0 : oldStyle ? 2 : 1; }
+
+}  // namespace
+
+InterfacePage::InterfacePage(OptionsContext& context, QWidget* parent) : OptionsPage("Interface", parent) {
+  auto* columns = new QHBoxLayout(this);
+  auto* left = new QVBoxLayout;
+  auto* right = new QVBoxLayout;
+  columns->addLayout(left);
+  columns->addLayout(right);
+
+  auto* toolbar = new QGroupBox("Toolbar", this);
+  auto* tbLayout = new QVBoxLayout(toolbar);
+  tbLayout->addWidget(BindCheck("Large Buttons", "Use large toolbar buttons", "cbLargeBtns"));
+  flat_ = BindCheck("Flat Buttons", "Use flat toolbar buttons", "cbFlat");
+  tbLayout->addWidget(flat_);
+  tbLayout->addWidget(BindCheck("Show Hints", "Show tool tips", "cbShowHints"));
+  tbLayout->addWidget(BindCheck("LockToolbar", "Lock toolbar", "cbLockToolbar"));
+  auto* lookRow = new QHBoxLayout;
+  lookRow->addWidget(new QLabel("Toolbar style:", toolbar));
+  look_ = new QComboBox(toolbar);
+  look_->setObjectName("cbStyle");
+  look_->addItems({"Office Look", "Windows Classic", "Old Style"});
+  Bind("OfficeLook", [this] { return look_->currentIndex() == 0 ? 1 : 0; },
+       [this](int32_t v) {
+         if (v) look_->setCurrentIndex(0);
+       });
+  Bind("OldTBStyle", [this] { return look_->currentIndex() == 2 ? 1 : 0; },
+       [this, &context](int32_t v) {
+         if (!context.settings.Bool("OfficeLook")) look_->setCurrentIndex(v ? 2 : 1);
+       });
+  connect(look_, &QComboBox::currentIndexChanged, this, &InterfacePage::EnableControls);
+  lookRow->addWidget(look_, 1);
+  tbLayout->addLayout(lookRow);
+  auto* customize = new QPushButton("Customize toolbar...", toolbar);
+  customize->setObjectName("btCustomizeToolbar");
+  connect(customize, &QPushButton::clicked, this, [this, &context] {
+    if (context.CustomizeToolbar && context.CustomizeToolbar()) toolbarCustomized_ = true;
+  });
+  tbLayout->addWidget(customize, 0, Qt::AlignLeft);
+  left->addWidget(toolbar);
+
+  auto* menus = new QGroupBox("Menu", this);
+  auto* menuLayout = new QVBoxLayout(menus);
+  menuXP_ = BindCheck("MenuXP", "Office XP style", "cb_MenuXP");
+  menuLayout->addWidget(menuXP_);
+  menuLayout->addWidget(BindCheck("MenuIcons", "Show icons in menu", "cb_MenuIcons"));
+  menuLayout->addWidget(BindCheck("Hide Sequence Menu", "Hide 'Sequence' menu", "cbHideSequences"));
+  left->addWidget(menus);
+  left->addStretch();
+
+  auto* window = new QGroupBox("Window", this);
+  auto* winLayout = new QVBoxLayout(window);
+  winLayout->addWidget(BindCheck("Tray", "Minimize to Taskbar Tray", "cbTray"));
+  winLayout->addWidget(BindCheck("Minimize_On_ESC", "Minimize on &Escape", "cbMinEsc"));
+  winLayout->addWidget(BindCheck("SaveWindowPosition", "Restore the window position at start", "cbSaveWindowPosition"));
+  right->addWidget(window);
+
+  auto* look = new QGroupBox("Visual style", this);
+  auto* lookLayout = new QGridLayout(look);
+  style_ = new QComboBox(look);
+  style_->setObjectName("cbInterfaceStyle");
+  style_->addItems(QStyleFactory::keys());
+  lookLayout->addWidget(new QLabel("Style:", look), 0, 0);
+  lookLayout->addWidget(style_, 0, 1);
+  auto* note = new QLabel("A new style is used from the next start.", look);
+  note->setWordWrap(true);
+  lookLayout->addWidget(note, 1, 0, 1, 2);
+  connect(style_, &QComboBox::currentIndexChanged, this, &InterfacePage::EnableControls);
+  right->addWidget(look);
+
+  auto* icons = new QGroupBox("Icons", this);
+  auto* iconLayout = new QVBoxLayout(icons);
+  desktop_ = new QCheckBox("Show icon on the Desktop", icons);
+  desktop_->setObjectName("cbDesktopIcon");
+  startMenu_ = new QCheckBox("Include icon in the start menu", icons);
+  startMenu_->setObjectName("cbStartMenuIcon");
+  iconLayout->addWidget(desktop_);
+  iconLayout->addWidget(startMenu_);
+  right->addWidget(icons);
+  right->addStretch();
+}
+
+void InterfacePage::Fill(const OptionsContext& context) {
+  OptionsPage::Fill(context);
+  styleFilled_ = QString::fromStdString(context.settings.String("InterfaceStyle"));
+  const int index = style_->findText(styleFilled_, Qt::MatchFixedString);
+  style_->setCurrentIndex(index >= 0 ? index : style_->findText("Fusion", Qt::MatchFixedString));
+  styleFilled_ = style_->currentText();
+  desktopFilled_ = HasDesktopEntry(DesktopPlace::Desktop, context.executable);
+  startMenuFilled_ = HasDesktopEntry(DesktopPlace::StartMenu, context.executable);
+  desktop_->setChecked(desktopFilled_);
+  startMenu_->setChecked(startMenuFilled_);
+  EnableControls();
+}
+
+void InterfacePage::EnableControls() {
+  // The Office look's buttons are always flat; the flat XP menus need the "Windows" style.
+  flat_->setEnabled(look_->currentIndex() != 0);
+  menuXP_->setEnabled(style_->currentText().compare("Windows", Qt::CaseInsensitive) == 0);
+}
+
+void InterfacePage::Store(OptionsContext& context) {
+  OptionsPage::Store(context);
+  Settings& s = context.settings;
+  // XP menus only with the "Windows" style.
+  if (!menuXP_->isEnabled()) s.SetBool("MenuXP", false);
+  s.SetString("InterfaceStyle", style_->currentText().toStdString());
+}
+
+bool InterfacePage::Changed() const {
+  return OptionsPage::Changed() || toolbarCustomized_ || style_->currentText() != styleFilled_ ||
+         desktop_->isChecked() != desktopFilled_ || startMenu_->isChecked() != startMenuFilled_;
+}
+
+void InterfacePage::Apply(OptionsStep step, OptionsContext& context, const Settings& /*before*/) {
+  if (step != OptionsStep::ShortcutsAndTable) return;
+  // The program's icons, created or removed when their boxes changed.
+  const QString icon = context.paths.Data("Quillon.png");
+  auto apply = [&](DesktopPlace place, bool wanted, bool had) {
+    if (wanted == had) return;
+    if (wanted) {
+      if (!QFile::exists(icon)) ToolbarIcon(1, ToolbarLook::OfficeLook, 64).pixmap(64, 64).save(icon, "PNG");
+      CreateDesktopEntry(place, context.executable, icon);
+    } else {
+      RemoveDesktopEntry(place, context.executable);
+    }
+  };
+  apply(DesktopPlace::Desktop, desktop_->isChecked(), desktopFilled_);
+  apply(DesktopPlace::StartMenu, startMenu_->isChecked(), startMenuFilled_);
+}
+
+}  // namespace quillon

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "shell/options/options_page.h"
+
+class QCheckBox;
+class QComboBox;
+
+namespace quillon {
+
+// "Interface": the toolbar and its look, the menus, the window's behaviour, the visual style and the
+// program's icons on the desktop and in the start menu.
+class InterfacePage final : public OptionsPage {
+  Q_OBJECT
+ public:
+  InterfacePage(OptionsContext& context, QWidget* parent = nullptr);
+  void Fill(const OptionsContext& context) override;
+  void Store(OptionsContext& context) override;
+  void Apply(OptionsStep step, OptionsContext& context, const Settings& before) override;
+  bool Changed() const override;
+
+ private:
+  void EnableControls();
+
+  QComboBox* look_ = nullptr;
+  QCheckBox* flat_ = nullptr;
+  QCheckBox* menuXP_ = nullptr;
+  QComboBox* style_ = nullptr;
+  QCheckBox* desktop_ = nullptr;
+  QCheckBox* startMenu_ = nullptr;
+  bool desktopFilled_ = false;
+  bool startMenuFilled_ = false;
+  bool toolbarCustomized_ = false;
+  QString styleFilled_;
+};
+
+}  // namespace quillon
