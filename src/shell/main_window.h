@@ -237,10 +237,9 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   std::vector<QLabel*> pauseLabels_;
   std::vector<TControl*> hiddenByPause_;
   QString pausedTip_;
-  // The hooks of the options dialog's "Customize" (sounds) and "Clear Statistics..." buttons; the
-  // buttons are disabled while no dialog is attached.
+  // The options dialog's "Customize" button for the sounds opens what is attached here (the sound
+  // dialog); the button is disabled while nothing is.
   std::function<void()> customizeSounds_;
-  std::function<void()> clearStatistics_;
   bool includeImages_ = false;  // "Show Game Status Indicator", off at every start
   bool closing_ = false;
   bool terminating_ = false;  // a stop request: the close asks nothing
