@@ -122,6 +122,63 @@ TEST_F(Cli, RefusesBadArguments) {
   }
 }
 
+// Files that are not plain readable files are refused with their real cause, before anything is read:
+// a folder, a device that never ends, an unreadable file; an endless line is cut off; options once.
+TEST_F(Cli, RefusesWhatIsNotAReadableFileWithItsCause) {
+  const std::string moves = File("ok.txt", "tick\n");
+  const std::string locked = File("locked.txt", "tick\n");
+  std::filesystem::permissions(dir / "locked.txt", std::filesystem::perms::none);
+  const bool rootReadsAnything = static_cast<bool>(std::ifstream(dir / "locked.txt"));
+  struct Case {
+    std::string args;
+    std::string cause;
+  };
+  std::vector<Case> cases = {
+      {"play 108 1 '" + dir.path().string() + "'", "not a regular file"},
+      {"play 108 1 /dev/zero", "not a regular file"},
+      {"play 108 1 /nonexistent/moves", "no such file"},
+      {"open '" + dir.path().string() + "'", "not a regular file"},
+      {"dump /dev/null", "not a regular file"},
+      {"play 108 1 " + moves + " --save a --save b", "given twice"},
+      {"play 108 1 " + moves + " --undo 1 --undo 1", "given twice"},
+  };
+  if (!rootReadsAnything) cases.push_back({"play 108 1 " + locked, "permission denied"});
+  for (const Case& c : cases) {
+    const Result r = Run(c.args);
+    EXPECT_NE(r.status, 0) << c.args;
+    EXPECT_NE(r.err.find(c.cause), std::string::npos) << c.args << ": " << r.err;
+    EXPECT_TRUE(r.out.empty()) << c.args;
+  }
+  std::filesystem::permissions(dir / "locked.txt", std::filesystem::perms::owner_all);
+
+  const Result endless = Run("play 108 1 - < /dev/zero");
+  EXPECT_EQ(endless.status, 1);
+  EXPECT_NE(endless.err.find("line 1 is longer than 4096 characters"), std::string::npos) << endless.err;
+}
+
+// Every candidate that hint prints is a move block that play accepts, in the drag games and in the
+// pairing games whose cards move by two clicks.
+TEST_F(Cli, HintsAreMovesThatPlayAccepts) {
+  for (const char* game : {"108 3", "181 7", "32 1", "10 5", "14 2", "17 4", "71 3", "186 5"}) {
+    SCOPED_TRACE(game);
+    const Result h = Run(std::string("hint ") + game);
+    ASSERT_EQ(h.status, 0) << h.err;
+    std::istringstream in(h.out);
+    std::vector<std::string> blocks;
+    for (std::string line; std::getline(in, line);) {
+      if (line.rfind("# ", 0) == 0)
+        blocks.emplace_back();
+      else if (!blocks.empty())
+        blocks.back() += line + "\n";
+    }
+    ASSERT_FALSE(blocks.empty()) << h.out;
+    for (const std::string& block : blocks) {
+      const Result p = Run(std::string("play ") + game + " " + File("hint.moves", block));
+      EXPECT_EQ(p.status, 0) << block << p.err;
+    }
+  }
+}
+
 // Shuffle 1 deals D1[5] "#4D #QD #4C #AD TH", D1[6] "#9H #TS #3H #6C #4S TD", D1[7] "... #KH 9C".
 TEST_F(Cli, MovesGoThroughTheMouseModel) {
   struct Case {

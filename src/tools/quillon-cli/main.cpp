@@ -2,6 +2,11 @@
 // window, with the do-nothing animator and silent prompts; open replays a saved game; dump prints a
 // data file; solve searches a won Klondike game.
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -9,6 +14,7 @@
 
 #include "cli.h"
 #include "engine/board.h"
+#include "games/catalogue.h"
 #include "records/dump.h"
 
 namespace quillon::cli {
@@ -38,10 +44,32 @@ int Fail(int code, const std::string& why) {
   return code;
 }
 
+// A move line never needs more than a few dozen characters; a longer one is refused rather than
+// read without end (a device such as /dev/zero gives one endless line).
+constexpr std::size_t kMaxLineLength = 4096;
+
+enum class LineRead { Line, End, TooLong };
+
+LineRead ReadBoundedLine(std::istream& in, std::string& line) {
+  line.clear();
+  for (int c; (c = in.get()) != std::char_traits<char>::eof();) {
+    if (c == '\n') return LineRead::Line;
+    if (line.size() == kMaxLineLength) return LineRead::TooLong;
+    line.push_back(static_cast<char>(c));
+  }
+  return line.empty() ? LineRead::End : LineRead::Line;
+}
+
 // Applies the moves; false (after a message) at the first malformed or refused one.
 bool PlayMoves(CliGame& game, std::istream& in) {
   std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
+  for (int number = 1;; ++number) {
+    const LineRead read = ReadBoundedLine(in, line);
+    if (read == LineRead::End) return true;
+    if (read == LineRead::TooLong) {
+      std::cerr << "quillon-cli: line " << number << " is longer than " << kMaxLineLength << " characters\n";
+      return false;
+    }
     const std::string error = game.ApplyLine(line);
     if (!error.empty()) {
       std::string shown = line.substr(0, 80);
@@ -52,7 +80,23 @@ bool PlayMoves(CliGame& game, std::istream& in) {
       return false;
     }
   }
-  return true;
+}
+
+// Why a file given on the command line cannot be read, or empty when it can: it must exist, be a
+// regular file (not a folder, a pipe or a device) and open for reading.
+std::string UnreadableFile(const std::string& name) {
+  std::error_code ec;
+  const auto st = std::filesystem::status(name, ec);
+  if (ec || !std::filesystem::exists(st)) return "cannot read " + name + ": no such file";
+  if (!std::filesystem::is_regular_file(st)) return "cannot read " + name + ": not a regular file";
+  std::FILE* f = std::fopen(name.c_str(), "rb");
+  if (!f) {
+    std::string why = std::strerror(errno);
+    if (!why.empty()) why[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(why[0])));
+    return "cannot read " + name + ": " + why;
+  }
+  std::fclose(f);
+  return {};
 }
 
 bool PlayFrom(CliGame& game, const std::string& source, int& status) {
@@ -60,14 +104,19 @@ bool PlayFrom(CliGame& game, const std::string& source, int& status) {
     if (!PlayMoves(game, std::cin)) return status = kExitRefused, false;
     return true;
   }
+  if (const std::string why = UnreadableFile(source); !why.empty()) return status = Fail(kExitUsage, why), false;
   std::ifstream file(source, std::ios::binary);
   if (!file) return status = Fail(kExitUsage, "cannot read " + source), false;
   if (!PlayMoves(game, file)) return status = kExitRefused, false;
   return true;
 }
 
+// The ranked candidate moves, each as the move lines that `play` accepts, under a comment naming it.
+// In the pairing games (Nestor, Monte Carlo) a pair is made by clicking one card, then its partner.
 void PrintHints(GameSession& s) {
   TBoard& b = s.board;
+  const DealableGame* game = FindDealableGame(s.LaunchedGameType);
+  const bool pairs = game && (game->Family == GameFamily::Nestor || game->Family == GameFamily::MonteCarlo);
   b.FoundMoves = 0;
   b.CurrentNextMove = 0;
   TCard* from = nullptr;
@@ -75,9 +124,14 @@ void PrintHints(GameSession& s) {
   if (!b.FindNextMove(from, to, false)) return;
   for (int i = 1; i <= b.FoundMoves && i < static_cast<int>(b.NextMoves.size()); ++i) {
     const NextMoveData& m = b.NextMoves[static_cast<std::size_t>(i)];
-    if (!m.FromCard || !m.ToDeck || !m.FromCard->HostDeck()) continue;
-    std::cout << m.FromCard->HostDeck()->DeckID() << " " << CardText(m.FromCard) << " -> " << m.ToDeck->DeckID()
-              << "\n";
+    TDeck* source = m.FromCard ? m.FromCard->HostDeck() : nullptr;
+    if (!source || !m.ToDeck) continue;
+    std::cout << "# " << i << ": " << CardText(m.FromCard) << " -> " << m.ToDeck->DeckID() << "\n";
+    if (!pairs && m.FromCard->CanBeLifted())
+      std::cout << "drag " << source->DeckID() << " " << source->GetCardPosition(m.FromCard) << " "
+                << m.ToDeck->DeckID() << "\n";
+    else
+      std::cout << "click " << source->DeckID() << "\nclick " << m.ToDeck->DeckID() << "\n";
   }
 }
 
@@ -88,6 +142,10 @@ bool Options(const std::vector<std::string>& args, std::size_t from, const std::
     const std::string& a = args[i];
     if (std::find(allowed.begin(), allowed.end(), a) == allowed.end()) {
       error = "unknown option " + a;
+      return false;
+    }
+    if (std::any_of(out.begin(), out.end(), [&a](const auto& o) { return o.first == a; })) {
+      error = "option " + a + " given twice";
       return false;
     }
     if (a == "--json") {
@@ -121,6 +179,7 @@ int Run(std::vector<std::string> args) {
   if (cmd == "dump") {
     if (args.size() < 2 || !Options(args, 2, {"--json"}, opts, error))
       return Usage(error.empty() ? "dump needs a file" : error);
+    if (const std::string why = UnreadableFile(args[1]); !why.empty()) return Fail(kExitRefused, why);
     const auto format = opts.empty() ? records::DumpFormat::Text : records::DumpFormat::Json;
     const std::optional<std::string> text = records::DumpRecordFile(args[1], format, &error);
     if (!text) return Fail(kExitRefused, args[1] + ": " + error);
@@ -130,6 +189,7 @@ int Run(std::vector<std::string> args) {
 
   if (cmd == "open") {
     if (args.size() != 2) return Usage("open needs exactly one file");
+    if (const std::string why = UnreadableFile(args[1]); !why.empty()) return Fail(kExitRefused, why);
     CliGame game;
     if (!game.Open(args[1], error)) return Fail(kExitRefused, error);
     const TBoard& b = game.session().board;
@@ -146,6 +206,8 @@ int Run(std::vector<std::string> args) {
   if (solve && !Options(args, 3, {"--nodes", "--seconds"}, opts, error)) return Usage(error);
 
   CliGame game;
+  if (!customFile.empty())
+    if (const std::string why = UnreadableFile(customFile); !why.empty()) return Fail(kExitUsage, why);
   if (!customFile.empty() && !game.UseCustomGames(customFile, error)) return Fail(kExitUsage, error);
   if (!game.Deal(args[1], args[2], error)) return Fail(kExitUsage, error);
   if (deal) {
