@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QReadLocker>
+#include <QRadioButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <fstream>
+
+#include "presentation/card_images.h"
+#include "presentation/card_sets.h"
+#include "presentation/resource_library.h"
+#include "shell/options/card_sets_page.h"
+#include "shell/options/options_dialog.h"
+#include "window_fixture.h"
+
+namespace quillon {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fixed-size set with only normal faces (and a complete set of extras), named `name`.
+std::vector<uint8_t> NormalOnlySet(const char* name) {
+  ResourceLibraryContent c;
+  QImage face(71, 96, QImage::Format_RGB888);
+  face.fill(Qt::cyan);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  face.save(&buffer, "bmp");
+  for (uint32_t k = 1; k <= 53; ++k) c.RcData[k] = std::vector<uint8_t>(bytes.begin(), bytes.end());
+  for (uint32_t k = 67; k <= 79; ++k)
+    if (k != 70) c.RcData[k] = c.RcData[1];
+  c.Strings[kSetNameString] = name;
+  return WriteResourceLibrary(c);
+}
+
+class CardSetsPageTest : public test::WindowFixture {
+ protected:
+  void SetUp() override {
+    UseTemporaryHome();
+    folder = fs::path(home.path().toStdString()) / "program";
+    fs::create_directories(folder);
+    const auto bytes = NormalOnlySet("Cyan");
+    std::ofstream(folder / "cdeck2.dll", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    // The build's default scalable set, so that the scalable group has its set.
+    fs::copy_file(fs::path(QUILLON_PROGRAM_DATA) / "scd1.dll", folder / "scd1.dll");
+    fs::copy(fs::path(QUILLON_PROGRAM_DATA) / "scd2", folder / "scd2");
+    qputenv("QUILLON_PROGRAM_FOLDER", QByteArray::fromStdString(folder.string()));
+    store.Write("Cards", "Confirm_On_Exit", "0");
+  }
+  void TearDown() override {
+    qunsetenv("QUILLON_PROGRAM_FOLDER");
+    WindowFixture::TearDown();
+  }
+
+  // Opens the options on the Card Sets page, runs `act` once its list is complete, then OK or Cancel.
+  void WithPage(const std::function<void(CardSetsPage&)>& act, bool ok) {
+    // The dialog is modal: the work runs from a timer once it is on screen.
+    auto* poll = new QTimer(window.get());
+    QObject::connect(poll, &QTimer::timeout, [&, poll] {
+      auto* dialog = qobject_cast<TOptions*>(QApplication::activeModalWidget());
+      if (!dialog || !dialog->isVisible()) return;
+      poll->stop();
+      poll->deleteLater();
+      auto* page = static_cast<CardSetsPage*>(dialog->Page("Card Sets"));
+      dialog->Tabs()->setCurrentWidget(page);
+      QElapsedTimer t;
+      t.start();
+      while (page->lbSetStringList().size() < 3 && t.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+      act(*page);
+      if (ok) dialog->accept();
+      else dialog->reject();
+    });
+    poll->start(20);
+    window->ShowOptions();
+  }
+
+  fs::path folder;
+};
+
+TEST_F(CardSetsPageTest, ListsSizesChoiceAndOk) {
+  Open(true);
+  EXPECT_EQ(CardSetState().CurrentCardSet, kDefaultScalableCardSet);  // a first start
+  WithPage(
+      [&](CardSetsPage& page) {
+        std::vector<int> ids;
+        for (const TCardSetRec& r : page.lbSetStringList()) ids.push_back(r.ID);
+        std::sort(ids.begin(), ids.end());
+        EXPECT_EQ(ids, (std::vector<int>{0, 2, 20002}));  // the default scalable set is its group
+        EXPECT_EQ(page.ChosenSet(), kDefaultScalableCardSet);
+        ASSERT_TRUE(page.SelectSet(2));
+        // The set has only its normal size.
+        auto radios = page.findChildren<QRadioButton*>();
+        int enabledSizes = 0;
+        for (QRadioButton* r : radios)
+          if (r->text().endsWith(" size")) {
+            enabledSizes += r->isEnabled();
+            if (r->text() == "Normal size") EXPECT_TRUE(r->isChecked());
+          }
+        EXPECT_EQ(enabledSizes, 1);
+      },
+      true);
+  EXPECT_EQ(CardSetState().CurrentCardSet, 2);
+  EXPECT_FALSE(CardSetState().ScalableSetLoaded);
+  EXPECT_EQ(board().CardWidth, 71);
+  QReadLocker lock(&CardImageLock());
+  const QImage& face = CardImages().Slot(10);
+  EXPECT_EQ(face.pixel(35, 48), QColor(Qt::cyan).rgb());
+}
+
+TEST_F(CardSetsPageTest, CancelChangesNothingAndRemoveDeletesTheFile) {
+  Open(true);
+  WithPage(
+      [&](CardSetsPage& page) {
+        ASSERT_TRUE(page.SelectSet(2));
+        page.RemoveSelected(true);
+        EXPECT_FALSE(fs::exists(folder / "cdeck2.dll"));
+        EXPECT_EQ(page.SelectedSet(), kBuiltInCardSet);
+        EXPECT_EQ(page.lbSetStringList().size(), 2u);
+        EXPECT_FALSE(page.SelectSet(2));
+      },
+      false);
+  EXPECT_EQ(CardSetState().CurrentCardSet, kDefaultScalableCardSet);
+}
+
+}  // namespace
+}  // namespace quillon
