@@ -110,6 +110,20 @@ void CardSets::LoadCardSet(int o, int s, int a, CardSize z) {
     CurrentCardSet = s;
   }
   if (IsVectorCardSet(s)) return;
+  if (IsSvgCardSet(s)) {
+    const SvgDeck* deck = FindSvgDeck(s);
+    if (auto svg = deck ? SvgCardDeck::Load(deck->Path) : nullptr) {
+      std::array<QImage, kScalableSources + 1> noSources;
+      QWriteLocker lock(&CardImageLock());
+      svg_ = std::move(svg);
+      sources_.swap(noSources);
+      ScalableSetLoaded = true;
+      CardSetKind = 2;
+      JumboSet = false;
+      return;
+    }
+    s = kBuiltInCardSet, z = CardSize::Normal;
+  }
   std::unique_ptr<CardSetFile> file;
   if (s > 0 || z != CardSize::Normal) {
     if (const auto path = FileOf(s)) file = CardSetFile::Open(*path);
@@ -194,6 +208,7 @@ bool CardSets::LoadFixedSet(int s, CardSize z, const CardSetFile* file) {
   CardSetKind = 0;
   JumboSet = false;
   sources_.swap(noSources);
+  svg_.reset();
   return true;
 }
 
@@ -215,6 +230,7 @@ bool CardSets::LoadScalableSources(const CardSetFile& file) {
   const bool jumbo = file.Number(kSetJumboString, 0) == 15;
   QWriteLocker lock(&CardImageLock());
   sources_.swap(sources);
+  svg_.reset();
   ScalableSetLoaded = true;
   CardSetKind = 2;
   JumboSet = jumbo;
@@ -222,12 +238,14 @@ bool CardSets::LoadScalableSources(const CardSetFile& file) {
 }
 
 double CardSets::SourceAspect() const {
+  if (svg_) return svg_->Aspect();
   if (!ScalableSetLoaded || sources_[1].isNull()) return 0;
   return static_cast<double>(sources_[1].width()) / sources_[1].height();
 }
 
 bool CardSets::RescaleTo(int w, const std::atomic<bool>* abort) {
   std::array<QImage, kScalableSources + 1> sources;
+  std::shared_ptr<SvgCardDeck> svg;
   int dpi;
   bool highQuality;
   QString folder;
@@ -235,23 +253,29 @@ bool CardSets::RescaleTo(int w, const std::atomic<bool>* abort) {
     QReadLocker lock(&CardImageLock());
     if (!ScalableSetLoaded) return false;
     sources = sources_;  // shared, not copied
+    svg = svg_;
     dpi = env.DpiFactor;
     highQuality = HighQualityResize;
     folder = env.ProgramFolder;
   }
   w = std::max(1, w);
-  const QSize size(w, std::max(1, Round(static_cast<double>(w) * sources[1].height() / sources[1].width())));
+  const double aspect = svg ? svg->Aspect() : static_cast<double>(sources[1].width()) / sources[1].height();
+  const QSize size(w, std::max(1, Round(w / aspect)));
   auto stopped = [abort] { return abort && abort->load(); };
   ResetCardResampleCache();
   std::array<QImage, 91> images;
   for (int k = 1; k <= 52; ++k) {
-    QImage face = CutToCardShape(ResampleCardFace(sources[k], size, highQuality));
-    DrawCardBorder(face);
-    images[k] = std::move(face);
+    if (svg) {
+      images[k] = CutToCardShape(svg->Render(k, size));
+    } else {
+      QImage face = CutToCardShape(ResampleCardFace(sources[k], size, highQuality));
+      DrawCardBorder(face);
+      images[k] = std::move(face);
+    }
     if (stopped()) return false;
   }
-  images[kJokerImageSlot] = CutToCardShape(DownscaleCardPicture(sources[53], size));
-  images[BackSlot(13)] = CutToCardShape(ResampleCardPicture(sources[54], size));
+  images[kJokerImageSlot] = CutToCardShape(svg ? svg->Render(53, size) : DownscaleCardPicture(sources[53], size));
+  images[BackSlot(13)] = CutToCardShape(svg ? svg->Render(54, size) : ResampleCardPicture(sources[54], size));
   if (stopped()) return false;
   for (int back = 1; back <= 12; ++back) images[BackSlot(back)] = DrawCardBack(back, size);
   for (int k = 67; k <= 79; ++k) images[k] = DrawMarker(k, size);
@@ -330,6 +354,15 @@ std::vector<QImage> PreviewFaces(const QString& programFolder, int set, CardSize
   std::vector<QImage> faces;
   if (set == kBuiltInCardSet && size == CardSize::Normal) {
     for (int k = 1; k <= 52; ++k) faces.push_back(DrawCardFace((k - 1) / 13 + 1, (k - 1) % 13 + 1, kNormalCardSize));
+    return faces;
+  }
+  if (IsSvgCardSet(set)) {
+    const SvgDeck* deck = FindSvgDeck(set);
+    const auto svg = deck ? SvgCardDeck::Load(deck->Path) : nullptr;
+    if (!svg) return faces;
+    width = std::clamp(width, kMinScalableWidth, kMaxScalableWidth);
+    const QSize card(width, std::max(1, Round(width / svg->Aspect())));
+    for (int k = 1; k <= 52; ++k) faces.push_back(CutToCardShape(svg->Render(k, card)));
     return faces;
   }
   const auto path = FindCardSetFile(programFolder.toStdString(), set);

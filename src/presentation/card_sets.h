@@ -19,6 +19,7 @@
 
 #include "presentation/card_painter.h"
 #include "presentation/card_set_file.h"
+#include "presentation/svg_card_decks.h"
 
 namespace quillon {
 
@@ -82,6 +83,8 @@ class CardSets {
   bool LoadScalableSources(const CardSetFile& file);
 
   std::array<QImage, kScalableSources + 1> sources_;
+  // A desktop SVG deck, drawn straight at each width instead of resampled from sources_.
+  std::shared_ptr<SvgCardDeck> svg_;
 };
 
 // The process-wide card sets (their state lives beside the card image table and its lock).

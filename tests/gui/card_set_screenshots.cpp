@@ -14,6 +14,7 @@
 
 #include "config/settings.h"
 #include "presentation/card_sets.h"
+#include "presentation/svg_card_decks.h"
 #include "shell/main_window.h"
 #include "shell/options/card_sets_page.h"
 #include "shell/options/options_dialog.h"
@@ -54,7 +55,7 @@ int main(int argc, char** argv) {
     CardSize size;
     bool automatic;
   };
-  const Shot shots[] = {
+  std::vector<Shot> shots = {
       {"scd1-1024x768", {1024, 700}, kDefaultScalableCardSet, CardSize::Normal, true},
       {"scd1-1900x1000", {1900, 1000}, kDefaultScalableCardSet, CardSize::Normal, true},
       {"scd2-large-index", {1024, 700}, kDefaultScalableCardSet + 1, CardSize::Normal, true},
@@ -65,6 +66,13 @@ int main(int argc, char** argv) {
       {"cdeck1-normal", {1024, 700}, 1, CardSize::Normal, false},
       {"cdeck1-large", {1024, 700}, 1, CardSize::Large, false},
   };
+  // Two of the desktop's SVG decks, when installed.
+  static std::vector<std::string> names;
+  for (const SvgDeck& d : DesktopSvgDecks())
+    if (d.Name == "Oxygen White" || d.Name == "Dondorf" || d.Name == "Bonded") {
+      names.push_back("svg-" + d.Name.toLower().replace(' ', '-').toStdString());
+      shots.push_back({names.back().c_str(), {1024, 700}, d.Id, CardSize::Normal, true});
+    }
   bool dealt = false;
   for (const Shot& s : shots) {
     window->resize(s.window);

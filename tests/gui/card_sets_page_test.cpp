@@ -69,7 +69,7 @@ class CardSetsPageTest : public test::WindowFixture {
       dialog->Tabs()->setCurrentWidget(page);
       QElapsedTimer t;
       t.start();
-      while (page->lbSetStringList().size() < 3 && t.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+      while (!page->Listed() && t.elapsed() < 60000) QApplication::processEvents(QEventLoop::AllEvents, 20);
       act(*page);
       if (ok) dialog->accept();
       else dialog->reject();
@@ -87,7 +87,8 @@ TEST_F(CardSetsPageTest, ListsSizesChoiceAndOk) {
   WithPage(
       [&](CardSetsPage& page) {
         std::vector<int> ids;
-        for (const TCardSetRec& r : page.lbSetStringList()) ids.push_back(r.ID);
+        for (const TCardSetRec& r : page.lbSetStringList())
+          if (!IsSvgCardSet(r.ID)) ids.push_back(r.ID);
         std::sort(ids.begin(), ids.end());
         EXPECT_EQ(ids, (std::vector<int>{0, 2, 20002}));  // the default scalable set is its group
         EXPECT_EQ(page.ChosenSet(), kDefaultScalableCardSet);
@@ -119,7 +120,8 @@ TEST_F(CardSetsPageTest, CancelChangesNothingAndRemoveDeletesTheFile) {
         page.RemoveSelected(true);
         EXPECT_FALSE(fs::exists(folder / "cdeck2.dll"));
         EXPECT_EQ(page.SelectedSet(), kBuiltInCardSet);
-        EXPECT_EQ(page.lbSetStringList().size(), 2u);
+        EXPECT_EQ(std::count_if(page.lbSetStringList().begin(), page.lbSetStringList().end(),
+                                [](const TCardSetRec& r) { return r.ID == 2; }), 0);
         EXPECT_FALSE(page.SelectSet(2));
       },
       false);

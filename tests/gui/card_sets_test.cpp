@@ -2,6 +2,8 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QImageWriter>
 #include <QReadLocker>
@@ -16,6 +18,7 @@
 #include "presentation/card_set_resources.h"
 #include "presentation/card_sets.h"
 #include "presentation/resource_library.h"
+#include "presentation/svg_card_decks.h"
 #include "shell/card_set_controller.h"
 
 namespace quillon {
@@ -351,6 +354,63 @@ TEST(CardSetController, RepeatedResizesLeaveOneWorkerAndTheLastWidth) {
   EXPECT_EQ(board.CardWidth, wanted);
   EXPECT_EQ(relayouts, 1);  // only the last rescale is handed over
   controller.StopWorker();
+}
+
+}  // namespace
+}  // namespace quillon
+
+namespace quillon {
+namespace {
+
+// A deck of plain rectangles with the element names desktop decks use.
+QString TinySvgDeck(bool kdeNames, bool withBack) {
+  QString svg = "<svg xmlns='http://www.w3.org/2000/svg' width='2000' height='700'>";
+  const char* suits[] = {"club", "diamond", "heart", "spade"};
+  const char* ranks[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "jack", "queen", "king"};
+  for (int s = 0; s < 4; ++s)
+    for (int r = 0; r < 13; ++r) {
+      const QString id = kdeNames ? QString("%1_%2").arg(ranks[r], suits[s]) : QString("%1_%2").arg(suits[s], ranks[r]);
+      svg += QString("<rect id='%1' x='%2' y='%3' width='100' height='150' fill='rgb(%4,0,0)'/>")
+                 .arg(id).arg(r * 110).arg(s * 160).arg(s * 13 + r + 1);
+    }
+  if (withBack) svg += "<rect id='back' x='1500' y='0' width='100' height='150' fill='blue'/>";
+  return svg + "</svg>";
+}
+
+TEST(SvgCardDecks, FoundByElementNamesAndDrawnAtAnyWidth) {
+  QTemporaryDir tmp;
+  QDir dir(tmp.path());
+  dir.mkpath("kde/svg-test");
+  auto write = [&](const QString& name, const QString& text) {
+    QFile f(dir.filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text.toUtf8());
+  };
+  write("kde/svg-test/index.desktop", "[KDE Backdeck]\nName=Test Deck\nSVG=test.svg\n");
+  write("kde/svg-test/test.svg", TinySvgDeck(true, true));
+  dir.mkpath("gnome");
+  write("gnome/plain.svg", TinySvgDeck(false, true));
+  write("gnome/noback.svg", TinySvgDeck(false, false));
+  write("gnome/broken.svg", "<svg><rect id='1_club'");
+  const auto decks = ScanSvgDecks({dir.filePath("kde"), dir.filePath("gnome")});
+  ASSERT_EQ(decks.size(), 4u);
+  EXPECT_EQ(decks[0].Name, "Test Deck");
+  EXPECT_EQ(decks[0].Id, kFirstSvgCardSet);
+  int loaded = 0;
+  for (const SvgDeck& d : decks) {
+    const auto deck = SvgCardDeck::Load(d.Path);
+    if (!deck) continue;
+    ++loaded;
+    EXPECT_NEAR(deck->Aspect(), 100.0 / 150.0, 1e-6);
+    for (int w : {40, 200}) {
+      const QImage face = deck->Render(FaceSlot(2, 3), QSize(w, w * 3 / 2));  // the three of diamonds
+      ASSERT_EQ(face.size(), QSize(w, w * 3 / 2));
+      EXPECT_EQ(qRed(face.pixel(w / 2, w * 3 / 4)), 13 + 3);
+      EXPECT_EQ(qGreen(face.pixel(w / 2, w * 3 / 4)), 0);
+    }
+    EXPECT_GT(qBlue(deck->Render(54, QSize(50, 75)).pixel(25, 37)), 200);
+  }
+  EXPECT_EQ(loaded, 2);  // the deck without a back and the broken file are not offered
 }
 
 }  // namespace

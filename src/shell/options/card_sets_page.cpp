@@ -25,6 +25,7 @@
 
 #include "presentation/card_set_file.h"
 #include "presentation/card_sets.h"
+#include "presentation/svg_card_decks.h"
 #include "shell/card_set_controller.h"
 #include "shell/paths.h"
 
@@ -73,6 +74,18 @@ void TLoadCardSetList::run() {
     if (rec.Name.isEmpty()) rec.Name = QFileInfo(QString::fromStdString(e.Path.string())).completeBaseName();
     rec.InternalID = file->Number(kSetInternalIdString, 0);
     rec.NumColors = file->Number(kSetColorsString, 24);
+    hand(rec);
+  }
+  // The desktop's SVG decks, those that parse.
+  for (const SvgDeck& deck : DesktopSvgDecks()) {
+    if (isInterruptionRequested()) return;
+    if (!SvgCardDeck::Load(deck.Path)) continue;
+    TCardSetRec rec;
+    rec.ID = deck.Id;
+    rec.csType = 2;
+    rec.Name = deck.Name;
+    rec.NumColors = 24;
+    rec.SeriesName = "Desktop";
     hand(rec);
   }
   if (isInterruptionRequested()) return;
@@ -242,6 +255,7 @@ void CardSetsPage::AddCardSet(const TCardSetRec& rec) {
 }
 
 void CardSetsPage::ListDone() {
+  listed_ = true;
   random_->setEnabled(list_.size() >= 2 && !EightBitDisplay());
   if (!tree_->currentItem()) SelectSet(pendingSelection_);
 }

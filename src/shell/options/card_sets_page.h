@@ -67,6 +67,7 @@ class CardSetsPage final : public OptionsPage {
   // The loader's hand-over (on the window's thread).
   void AddCardSet(const TCardSetRec& rec);
   void ListDone();
+  bool Listed() const { return listed_; }
   const std::vector<TCardSetRec>& lbSetStringList() const { return list_; }
   // Selects the entry of a set (or a group node: -1 scalable, -2 fixed-size); false when not listed.
   bool SelectSet(int id);
@@ -112,6 +113,7 @@ class CardSetsPage final : public OptionsPage {
   bool randomFixed_ = false, randomScalable_ = false;
   int pendingSelection_ = 0;
   bool changed_ = false;
+  bool listed_ = false;
   bool visited_ = false;
   bool filling_ = false;
 };

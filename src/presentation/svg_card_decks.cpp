@@ -1,0 +1,130 @@
+#include "presentation/svg_card_decks.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QFile>
+#include <QSvgRenderer>
+
+#include <algorithm>
+
+#include "presentation/card_painter.h"
+
+namespace quillon {
+
+namespace {
+
+const char* const kSuitNames[] = {"", "club", "diamond", "heart", "spade"};
+
+QString RankName(int rank) {
+  switch (rank) {
+    case 11: return "jack";
+    case 12: return "queen";
+    case 13: return "king";
+    default: return QString::number(rank);
+  }
+}
+
+// Deck files larger than this are not parsed.
+constexpr qint64 kMaxDeckFileSize = 64 * 1024 * 1024;
+
+// The untranslated name and the SVG file of a KDE deck's index.desktop.
+std::pair<QString, QString> ReadDeckIndex(const QString& path) {
+  QFile file(path);
+  if (file.size() > 256 * 1024 || !file.open(QIODevice::ReadOnly)) return {};
+  QString name, svg;
+  bool inDeck = false;
+  while (!file.atEnd()) {
+    const QString line = QString::fromUtf8(file.readLine()).trimmed();
+    if (line.startsWith('[')) inDeck = line == "[KDE Backdeck]";
+    else if (inDeck && line.startsWith("Name=")) name = line.mid(5);
+    else if (inDeck && line.startsWith("SVG=")) svg = line.mid(4);
+  }
+  return {name, svg};
+}
+
+}  // namespace
+
+std::vector<SvgDeck> ScanSvgDecks(const QStringList& folders) {
+  std::vector<SvgDeck> decks;
+  for (const QString& folder : folders) {
+    const QDir dir(folder);
+    // KDE: one folder per deck with an index.desktop naming its SVG file.
+    for (const QString& sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+      const QString index = dir.filePath(sub + "/index.desktop");
+      if (!QFileInfo(index).isFile()) continue;
+      const auto [name, svg] = ReadDeckIndex(index);
+      if (svg.isEmpty() || svg.contains('/')) continue;
+      decks.push_back({0, dir.filePath(sub + "/" + svg), name.isEmpty() ? sub : name});
+    }
+    // AisleRiot: the deck files themselves.
+    for (const QString& file : dir.entryList({"*.svg", "*.svgz"}, QDir::Files, QDir::Name)) {
+      QString name = QFileInfo(file).completeBaseName();
+      if (!name.isEmpty()) name[0] = name[0].toUpper();
+      decks.push_back({0, dir.filePath(file), name});
+    }
+  }
+  for (std::size_t i = 0; i < decks.size(); ++i) decks[i].Id = kFirstSvgCardSet + static_cast<int>(i);
+  return decks;
+}
+
+const std::vector<SvgDeck>& DesktopSvgDecks() {
+  static const std::vector<SvgDeck> decks = [] {
+    const QString custom = qEnvironmentVariable("QUILLON_SVG_DECK_FOLDERS");
+    const QStringList folders = qEnvironmentVariableIsSet("QUILLON_SVG_DECK_FOLDERS")
+                                    ? custom.split(':', Qt::SkipEmptyParts)
+                                    : QStringList{"/usr/share/carddecks", "/usr/share/aisleriot/cards"};
+    return ScanSvgDecks(folders);
+  }();
+  return decks;
+}
+
+const SvgDeck* FindSvgDeck(int set) {
+  for (const SvgDeck& d : DesktopSvgDecks())
+    if (d.Id == set) return &d;
+  return nullptr;
+}
+
+SvgCardDeck::~SvgCardDeck() = default;
+
+std::shared_ptr<SvgCardDeck> SvgCardDeck::Load(const QString& path) {
+  if (QFileInfo(path).size() > kMaxDeckFileSize) return nullptr;
+  std::shared_ptr<SvgCardDeck> deck(new SvgCardDeck);
+  deck->renderer_ = std::make_unique<QSvgRenderer>(path);
+  QSvgRenderer& r = *deck->renderer_;
+  if (!r.isValid()) return nullptr;
+  auto first = [&r](const QStringList& names) {
+    for (const QString& n : names)
+      if (r.elementExists(n)) return n;
+    return QString();
+  };
+  for (int suit = 1; suit <= 4; ++suit)
+    for (int rank = 1; rank <= 13; ++rank) {
+      const QString s = kSuitNames[suit], k = RankName(rank);
+      const QString id = first({k + "_" + s, s + "_" + k});
+      if (id.isEmpty()) return nullptr;
+      deck->ids_[(suit - 1) * 13 + rank] = id;
+    }
+  deck->ids_[53] = first({"joker", "red_joker", "joker_red", "black_joker", "joker_black"});
+  deck->ids_[54] = first({"back"});
+  if (deck->ids_[54].isEmpty()) return nullptr;
+  const QRectF bounds = r.transformForElement(deck->ids_[1]).mapRect(r.boundsOnElement(deck->ids_[1]));
+  if (bounds.width() <= 0 || bounds.height() <= 0) return nullptr;
+  deck->aspect_ = bounds.width() / bounds.height();
+  if (deck->aspect_ < 0.3 || deck->aspect_ > 1.5) return nullptr;
+  return deck;
+}
+
+QImage SvgCardDeck::Render(int source, QSize size) {
+  if (source == 53 && ids_[53].isEmpty()) return DrawJoker(size);
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  if (source < 1 || source > 54) return image;
+  QMutexLocker lock(&mutex_);
+  QPainter p(&image);
+  p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+  renderer_->render(&p, ids_[source], QRectF(QPointF(0, 0), QSizeF(size)));
+  return image;
+}
+
+}  // namespace quillon

@@ -1,0 +1,56 @@
+#pragma once
+
+// The SVG card decks other card games have installed on the desktop (KDE's card decks, GNOME
+// AisleRiot's), offered as scalable sets and drawn with QtSvg straight at the card width. A deck's
+// cards are found by their element names ("1_club", "king_heart", "club_1", "heart_king", "back",
+// the joker); a file that does not parse, or lacks a card, is not offered.
+
+#include <QImage>
+#include <QMutex>
+#include <QSizeF>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QSvgRenderer;
+
+namespace quillon {
+
+// Identifiers of desktop decks: above every "scd" n, so they are scalable sets of their own range.
+inline constexpr int kFirstSvgCardSet = 2000001;
+inline bool IsSvgCardSet(int set) { return set >= kFirstSvgCardSet; }
+
+struct SvgDeck {
+  int Id = 0;
+  QString Path;
+  QString Name;
+};
+// The decks found in the usual places (QUILLON_SVG_DECK_FOLDERS, a ':'-separated list, replaces
+// them), in a stable order; listed once per run.
+const std::vector<SvgDeck>& DesktopSvgDecks();
+const SvgDeck* FindSvgDeck(int set);
+// The decks of the given folders (each holding KDE "index.desktop" deck folders or .svg/.svgz files).
+std::vector<SvgDeck> ScanSvgDecks(const QStringList& folders);
+
+// One deck parsed and ready to draw; safe to use from one thread at a time (it locks itself).
+class SvgCardDeck {
+ public:
+  ~SvgCardDeck();
+  // Null when the file does not parse or lacks a face or the back.
+  static std::shared_ptr<SvgCardDeck> Load(const QString& path);
+  // Width / height of the faces.
+  double Aspect() const { return aspect_; }
+  // Source 1..52 a face ((suit - 1) * 13 + rank), 53 the joker (our own when the deck has none),
+  // 54 the back; drawn on white at the size.
+  QImage Render(int source, QSize size);
+
+ private:
+  SvgCardDeck() = default;
+  QMutex mutex_;
+  std::unique_ptr<QSvgRenderer> renderer_;
+  QString ids_[55];
+  double aspect_ = 0;
+};
+
+}  // namespace quillon
