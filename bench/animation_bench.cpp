@@ -81,21 +81,55 @@ void BM_WholeTableRepaint1920x1080(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeTableRepaint1920x1080)->Unit(benchmark::kMicrosecond);
 
+// Passes the frames on to the view and adds up how long the engine asked them to last: the time an
+// animation cannot take less than.
+class PlannedTime final : public Animator {
+ public:
+  explicit PlannedTime(Animator& shown) : shown_(shown) {}
+  void Wait(int ms) override {
+    ms_ += ms;
+    shown_.Wait(ms);
+  }
+  void Flight(const TCard& card, const std::vector<FlightFrame>& frames) override {
+    for (const FlightFrame& f : frames) ms_ += f.DelayMs;
+    shown_.Flight(card, frames);
+  }
+  void Flip(const TCard& card, const std::vector<FlipFrame>& frames) override {
+    for (const FlipFrame& f : frames) ms_ += f.DelayMs;
+    shown_.Flip(card, frames);
+  }
+  void Slide(const TCard& card, const std::vector<TPoint>& frames, int frameMs) override {
+    ms_ += frameMs * static_cast<int>(frames.size());
+    shown_.Slide(card, frames, frameMs);
+  }
+  int Ms() const { return ms_; }
+
+ private:
+  Animator& shown_;
+  int ms_ = 0;
+};
+
 // A click on the Spider stock at the default animation settings, until the ten dealt cards have landed
-// and turned over.
+// and turned over. "planned_ms" is what the frames' own durations add up to.
 void BM_SpiderStockDeal(benchmark::State& state) {
   Table& t = SharedTable();
+  TBoard& board = t.window().session().board;
+  PlannedTime planned(t.window().view());
   uint32_t shuffle = 1;
   for (auto _ : state) {
     state.PauseTiming();
     t.Deal(shuffle++);
     const TDeck* stock = t.window().session().Deck2;
     const int x = stock->Left() + stock->Width() / 2, y = stock->Top() + stock->Height() / 2;
-    TBoard& board = t.window().session().board;
+    board.animator = &planned;
     state.ResumeTiming();
     board.MousePress(x, y, TMouseButton::Left, ssLeft);
     board.MouseRelease(x, y, TMouseButton::Left, 0);
+    state.PauseTiming();
+    board.animator = &t.window().view();
+    state.ResumeTiming();
   }
+  state.counters["planned_ms"] = benchmark::Counter(planned.Ms(), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_SpiderStockDeal)->Unit(benchmark::kMillisecond)->Iterations(3);
 

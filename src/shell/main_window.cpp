@@ -465,10 +465,12 @@ void TMain_F::resizeEvent(QResizeEvent* event) {
 
 bool TMain_F::eventFilter(QObject* watched, QEvent* event) {
   RefreshBeforeShortcut(watched, event);
-  if (watched == view_ && event->type() == QEvent::Paint && !firstFrameShown_) {
+  if (startWaiting_ && watched == view_ && event->type() == QEvent::Paint && windowHandle() &&
+      windowHandle()->isExposed()) {
+    // The window's first frame on screen is being painted (it is flushed right after); the deal
+    // comes next.
     firstFrameShown_ = true;
-    // After this paint the frame is flushed to the screen; the deal comes next.
-    if (startWaiting_) QTimer::singleShot(0, this, &TMain_F::DeferredStart);
+    QTimer::singleShot(0, this, &TMain_F::DeferredStart);
   }
   if (pileInfo_ && watched == menuBar() && event->type() == QEvent::Resize) PlacePileInfo();
   if (scroll_ && watched == scroll_->viewport() && event->type() == QEvent::Resize) LayoutTable();
@@ -690,7 +692,7 @@ void TMain_F::DeferredStart() {
   if (!firstFrameShown_ && !(windowHandle() && windowHandle()->isExposed())) {
     if (!startWaiting_) {
       startWaiting_ = true;
-      // A window that is never painted (shown minimised) still starts.
+      // A window that is never exposed (shown minimised) still starts.
       QTimer::singleShot(kFirstFrameWaitMs, this, [this] {
         firstFrameShown_ = true;
         if (startWaiting_) DeferredStart();

@@ -245,7 +245,8 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   bool terminating_ = false;  // a stop request: the close asks nothing
   records::DamagedFiles damaged_;
   std::size_t damageReported_ = 0;
-  // Start-up: the view has painted once; the first deal waits for that; it has run.
+  // Start-up: the window's first frame on screen was painted (or the wait gave up); the first deal
+  // waits for that; it has run.
   bool firstFrameShown_ = false;
   bool startWaiting_ = false;
   bool started_ = false;

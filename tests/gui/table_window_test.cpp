@@ -276,5 +276,17 @@ TEST_F(TableWindow, AChosenShuffleSaysOnceThatItIsNotCounted) {
   EXPECT_FALSE(window->PanelText(3).contains("not counted"));
 }
 
+TEST_F(TableWindow, FirstDealWaitsUntilTheWindowIsOnScreen) {
+  // As the program starts: the start is asked for before the window has shown anything.
+  window = std::make_unique<TMain_F>(AppPaths::Resolve(), store);
+  window->resize(1000, 720);
+  window->DeferredStart();
+  EXPECT_FALSE(s().Shuffled) << "dealt before the window was on screen";
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  EXPECT_TRUE(QTest::qWaitFor([this] { return s().Shuffled; }, 2000));
+  EXPECT_EQ(s().GameType, 108);
+}
+
 }  // namespace
 }  // namespace quillon
