@@ -460,7 +460,7 @@ void TMain_F::LayoutTable() {
 void TMain_F::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   LayoutTable();
-  if (cardSets_) cardSets_->WindowResized();
+  if (cardSets_ && cardSetsStarted_) cardSets_->WindowResized();
 }
 
 bool TMain_F::eventFilter(QObject* watched, QEvent* event) {
@@ -485,7 +485,7 @@ bool TMain_F::eventFilter(QObject* watched, QEvent* event) {
 
 void TMain_F::SetCardSize(CardSize size) {
   if (InputSuspended) return;
-  cardSets_->SetFixedCardSize(size);
+  StartedCardSets().SetFixedCardSize(size);
 }
 
 WindowMetrics TMain_F::CardSetMetrics() const {
@@ -534,13 +534,23 @@ void TMain_F::StartCardSets() {
     const int size = static_cast<int>(CardSetState().CurrentCardSize);
     for (std::size_t i = 0; i < sizeActions_.size(); ++i) sizeActions_[i]->setChecked(static_cast<int>(i) == size);
   });
-  cardSets_->Start();
 }
 
-void TMain_F::ApplyAutoCardSize() { cardSets_->FitFixedSizeToScreen(); }
+CardSetController& TMain_F::StartedCardSets() {
+  // Loading and scaling the card set takes longer than the rest of the start, so it is done at its
+  // first use: after the window's first frame, or by the first deal, whichever comes first.
+  if (!cardSetsStarted_) {
+    cardSetsStarted_ = true;
+    cardSets_->Start();
+  }
+  return *cardSets_;
+}
+
+void TMain_F::ApplyAutoCardSize() { StartedCardSets().FitFixedSizeToScreen(); }
 
 void TMain_F::ApplyRandomAppearance() {
-  if (settings_.Bool("RandomCardSetFixed") || settings_.Bool("RandomCardSetScalable")) cardSets_->RandomCardSet();
+  CardSetController& sets = StartedCardSets();
+  if (settings_.Bool("RandomCardSetFixed") || settings_.Bool("RandomCardSetScalable")) sets.RandomCardSet();
   appearance_->RandomChoices();
 }
 
@@ -706,7 +716,7 @@ void TMain_F::DeferredStart() {
   struct StartDone {
     CardSetController& sets;
     ~StartDone() { sets.JustStarted = false; }
-  } startDone{*cardSets_};
+  } startDone{StartedCardSets()};
   LayoutTable();
   const std::filesystem::path data = paths_.DataFolder.toStdString();
   const double now = clock_.Now();
@@ -979,7 +989,7 @@ void TMain_F::RunCloseSequence() {
   if (!isMaximized()) StoreWindowPlacement(s.GameType);
   settings_.SetInt("Game", s.GameType);
   settings_.SetString("Version", "2.4");
-  settings_.SetInt("CardSet", cardSets_->SelectedCardDeck);
+  if (cardSetsStarted_) settings_.SetInt("CardSet", cardSets_->SelectedCardDeck);
   settings_.SetInt("CollectStatistics", s.CollectStatisticsQueue);
   settings_.SetBool("ToolBar", CommandAction(Cmd::ToolBar)->isChecked());
   settings_.SetBool("StatusBar", CommandAction(Cmd::StatusBar)->isChecked());

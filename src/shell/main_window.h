@@ -177,6 +177,8 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   void ReportFailedWrites(std::vector<CloseWrite> failed, const std::string& gameCounted);
   void LayoutTable();
   void StartCardSets();
+  // The card set controller, its set loaded on the first call.
+  CardSetController& StartedCardSets();
   WindowMetrics CardSetMetrics() const;
   void UpdateClock();
   void RunCommand(const std::function<void()>& run);
@@ -250,6 +252,7 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   bool firstFrameShown_ = false;
   bool startWaiting_ = false;
   bool started_ = false;
+  bool cardSetsStarted_ = false;
   std::vector<std::function<void()>> waiting_;
   bool layoutWaiting_ = false;
   // A one-time status bar message, shown until a pile's tip replaces it.

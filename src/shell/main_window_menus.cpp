@@ -189,7 +189,7 @@ void TMain_F::BuildMenus() {
     return [this, command, increase] {
       QAction* a = CommandAction(command);
       a->setEnabled(false);
-      cardSets_->ChangeCardSizeFromMenu(increase);
+      StartedCardSets().ChangeCardSizeFromMenu(increase);
       a->setEnabled(true);
     };
   };

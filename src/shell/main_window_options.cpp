@@ -35,7 +35,7 @@ void TMain_F::ShowOptions() {
   OptionsContext context{settings_, paths_, *session_, *view_, groups_, customs_};
   context.collectStatisticsQueue = session_->CollectStatisticsQueue;
   context.includeImages = includeImages_;
-  context.cardSets = cardSets_.get();
+  context.cardSets = &StartedCardSets();
   context.executable = QCoreApplication::applicationFilePath();
   context.ClearRecentGames = [this] {
     groups_.ClearRecentlyPlayed();
