@@ -1,6 +1,7 @@
 #include "shell/table_appearance.h"
 
 #include <QGuiApplication>
+#include <QReadLocker>
 #include <QScreen>
 
 #include "config/settings.h"
@@ -9,6 +10,7 @@
 #include "games/custom_games.h"
 #include "games/game_session.h"
 #include "presentation/board_view.h"
+#include "presentation/card_images.h"
 #include "presentation/picture_back.h"
 #include "presentation/random_appearance.h"
 
@@ -32,7 +34,14 @@ void TableAppearance::Start() {
   ApplyBackground();
   // The first fit after start-up happens at once, so the first paint shows the picture.
   background_->State.ThreadedBackground = false;
-  ApplyCardBack();
+  // The card set is loaded after the window's first frame: until the cards have a size, a picture
+  // back cannot be built, and CardSizeChanged applies the back when they get one.
+  bool cardsDrawn = false;
+  {
+    QReadLocker lock(&CardImageLock());
+    cardsDrawn = CardImages().Built();
+  }
+  if (cardsDrawn) ApplyCardBack();
 }
 
 QSize TableAppearance::LayoutOfGame() const {
