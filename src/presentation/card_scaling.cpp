@@ -3,10 +3,10 @@
 #include <QBuffer>
 #include <QImageReader>
 
-#include <cstring>
 
 #include "imaging/jpeg.h"
 #include "imaging/resample.h"
+#include "presentation/imaging_qt.h"
 
 namespace quillon {
 
@@ -16,22 +16,6 @@ constexpr qint64 kMaxPicturePixels = 16 * 1024 * 1024;
 // The radius of the area resampler for card pictures.
 constexpr double kCardRadius = 2.7;
 
-// Bitmaps and QImage::Format_BGR888 share their memory layout (B, G, R cells, rows padded to 4 bytes).
-imaging::Bitmap ToBitmap(const QImage& image) {
-  const QImage src = image.format() == QImage::Format_BGR888 ? image : image.convertToFormat(QImage::Format_BGR888);
-  imaging::Bitmap bitmap(src.width(), src.height(), imaging::PixelFormat::k24Bit);
-  const std::size_t row = static_cast<std::size_t>(src.width()) * 3;
-  for (int y = 0; y < src.height(); ++y) std::memcpy(bitmap.row(y), src.constScanLine(y), row);
-  return bitmap;
-}
-
-QImage ToImage(const imaging::Bitmap& bitmap) {
-  QImage image(bitmap.width(), bitmap.height(), QImage::Format_BGR888);
-  const std::size_t row = static_cast<std::size_t>(bitmap.width()) * 3;
-  for (int y = 0; y < bitmap.height(); ++y) std::memcpy(image.scanLine(y), bitmap.row(y), row);
-  return image;
-}
-
 QImage Resample(const QImage& source, QSize size, bool cached) {
   if (source.isNull() || size.isEmpty()) return {};
   if (source.size() == size) return source;
@@ -39,7 +23,7 @@ QImage Resample(const QImage& source, QSize size, bool cached) {
   imaging::Bitmap dst(size.width(), size.height(), imaging::PixelFormat::k24Bit);
   if (cached) imaging::AreaResampleCached(src, dst, kCardRadius);
   else imaging::AreaResample(src, dst, kCardRadius);
-  return ToImage(dst);
+  return ToQImage(dst);
 }
 
 }  // namespace
@@ -54,7 +38,7 @@ QImage DecodeCardPicture(std::span<const uint8_t> bytes, int coverWidth) {
     options.scale_denom = coverWidth > 0 ? imaging::JpegScaleToCover(info->width, info->height, coverWidth, 1) : 1;
     const imaging::JpegResult decoded = imaging::DecodeJpeg(bytes, options);
     if (!decoded) return {};
-    return ToImage(*decoded.bitmap);
+    return ToQImage(*decoded.bitmap);
   }
   // Bitmaps and PNG pictures (the markers keep their transparency).
   QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
