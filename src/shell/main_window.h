@@ -121,6 +121,8 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   // "Customize toolbar...": true when the buttons changed (the toolbar is rebuilt shortly after).
   bool CustomizeToolbar();
   void SetToolbarLook(ToolbarLook look);
+  // The toolbar's context menu (right click on the toolbar or its dock).
+  QMenu* createPopupMenu() override;
 
   // The "Sequence" menu.
   records::TSequenceManager& sequences() { return *sequenceManager_; }
@@ -140,8 +142,6 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  // The toolbar's context menu (right click on the toolbar or its dock).
-  QMenu* createPopupMenu() override;
 
  private:
   void LoadSettings();

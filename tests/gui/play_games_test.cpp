@@ -2,14 +2,18 @@
 // visible part, moves past the threshold and a release over the target; every stock deal is a click.
 #include <gtest/gtest.h>
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <fstream>
 #include <sstream>
 
 #include "config/settings.h"
+#include "config/toolbar_config.h"
 #include "platform/prompts.h"
 #include "records/statistics.h"
 #include "records/ui/win_dialog.h"
@@ -58,7 +62,8 @@ class PlayInTheWindow : public test::WindowFixture {
   }
 
   // Replays a move file of quillon-cli's language with the mouse; stops at the first divergence.
-  void Replay(const std::string& file) {
+  // afterMove runs after every move.
+  void Replay(const std::string& file, const std::function<void()>& afterMove = {}) {
     std::ifstream in(std::string(QUILLON_TEST_DATA_DIR) + "/" + file);
     ASSERT_TRUE(in) << file;
     int lineNo = 0;
@@ -97,6 +102,7 @@ class PlayInTheWindow : public test::WindowFixture {
       }
       ASSERT_FALSE(InputSuspended) << "line " << lineNo;
       ASSERT_FALSE(board().Dragging()) << "line " << lineNo;
+      if (afterMove) afterMove();
     }
   }
 
@@ -132,6 +138,75 @@ TEST_F(PlayInTheWindow, KlondikeWonWithDragsAndStockClicks) {
   EXPECT_EQ(prompts.Unanswered, 0);
   window->close();
   EXPECT_EQ(Wins(108), 1);
+}
+
+// Every toolbar button is its menu item's own action: enabled, checked and shown alike at the deal,
+// after moves, after undoing back to the deal and after the win.
+TEST_F(PlayInTheWindow, ToolbarButtonsFollowTheirMenuItemsThroughAGame) {
+  window->ToolBar()->SetButtons(ParseToolbarConf("01,02,03,04,05,07,08,09,10,11,12,13"));
+  std::map<QAction*, QAction*> menuItemOf;  // button action -> the same command found in the menus
+  for (QAction* button : window->ToolBar()->actions())
+    for (QMenu* menu : window->menuBar()->findChildren<QMenu*>())
+      for (QAction* item : menu->actions())
+        if (item == button) menuItemOf[button] = item;
+  ASSERT_EQ(menuItemOf.size(), 12u);
+  auto sameState = [&](const char* stage) {
+    for (const auto& [action, item] : menuItemOf) {
+      const QWidget* button = window->ToolBar()->widgetForAction(action);
+      ASSERT_NE(button, nullptr);
+      EXPECT_EQ(button->isEnabled(), item->isEnabled()) << stage << ": " << item->text().toStdString();
+      EXPECT_EQ(button->isVisible(), item->isVisible()) << stage << ": " << item->text().toStdString();
+      if (auto* tool = qobject_cast<const QToolButton*>(button))
+        EXPECT_EQ(tool->isChecked(), item->isChecked()) << stage << ": " << item->text().toStdString();
+    }
+  };
+  QAction* undo = window->CommandAction(Cmd::Undo);
+  QAction* redo = window->CommandAction(Cmd::Redo);
+  QAction* save = window->CommandAction(Cmd::SaveGame);
+  QAction* autoplay = window->CommandAction(Cmd::Autoplay);
+
+  Deal(108, 3);
+  QApplication::processEvents();
+  sameState("deal");
+  EXPECT_FALSE(undo->isEnabled());
+  EXPECT_FALSE(redo->isEnabled());
+  EXPECT_FALSE(save->isEnabled());
+  EXPECT_TRUE(autoplay->isVisible());
+
+  // The autoplay button checks the menu item and back.
+  window->ToolBar()->widgetForAction(autoplay)->setFocus();
+  qobject_cast<QToolButton*>(window->ToolBar()->widgetForAction(autoplay))->click();
+  EXPECT_FALSE(autoplay->isChecked());
+  EXPECT_EQ(s().AutoPlay, 1);
+  sameState("autoplay off");
+  qobject_cast<QToolButton*>(window->ToolBar()->widgetForAction(autoplay))->click();
+  EXPECT_TRUE(autoplay->isChecked());
+
+  // A few moves, then undo back to the deal.
+  int moves = 0;
+  CloseWinSummary();
+  bool checkedMoves = false;
+  auto afterMove = [&] {
+    if (++moves != 5) return;
+    checkedMoves = true;
+    sameState("five moves");
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_TRUE(save->isEnabled());
+    while (board().MIndex >= 0) QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    sameState("undone to the deal");
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_TRUE(redo->isEnabled());
+    while (board().MIndex + 1 < static_cast<int>(board().AllMoves.size()))
+      QTest::keyClick(window.get(), Qt::Key_R, Qt::ControlModifier);
+    sameState("redone");
+  };
+  Replay("klondike_3.moves", afterMove);
+  ASSERT_TRUE(checkedMoves);
+  ASSERT_EQ(summaries.size(), 1) << "no win summary";
+  sameState("won");
+  EXPECT_FALSE(undo->isEnabled());
+  EXPECT_FALSE(redo->isEnabled());
+  EXPECT_FALSE(window->CommandAction(Cmd::ShowNextMove)->isEnabled());
 }
 
 TEST_F(PlayInTheWindow, FreeCellWonWithSingleCardAndGroupDrags) {
