@@ -326,17 +326,22 @@ void TMain_F::RebuildToolBar() {
   const std::string_view section = toolbar_->PositionSection();
   toolbar_->SetOptions(ToolbarOptionsFromSettings());
   // Another implementation: it comes back where it was last time.
-  if (toolbar_->PositionSection() != section) RestoreToolbarPosition();
+  if (toolbar_->PositionSection() != section) {
+    RestoreToolbarPosition();
+    // Shown or hidden as the "&Toolbar" item says, whatever the restored state held.
+    toolbar_->setVisible(CommandAction(Cmd::ToolBar)->isChecked());
+  }
   SetToolbarButtons();
   ApplyMenuLook();
   LayoutTable();
 }
 
 void TMain_F::RestoreToolbarPosition() {
-  // The dock edge, or the floating place, as the main window's state records it.
-  if (toolBarArea(toolbar_) == Qt::NoToolBarArea) addToolBar(Qt::TopToolBarArea, toolbar_);
-  if (const auto state = store_.Read(toolbar_->PositionSection(), "State"))
-    restoreState(QByteArray::fromBase64(QByteArray::fromStdString(*state)));
+  // The dock edge, or the floating place, as the main window's state records it; an implementation
+  // that has no place yet starts at the top.
+  const auto state = store_.Read(toolbar_->PositionSection(), "State");
+  if (!state || !restoreState(QByteArray::fromBase64(QByteArray::fromStdString(*state))))
+    addToolBar(Qt::TopToolBarArea, toolbar_);
 }
 
 void TMain_F::SaveToolbarPosition() {

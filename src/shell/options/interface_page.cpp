@@ -17,13 +17,6 @@
 
 namespace quillon {
 
-namespace {
-
-// The look's index in the style list: Office Look, Windows Classic, Old Style.
-int LookIndex(bool officeLook, bool oldStyle) { return officeLook ? 0 : oldStyle ? 2 : 1; }
-
-}  // namespace
-
 InterfacePage::InterfacePage(OptionsContext& context, QWidget* parent) : OptionsPage("Interface", parent) {
   auto* columns = new QHBoxLayout(this);
   auto* left = new QVBoxLayout;
