@@ -115,7 +115,9 @@ TEST_F(Cli, RefusesBadArguments) {
         std::string("play 108 1 /nonexistent/moves"), "play 108 1 " + moves + " --undo", "play 108 1 " + moves + " --undo x",
         "play 108 1 " + moves + " --undo 1", "play 108 1 " + moves + " --frob 1", std::string("open"),
         std::string("open /nonexistent.tolvar"), std::string("dump"), std::string("dump /nonexistent/tolvarstatn.dat"),
-        std::string("solve 108 1 --nodes 0")}) {
+        std::string("solve 108 1 --nodes 0"), std::string("solve 108 1 --seconds 0"),
+        std::string("solve 108 1 --seconds .5"), std::string("solve 108 1 --seconds 1e3"),
+        std::string("solve 181 1 --seconds 1")}) {
     const Result r = Run(args);
     EXPECT_NE(r.status, 0) << args;
     EXPECT_EQ(r.err.rfind("quillon-cli: ", 0), 0u) << args << ": " << r.err;
@@ -295,6 +297,29 @@ std::string SessionTable(const GameSession& s) {
 }
 
 // Twelve moves, three undone, saved; opening replays nine and leaves three to redo.
+// solve's move list is what play takes and wins with; a lost deal says so; both print their figures.
+TEST_F(Cli, SolvedDealsWinThroughPlay) {
+  std::mt19937 pick(20261213);
+  for (const char* game : {"32", "32", "32", "108", "108"}) {
+    const std::string shuffle = std::to_string(pick() % 1'000'000);
+    const Result r = Run(std::string("solve ") + game + " " + shuffle + " --seconds 20");
+    ASSERT_NE(r.err.find("nodes "), std::string::npos) << r.err;
+    if (r.status == 1) {
+      EXPECT_EQ(r.out, "unwinnable\n");
+      continue;
+    }
+    ASSERT_EQ(r.status, 0) << game << " " << shuffle << ": " << r.err;
+    const Result played = Run(std::string("play ") + game + " " + shuffle + " " + File("solution.txt", r.out));
+    EXPECT_NE(played.out.find(" won\n"), std::string::npos) << game << " " << shuffle << ": " << played.err;
+  }
+  const Result lost = Run("solve 467 1");
+  EXPECT_EQ(lost.status, 1);
+  EXPECT_EQ(lost.out, "unwinnable\n");
+  const Result unknown = Run("solve 108 1 --nodes 100");
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_EQ(unknown.out, "unknown\n");
+}
+
 TEST_F(Cli, SavedGameOpensWithTheUndoneMovesToRedo) {
   const std::filesystem::path saved = dir / "k3.tolvar";
   const Result play = Play(3, FixtureMoves(12), "--undo 3 --save '" + saved.string() + "'");

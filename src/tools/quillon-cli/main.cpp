@@ -1,6 +1,6 @@
 // quillon-cli: the headless tool over the core. deal, play and hint drive the same game flow as the
 // window, with the do-nothing animator and silent prompts; open replays a saved game; dump prints a
-// data file; solve searches a won Klondike game.
+// data file; solve tells whether a deal can be won and prints the moves that win it.
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -12,12 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "cli.h"
+#include "games/scripted_game.h"
+#include "solver/solver.h"
 #include "engine/board.h"
 #include "games/catalogue.h"
 #include "records/dump.h"
 
-namespace quillon::cli {
+namespace quillon {
 namespace {
 
 constexpr int kExitUsage = 2;
@@ -29,7 +30,7 @@ const char* kUsage =
     "       quillon-cli hint GAME SHUFFLE [MOVES]\n"
     "       quillon-cli open FILE\n"
     "       quillon-cli dump FILE [--json]\n"
-    "       quillon-cli solve GAME SHUFFLE [--nodes N] [--seconds S]\n"
+    "       quillon-cli solve GAME SHUFFLE [--nodes N] [--seconds S]   (exit 0 winnable, 1 unwinnable, 2 unknown)\n"
     "GAME is a game type number, SHUFFLE a shuffle number 0..4294967295; instead of GAME,\n"
     "  --custom FILE INDEX names custom game INDEX (from 0) of a custgame.dat file.\n"
     "Moves, one a line: drag FROM N TO | click DECK | dblclick DECK | undo | redo | tick\n";
@@ -61,7 +62,7 @@ LineRead ReadBoundedLine(std::istream& in, std::string& line) {
 }
 
 // Applies the moves; false (after a message) at the first malformed or refused one.
-bool PlayMoves(CliGame& game, std::istream& in) {
+bool PlayMoves(ScriptedGame& game, std::istream& in) {
   std::string line;
   for (int number = 1;; ++number) {
     const LineRead read = ReadBoundedLine(in, line);
@@ -99,7 +100,7 @@ std::string UnreadableFile(const std::string& name) {
   return {};
 }
 
-bool PlayFrom(CliGame& game, const std::string& source, int& status) {
+bool PlayFrom(ScriptedGame& game, const std::string& source, int& status) {
   if (source == "-") {
     if (!PlayMoves(game, std::cin)) return status = kExitRefused, false;
     return true;
@@ -161,6 +162,52 @@ bool Options(const std::vector<std::string>& args, std::size_t from, const std::
   return true;
 }
 
+// A number of seconds: digits with an optional fraction, more than 0 and at most a day.
+bool ParseSeconds(const std::string& text, double& seconds) {
+  if (text.empty() || text.size() > 12 || text.find_first_not_of("0123456789.") != std::string::npos ||
+      std::count(text.begin(), text.end(), '.') > 1 || text.front() == '.' || text.back() == '.')
+    return false;
+  seconds = std::stod(text);
+  return seconds > 0 && seconds <= 86'400;
+}
+
+// solve: the move list on standard output (the lines `play` takes), or "unwinnable" or "unknown";
+// the search's figures on standard error. Exit 0 winnable, 1 unwinnable, 2 unknown.
+int SolveCommand(const ScriptedGame& game, const std::vector<std::string>& args, const std::string& customFile,
+                 const std::vector<std::pair<std::string, std::string>>& opts) {
+  solver::Limits limits;
+  limits.maxSeconds = 60;
+  for (const auto& [name, value] : opts) {
+    long long n = 0;
+    if (name == "--nodes" && ParseInt(value, 1, 1'000'000'000'000LL, n))
+      limits.maxNodes = n;
+    else if (name != "--seconds" || !ParseSeconds(value, limits.maxSeconds))
+      return Usage("bad value for " + name + ": " + value);
+  }
+  if (const std::string why = solver::Unsupported(game.session()); !why.empty())
+    return Fail(kExitUsage, "cannot solve this game: " + why);
+  ScriptedGame replay;
+  std::string error;
+  if (!customFile.empty() && !replay.UseCustomGames(customFile, error)) return Fail(kExitUsage, error);
+  if (!replay.Deal(args[1], args[2], error)) return Fail(kExitUsage, error);
+  const solver::Result r = solver::SolveChecked(game, replay, limits);
+  char figures[160];
+  std::snprintf(figures, sizeof figures, "nodes %lld, time %.3f s, memory %.1f MiB",
+                static_cast<long long>(r.stats.nodes), r.stats.seconds, r.stats.memoryBytes / 1048576.0);
+  std::cerr << "quillon-cli: " << solver::VerdictText(r.verdict) << "; " << figures
+            << (r.verdict == solver::Verdict::Winnable ? "; " + std::to_string(r.moves.size() - 1) + " moves" : "")
+            << (r.note.empty() ? "" : "; " + r.note) << "\n";
+  switch (r.verdict) {
+    case solver::Verdict::Winnable:
+      for (const std::string& m : r.moves) std::cout << m << "\n";
+      return 0;
+    case solver::Verdict::Unwinnable: std::cout << "unwinnable\n"; return kExitRefused;
+    case solver::Verdict::Unknown: break;
+  }
+  std::cout << "unknown\n";
+  return kExitUsage;
+}
+
 int Run(std::vector<std::string> args) {
   if (args.empty()) return Usage("no command");
   // "--custom FILE INDEX" in place of GAME: custom game INDEX of that file, type 1000 + INDEX.
@@ -190,7 +237,7 @@ int Run(std::vector<std::string> args) {
   if (cmd == "open") {
     if (args.size() != 2) return Usage("open needs exactly one file");
     if (const std::string why = UnreadableFile(args[1]); !why.empty()) return Fail(kExitRefused, why);
-    CliGame game;
+    ScriptedGame game;
     if (!game.Open(args[1], error)) return Fail(kExitRefused, error);
     const TBoard& b = game.session().board;
     std::cout << game.Table() << "cursor " << b.MIndex << " of " << b.AllMoves.size() << "\n";
@@ -205,7 +252,7 @@ int Run(std::vector<std::string> args) {
   if (play && !Options(args, 4, {"--save", "--undo"}, opts, error)) return Usage(error);
   if (solve && !Options(args, 3, {"--nodes", "--seconds"}, opts, error)) return Usage(error);
 
-  CliGame game;
+  ScriptedGame game;
   if (!customFile.empty())
     if (const std::string why = UnreadableFile(customFile); !why.empty()) return Fail(kExitUsage, why);
   if (!customFile.empty() && !game.UseCustomGames(customFile, error)) return Fail(kExitUsage, error);
@@ -215,24 +262,7 @@ int Run(std::vector<std::string> args) {
     return 0;
   }
 
-  if (solve) {
-    SolveLimits limits;
-    for (const auto& [name, value] : opts) {
-      long long v = 0;
-      if (!ParseInt(value, 1, name == "--nodes" ? 1'000'000'000LL : 86'400LL, v))
-        return Usage("bad value for " + name + ": " + value);
-      if (name == "--nodes")
-        limits.maxNodes = v;
-      else
-        limits.maxSeconds = static_cast<double>(v);
-    }
-    const SolveResult r = Solve(game, limits);
-    std::cerr << "quillon-cli: " << (r.solved ? "solved" : "not solved") << " after " << r.nodes << " nodes"
-              << (r.problem.empty() ? "" : ": " + r.problem) << "\n";
-    if (!r.solved) return kExitRefused;
-    for (const std::string& m : r.moves) std::cout << m << "\n";
-    return 0;
-  }
+  if (solve) return SolveCommand(game, args, customFile, opts);
 
   int status = 0;
   if (args.size() == 4 || play) {
@@ -257,11 +287,11 @@ int Run(std::vector<std::string> args) {
 }
 
 }  // namespace
-}  // namespace quillon::cli
+}  // namespace quillon
 
 int main(int argc, char** argv) {
   try {
-    return quillon::cli::Run(std::vector<std::string>(argv + 1, argv + argc));
+    return quillon::Run(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const std::exception& e) {
     std::cerr << "quillon-cli: " << e.what() << "\n";
     return 3;

@@ -1,4 +1,4 @@
-#include "cli.h"
+#include "scripted_game.h"
 
 #include <algorithm>
 #include <sstream>
@@ -9,7 +9,7 @@
 #include "games/records_adapter.h"
 #include "records/saved_game.h"
 
-namespace quillon::cli {
+namespace quillon {
 
 namespace {
 
@@ -42,7 +42,7 @@ std::string TableText(const GameSession& s) {
   return out;
 }
 
-void CliRecords::SaveLastFinished() {
+void ScriptRecords::SaveLastFinished() {
   if (!session_) return;
   won = true;
   wonTable = TableText(*session_);
@@ -70,12 +70,12 @@ bool ParseInt(const std::string& text, long long lo, long long hi, long long& va
   return true;
 }
 
-CliGame::CliGame() : records_(sessionRef_), session_(&prompts_, &records_, nullptr) {
+ScriptedGame::ScriptedGame() : records_(sessionRef_), session_(&prompts_, &records_, nullptr) {
   sessionRef_ = &session_;
   session_.board.clock = &clock_;
 }
 
-bool CliGame::UseCustomGames(const std::filesystem::path& file, std::string& error) {
+bool ScriptedGame::UseCustomGames(const std::filesystem::path& file, std::string& error) {
   if (!std::filesystem::is_regular_file(file)) {
     error = "cannot read custom games file " + file.string();
     return false;
@@ -85,7 +85,7 @@ bool CliGame::UseCustomGames(const std::filesystem::path& file, std::string& err
   return true;
 }
 
-bool CliGame::Deal(const std::string& gameText, const std::string& shuffleText, std::string& error) {
+bool ScriptedGame::Deal(const std::string& gameText, const std::string& shuffleText, std::string& error) {
   long long type = 0;
   const bool custom = customs_.Count() > 0 &&
                       ParseInt(gameText, kFirstCustomGameType, kFirstCustomGameType + customs_.Count() - 1, type);
@@ -120,13 +120,13 @@ bool CliGame::Deal(const std::string& gameText, const std::string& shuffleText, 
   return true;
 }
 
-std::string CliGame::Header() const {
+std::string ScriptedGame::Header() const {
   return "game " + std::to_string(session_.GameType) + " " +
          std::string(GameName(session_.GameType, session_.customs()).value_or("?")) + " shuffle " +
          std::to_string(session_.SavedRandSeed) + "\n";
 }
 
-std::string CliGame::Result() const {
+std::string ScriptedGame::Result() const {
   if (records_.won)
     return Header() + records_.wonTable + "moves " + std::to_string(records_.wonMoves) + " score " +
            std::to_string(records_.wonScore) + " won\n";
@@ -134,20 +134,20 @@ std::string CliGame::Result() const {
          std::to_string(session_.board.Score()) + " " + (session_.FYouAreStuck ? "stuck" : "open") + "\n";
 }
 
-TDeck* CliGame::Pile(const std::string& text, std::string& error) const {
+TDeck* ScriptedGame::Pile(const std::string& text, std::string& error) const {
   long long id = 0;
   TDeck* d = ParseInt(text, 1, 255, id) ? session_.board.FindDeckByID(static_cast<int>(id)) : nullptr;
   if (!d) error = "no pile " + text;
   return d;
 }
 
-std::string CliGame::StateKey() const {
+std::string ScriptedGame::StateKey() const {
   const TBoard& b = session_.board;
   return std::to_string(b.AllMoves.size()) + "/" + std::to_string(b.MIndex) + "/" +
          std::to_string(b.SelectedDeck ? b.SelectedDeck->DeckID() : 0) + "\n" + TableText(session_);
 }
 
-std::string CliGame::ApplyLine(const std::string& rawLine) {
+std::string ScriptedGame::ApplyLine(const std::string& rawLine) {
   std::string line = rawLine;
   if (!line.empty() && line.back() == '\r') line.pop_back();
   std::istringstream words(line);
@@ -184,13 +184,13 @@ std::string CliGame::ApplyLine(const std::string& rawLine) {
   return "malformed move";
 }
 
-bool CliGame::Undo() {
+bool ScriptedGame::Undo() {
   const int before = session_.board.MIndex;
   session_.NewUndo1Click();
   return session_.board.MIndex != before;
 }
 
-void CliGame::Tick() {
+void ScriptedGame::Tick() {
   TTimer& t = session_.board.GameTimer;
   if (!t.OnTimer) return;
   t.SetEnabled(true);
@@ -198,7 +198,7 @@ void CliGame::Tick() {
   t.SetEnabled(false);
 }
 
-std::string CliGame::Drag(TDeck* from, int n, TDeck* to) {
+std::string ScriptedGame::Drag(TDeck* from, int n, TDeck* to) {
   TBoard& b = session_.board;
   TCard* card = from->GetCardByNum(n);
   if (!card) return "pile " + std::to_string(from->DeckID()) + " has no card " + std::to_string(n);
@@ -213,7 +213,7 @@ std::string CliGame::Drag(TDeck* from, int n, TDeck* to) {
 // A click, or a double click, with the left button at the centre of the pile's top card (of the empty
 // pile itself): the press, the release and for a double click the second press as a double click and
 // its release, as the window forwards them.
-std::string CliGame::Click(TDeck* d, bool doubleClick) {
+std::string ScriptedGame::Click(TDeck* d, bool doubleClick) {
   TBoard& b = session_.board;
   TControl* target = d->TopCard ? static_cast<TControl*>(d->TopCard) : static_cast<TControl*>(d);
   const TRect& r = target->BoundsRect();
@@ -256,7 +256,7 @@ std::string CliGame::Click(TDeck* d, bool doubleClick) {
   return {};
 }
 
-bool CliGame::Save(const std::filesystem::path& file, std::string& error) {
+bool ScriptedGame::Save(const std::filesystem::path& file, std::string& error) {
   if (records_.won) {
     error = "the game is won; there is nothing left to save";
     return false;
@@ -269,7 +269,7 @@ bool CliGame::Save(const std::filesystem::path& file, std::string& error) {
   return true;
 }
 
-bool CliGame::Open(const std::filesystem::path& file, std::string& error) {
+bool ScriptedGame::Open(const std::filesystem::path& file, std::string& error) {
   SessionSavedGameHost host(session_);
   prompts_.said.clear();
   switch (records::OpenGame(file, host, session_.board.Now())) {
@@ -286,4 +286,4 @@ bool CliGame::Open(const std::filesystem::path& file, std::string& error) {
   return false;
 }
 
-}  // namespace quillon::cli
+}  // namespace quillon

@@ -1,7 +1,8 @@
 #pragma once
 
-// The command-line tool's game: a session with silent prompts that remember their last message, the
-// moves of the move language applied through the engine's mouse model, and the table as text.
+// A game played by script: a session with silent prompts that remember their last message, the moves
+// of the move language applied through the engine's mouse model, and the table as text. quillon-cli
+// plays through it, and the solver replays its move lists through it before reporting them.
 
 #include <cstdint>
 #include <filesystem>
@@ -14,7 +15,7 @@
 #include "platform/clock.h"
 #include "platform/prompts.h"
 
-namespace quillon::cli {
+namespace quillon {
 
 // A card as the tool writes it: rank then suit ("TD"), "#" before a face-down card.
 std::string CardText(const TCard* c);
@@ -22,7 +23,7 @@ std::string CardText(const TCard* c);
 std::string TableText(const GameSession& s);
 
 // Answers every question with its default and keeps what was said, so that a refused move can be told.
-class CliPrompts final : public Prompts {
+class ScriptPrompts final : public Prompts {
  public:
   void Information(const std::string& text) override { said.push_back(text); }
   void Warning(const std::string& text) override { said.push_back(text); }
@@ -37,9 +38,9 @@ class CliPrompts final : public Prompts {
 };
 
 // Keeps the table as it was won: the game flow clears it afterwards.
-class CliRecords final : public GameRecords {
+class ScriptRecords final : public GameRecords {
  public:
-  explicit CliRecords(const GameSession*& session) : session_(session) {}
+  explicit ScriptRecords(const GameSession*& session) : session_(session) {}
   void SaveLastFinished() override;
   bool won = false;
   std::string wonTable;
@@ -53,11 +54,11 @@ class CliRecords final : public GameRecords {
 // Parses a decimal integer in lo..hi (at most 12 characters, an optional leading minus).
 bool ParseInt(const std::string& text, long long lo, long long hi, long long& value);
 
-class CliGame {
+class ScriptedGame {
  public:
-  CliGame();
-  CliGame(const CliGame&) = delete;
-  CliGame& operator=(const CliGame&) = delete;
+  ScriptedGame();
+  ScriptedGame(const ScriptedGame&) = delete;
+  ScriptedGame& operator=(const ScriptedGame&) = delete;
 
   // Loads a custom games file, so that GAME may name its games as 1000 + index.
   bool UseCustomGames(const std::filesystem::path& file, std::string& error);
@@ -92,26 +93,12 @@ class CliGame {
   // What a move can change: the journal, its cursor, the selection and the cards.
   std::string StateKey() const;
 
-  CliPrompts prompts_;
+  ScriptPrompts prompts_;
   SystemClock clock_;
   TCustomGamesList customs_;
   const GameSession* sessionRef_ = nullptr;
-  CliRecords records_;
+  ScriptRecords records_;
   GameSession session_;
 };
 
-// The tool's own depth-first search for a won game over the move language (Klondike's piles: stock,
-// waste, fan, foundations, tableau). It plays on `game` and takes every move back afterwards.
-struct SolveLimits {
-  long long maxNodes = 2'000'000;
-  double maxSeconds = 60;
-};
-struct SolveResult {
-  bool solved = false;
-  long long nodes = 0;
-  std::vector<std::string> moves;  // the winning lines, "tick" last
-  std::string problem;             // why the search stopped early, if not for its limits
-};
-SolveResult Solve(CliGame& game, const SolveLimits& limits);
-
-}  // namespace quillon::cli
+}  // namespace quillon

@@ -1,0 +1,40 @@
+#include "solver/cards.h"
+
+namespace quillon::solver {
+
+bool RuleFromCode(int code, BuildRule& rule) {
+  const int method = code & 31;
+  if (method > 4) return false;
+  switch (code - method) {
+    case 0: rule.direction = BuildRule::Up; break;
+    case 32: rule.direction = BuildRule::Down; break;
+    case 64: rule.direction = BuildRule::UpOrDown; break;
+    case 144: rule.direction = BuildRule::AnyRank; break;
+    default: return false;
+  }
+  rule.method = static_cast<BuildRule::Method>(method);
+  return true;
+}
+
+const Zobrist& Zobrist::Get() {
+  static const Zobrist keys = [] {
+    Zobrist z{};
+    uint64_t state = 0x9E3779B97F4A7C15ULL;
+    auto next = [&state] {
+      state += 0x9E3779B97F4A7C15ULL;
+      return Mix(state);
+    };
+    for (auto& row : z.pile)
+      for (auto& k : row) k = next();
+    for (auto& row : z.stock)
+      for (auto& k : row) k = next();
+    for (auto& k : z.cell) k = next();
+    for (auto& row : z.found)
+      for (auto& k : row) k = next();
+    for (auto& k : z.extra) k = next();
+    return z;
+  }();
+  return keys;
+}
+
+}  // namespace quillon::solver

@@ -1,0 +1,201 @@
+#pragma once
+
+// The generic search behind every game model: a depth-first search over copies of a compact state,
+// children tried best first, with a transposition table of canonical 64-bit state hashes. It stops
+// at a won state (winnable, with the moves that led there), when every reachable state has been seen
+// (unwinnable), or at a node, time or memory limit or a cancellation (unknown).
+//
+// A model provides:
+//   using State;                        // trivially copyable
+//   using Move;                         // trivially copyable
+//   bool Won(const State&) const;
+//   uint64_t Hash(const State&) const;  // equal for states that play alike (canonical)
+//   void Children(const State&, MoveList<Move>&) const;  // best first; one forced move where safe
+//   void Apply(State&, const Move&) const;
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace quillon::solver {
+
+enum class Verdict { Winnable, Unwinnable, Unknown };
+
+struct Limits {
+  int64_t maxNodes = 20'000'000;
+  double maxSeconds = 60;
+  std::size_t maxMemoryBytes = std::size_t{1} << 30;
+  const std::atomic<bool>* cancel = nullptr;  // set from another thread to stop the search
+};
+
+struct SearchStats {
+  int64_t nodes = 0;
+  double seconds = 0;
+  std::size_t memoryBytes = 0;  // the most the search held at once
+  bool cancelled = false;
+};
+
+template <class Move>
+struct MoveList {
+  static constexpr int kCapacity = 320;
+  Move items[kCapacity];
+  int16_t score[kCapacity];
+  int size = 0;
+  void Clear() { size = 0; }
+  void Add(const Move& m, int s) {
+    if (size < kCapacity) {
+      items[size] = m;
+      score[size] = static_cast<int16_t>(std::clamp(s, -32000, 32000));
+      ++size;
+    }
+  }
+  // Highest score first, keeping the generation order among equals.
+  void Sort() {
+    for (int i = 1; i < size; ++i) {
+      const Move m = items[i];
+      const int16_t s = score[i];
+      int j = i - 1;
+      for (; j >= 0 && score[j] < s; --j) {
+        items[j + 1] = items[j];
+        score[j + 1] = score[j];
+      }
+      items[j + 1] = m;
+      score[j + 1] = s;
+    }
+  }
+};
+
+// A set of 64-bit hashes, open addressing, doubling until the memory budget is spent.
+class HashSet {
+ public:
+  explicit HashSet(std::size_t maxBytes) : maxBytes_(maxBytes) { Resize(std::size_t{1} << 16); }
+  // True when the hash was not there and has been added; false when seen before or out of memory
+  // (full() then tells which).
+  bool Insert(uint64_t h) {
+    if (h == 0) h = 1;
+    if ((count_ + 1) * 4 > slots_.size() * 3) {
+      if (slots_.size() * 2 * sizeof(uint64_t) > maxBytes_) {
+        full_ = true;
+        return false;
+      }
+      Resize(slots_.size() * 2);
+    }
+    std::size_t i = static_cast<std::size_t>(h) & mask_;
+    while (slots_[i] != 0) {
+      if (slots_[i] == h) return false;
+      i = (i + 1) & mask_;
+    }
+    slots_[i] = h;
+    ++count_;
+    return true;
+  }
+  bool full() const { return full_; }
+  std::size_t bytes() const { return slots_.size() * sizeof(uint64_t); }
+
+ private:
+  void Resize(std::size_t n) {
+    std::vector<uint64_t> old;
+    old.swap(slots_);
+    slots_.assign(n, 0);
+    mask_ = n - 1;
+    for (uint64_t h : old) {
+      if (h == 0) continue;
+      std::size_t i = static_cast<std::size_t>(h) & mask_;
+      while (slots_[i] != 0) i = (i + 1) & mask_;
+      slots_[i] = h;
+    }
+  }
+  std::vector<uint64_t> slots_;
+  std::size_t mask_ = 0;
+  std::size_t count_ = 0;
+  std::size_t maxBytes_;
+  bool full_ = false;
+};
+
+template <class Model>
+struct SearchOutcome {
+  Verdict verdict = Verdict::Unknown;
+  std::vector<typename Model::Move> moves;
+  SearchStats stats;
+};
+
+template <class Model>
+SearchOutcome<Model> DepthFirstSearch(const Model& model, const typename Model::State& start, const Limits& limits) {
+  using State = typename Model::State;
+  using Move = typename Model::Move;
+  struct Frame {
+    State state;
+    MoveList<Move> children;
+    int next = 0;
+  };
+  SearchOutcome<Model> out;
+  const auto t0 = std::chrono::steady_clock::now();
+  auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); };
+  // Frames are reused from one branch to the next; the stack grows only when the search goes deeper.
+  std::vector<std::unique_ptr<Frame>> stack;
+  int depth = 0;
+  auto frame = [&](int d) -> Frame& {
+    while (static_cast<int>(stack.size()) <= d) stack.push_back(std::make_unique<Frame>());
+    return *stack[static_cast<std::size_t>(d)];
+  };
+  const std::size_t frameBytes = sizeof(Frame);
+  HashSet seen(limits.maxMemoryBytes > 64 * frameBytes ? limits.maxMemoryBytes / 2 : limits.maxMemoryBytes);
+
+  auto finish = [&](Verdict v) {
+    out.verdict = v;
+    out.stats.seconds = elapsed();
+    out.stats.memoryBytes = std::max(out.stats.memoryBytes, seen.bytes() + stack.size() * frameBytes);
+    return out;
+  };
+  auto enter = [&](const State& s) -> bool {  // false when the state needs no search
+    if (!seen.Insert(model.Hash(s))) return false;
+    Frame& f = frame(depth);
+    f.state = s;
+    f.next = 0;
+    model.Children(f.state, f.children);
+    return true;
+  };
+
+  if (model.Won(start)) return finish(Verdict::Winnable);
+  enter(start);
+  for (;;) {
+    Frame& f = frame(depth);
+    if (f.next >= f.children.size) {
+      if (depth == 0) return finish(seen.full() ? Verdict::Unknown : Verdict::Unwinnable);
+      --depth;
+      continue;
+    }
+    const Move m = f.children.items[f.next++];
+    ++out.stats.nodes;
+    if ((out.stats.nodes & 1023) == 0) {
+      out.stats.memoryBytes = std::max(out.stats.memoryBytes, seen.bytes() + stack.size() * frameBytes);
+      if (limits.cancel && limits.cancel->load(std::memory_order_relaxed)) {
+        out.stats.cancelled = true;
+        return finish(Verdict::Unknown);
+      }
+      if (elapsed() > limits.maxSeconds || out.stats.memoryBytes > limits.maxMemoryBytes)
+        return finish(Verdict::Unknown);
+    }
+    if (out.stats.nodes >= limits.maxNodes) return finish(Verdict::Unknown);
+    State child = f.state;
+    model.Apply(child, m);
+    if (model.Won(child)) {
+      for (int d = 0; d <= depth; ++d) {
+        const Frame& g = *stack[static_cast<std::size_t>(d)];
+        out.moves.push_back(g.children.items[g.next - 1]);
+      }
+      return finish(Verdict::Winnable);
+    }
+    ++depth;
+    if (!enter(child)) {
+      --depth;
+      if (seen.full()) return finish(Verdict::Unknown);
+    }
+  }
+}
+
+}  // namespace quillon::solver

@@ -1,0 +1,244 @@
+#include "solver/tableau_model.h"
+
+#include <algorithm>
+
+namespace quillon::solver {
+
+namespace {
+
+// Move priorities: the search tries the higher first.
+constexpr int kToFoundation = 900;
+constexpr int kUncover = 700;
+constexpr int kEmptiesColumn = 600;
+constexpr int kFeedsFoundation = 550;
+constexpr int kCellToColumn = 500;
+constexpr int kWasteToColumn = 450;
+constexpr int kBuild = 300;
+constexpr int kStockClick = 250;
+constexpr int kToEmptyColumn = 150;
+constexpr int kToCell = 120;
+constexpr int kSplitsRun = 100;
+constexpr int kRedeal = 50;
+constexpr int kFromFoundation = 20;
+
+uint64_t Bit(Card c) { return uint64_t{1} << IndexOf(c); }
+
+}  // namespace
+
+TableauModel::TableauModel(const TableauRules& rules) : rules_(rules) {
+  for (int s = 0; s < 4; ++s)
+    for (int r = 1; r <= 13; ++r) {
+      const Card lower = MakeCard(s, r);
+      for (int s2 = 0; s2 < 4; ++s2)
+        for (int r2 = 1; r2 <= 13; ++r2)
+          if (rules_.build.Fits(lower, MakeCard(s2, r2))) fitsOn_[IndexOf(lower)] |= Bit(MakeCard(s2, r2));
+    }
+}
+
+uint64_t TableauModel::Hash(const State& s) const {
+  const Zobrist& z = Zobrist::Get();
+  uint64_t h = 0;
+  for (int p = 0; p < rules_.columns; ++p) {
+    uint64_t col = 0x51ED27ULL;
+    const Card* c = s.piles.Begin(p);
+    for (int i = 0, n = s.piles.Size(p); i < n; ++i) col ^= z.pile[i][KeyOf(c[i])];
+    h += Mix(col);  // columns are interchangeable: their keys add up
+  }
+  for (int p = rules_.columns; p < Stock(); ++p)
+    if (!s.piles.Empty(p)) h += z.cell[KeyOf(s.piles.Top(p))];
+  if (rules_.stock) {
+    for (int i = 0, n = s.piles.Size(Stock()); i < n; ++i) h ^= z.stock[i][KeyOf(s.piles.Begin(Stock())[i])];
+    for (int i = 0, n = s.piles.Size(Waste()); i < n; ++i)
+      h ^= z.pile[i][KeyOf(s.piles.Begin(Waste())[i])] * 3;
+    if (rules_.redeals >= 0) h ^= z.extra[s.redeals];
+  }
+  for (int u = 0; u < 4; ++u) h ^= z.found[u][s.found[u]];
+  return h;
+}
+
+bool TableauModel::SafeToFoundation(const State& s, Card c) const {
+  uint64_t home = 0;
+  for (int u = 0; u < 4; ++u)
+    for (int r = 1; r <= s.found[u]; ++r) home |= Bit(MakeCard(u, r));
+  if (!rules_.fromFoundations) return (fitsOn_[IndexOf(c)] & ~home) == 0;
+  // Cards can come back: safe only when every lower card is home, so nothing could come back to use it.
+  for (int u = 0; u < 4; ++u)
+    if (s.found[u] + 1 < RankOf(c)) return false;
+  return true;
+}
+
+bool TableauModel::Links(Card lower, Card upper) const {
+  switch (rules_.groups) {
+    case TableauRules::Single: return rules_.build.Fits(lower, upper);
+    case TableauRules::Linked: return rules_.groupRule.Fits(lower, upper);
+    case TableauRules::AnyGroup: return !IsDown(lower) && !IsDown(upper);
+  }
+  return false;
+}
+
+int TableauModel::GroupLimit(const State& s, int from, int to) const {
+  if (rules_.groups != TableauRules::Single) return 52;
+  if (!rules_.supermove) return 1;
+  int cells = 0, columns = 0;
+  for (int p = rules_.columns; p < Stock(); ++p) cells += s.piles.Empty(p);
+  if (rules_.columnsAreFreeSpaces)
+    for (int p = 0; p < rules_.columns; ++p) columns += p != from && p != to && s.piles.Empty(p);
+  return (cells + 1) << std::min(columns, 20);
+}
+
+int TableauModel::Liftable(const State& s, int column) const {
+  const int n = s.piles.Size(column);
+  if (n == 0 || IsDown(s.piles.Top(column))) return 0;
+  int k = 1;
+  while (k < n && Links(s.piles.FromTop(column, k + 1), s.piles.FromTop(column, k))) ++k;
+  if (rules_.groups == TableauRules::Single) k = std::min(k, GroupLimit(s, column, -1));
+  return k;
+}
+
+void TableauModel::AddColumnMoves(const State& s, int from, MoveList<Move>& out) const {
+  const int n = s.piles.Size(from);
+  const int lift = Liftable(s, from);
+  if (lift == 0) return;
+  if (!rules_.aceToTableau && RankOf(s.piles.Top(from)) == 1) return;
+  bool triedEmpty = false;
+  for (int to = 0; to < rules_.columns; ++to) {
+    if (to == from) continue;
+    const bool empty = s.piles.Empty(to);
+    if (empty) {
+      if (triedEmpty || rules_.fillEmpty == 0) continue;
+      triedEmpty = true;  // empty columns are interchangeable
+    }
+    const int limit = std::min(lift, GroupLimit(s, from, to));
+    for (int k = 1; k <= limit; ++k) {
+      const Card bottom = s.piles.FromTop(from, k);
+      if (empty) {
+        if (k == n) break;  // the whole column into an empty one changes nothing
+        if (rules_.fillEmpty > 0 && RankOf(bottom) != rules_.fillEmpty) continue;
+      } else if (!rules_.build.Fits(s.piles.Top(to), bottom)) {
+        continue;
+      }
+      int score = empty ? kToEmptyColumn : kBuild;
+      if (k < n) {
+        const Card under = s.piles.FromTop(from, k + 1);
+        if (IsDown(under))
+          score = kUncover + (n - k);
+        else if (s.found[SuitOf(under)] + 1 == RankOf(under))
+          score = std::max(score, kFeedsFoundation);
+        else if (Links(under, bottom))
+          score = kSplitsRun;
+      } else {
+        score = kEmptiesColumn;
+      }
+      out.Add({static_cast<uint8_t>(from), static_cast<uint8_t>(to), static_cast<uint8_t>(k)}, score);
+    }
+  }
+  // The top card into a free cell (the cells are interchangeable: the first empty one).
+  for (int c = rules_.columns; c < Stock(); ++c)
+    if (s.piles.Empty(c)) {
+      int score = kToCell;
+      if (n > 1) {
+        const Card under = s.piles.FromTop(from, 2);
+        if (!IsDown(under) && s.found[SuitOf(under)] + 1 == RankOf(under)) score += 300;
+        if (IsDown(under)) score += 200;
+      }
+      out.Add({static_cast<uint8_t>(from), static_cast<uint8_t>(c), 1}, score);
+      break;
+    }
+}
+
+void TableauModel::Children(const State& s, MoveList<Move>& out) const {
+  out.Clear();
+  // The tops that can be played: columns, cells and the waste.
+  int tops[kMaxPiles];
+  int nTops = 0;
+  for (int p = 0; p < Stock(); ++p)
+    if (!s.piles.Empty(p) && !IsDown(s.piles.Top(p))) tops[nTops++] = p;
+  if (rules_.stock && !s.piles.Empty(Waste())) tops[nTops++] = Waste();
+
+  for (int i = 0; i < nTops; ++i) {
+    const Card c = s.piles.Top(tops[i]);
+    if (s.found[SuitOf(c)] + 1 == RankOf(c) && SafeToFoundation(s, c)) {
+      out.Add({static_cast<uint8_t>(tops[i]), static_cast<uint8_t>(kFoundation + SuitOf(c)), 1}, kToFoundation);
+      return;  // a safe move to the foundations is made at once
+    }
+  }
+  for (int i = 0; i < nTops; ++i) {
+    const Card c = s.piles.Top(tops[i]);
+    if (s.found[SuitOf(c)] + 1 == RankOf(c))
+      out.Add({static_cast<uint8_t>(tops[i]), static_cast<uint8_t>(kFoundation + SuitOf(c)), 1}, kToFoundation);
+  }
+  for (int p = 0; p < rules_.columns; ++p) AddColumnMoves(s, p, out);
+
+  // Single cards from the cells and the waste onto the columns, and from the waste into a cell.
+  auto addSingle = [&](int from, int baseScore) {
+    const Card c = s.piles.Top(from);
+    if (!rules_.aceToTableau && RankOf(c) == 1) return;
+    bool triedEmpty = false;
+    for (int to = 0; to < rules_.columns; ++to) {
+      if (s.piles.Empty(to)) {
+        if (triedEmpty || rules_.fillEmpty == 0 || (rules_.fillEmpty > 0 && RankOf(c) != rules_.fillEmpty)) continue;
+        triedEmpty = true;
+        out.Add({static_cast<uint8_t>(from), static_cast<uint8_t>(to), 1}, baseScore - 250);
+      } else if (rules_.build.Fits(s.piles.Top(to), c)) {
+        out.Add({static_cast<uint8_t>(from), static_cast<uint8_t>(to), 1}, baseScore);
+      }
+    }
+  };
+  for (int p = rules_.columns; p < Stock(); ++p)
+    if (!s.piles.Empty(p)) addSingle(p, kCellToColumn);
+  if (rules_.stock) {
+    if (!s.piles.Empty(Waste())) {
+      addSingle(Waste(), kWasteToColumn);
+      for (int c = rules_.columns; c < Stock(); ++c)
+        if (s.piles.Empty(c)) {
+          out.Add({static_cast<uint8_t>(Waste()), static_cast<uint8_t>(c), 1}, kToCell - 10);
+          break;
+        }
+    }
+    if (!s.piles.Empty(Stock()))
+      out.Add({static_cast<uint8_t>(Stock()), static_cast<uint8_t>(Waste()), 0}, kStockClick);
+    else if (!s.piles.Empty(Waste()) && s.redeals != 0)
+      out.Add({static_cast<uint8_t>(Waste()), static_cast<uint8_t>(Stock()), 0}, kRedeal);
+  }
+  if (rules_.fromFoundations)
+    for (int u = 0; u < 4; ++u) {
+      if (s.found[u] < 2) continue;  // an Ace never leaves its foundation
+      const Card c = MakeCard(u, s.found[u]);
+      bool triedEmpty = false;
+      for (int to = 0; to < rules_.columns; ++to) {
+        if (s.piles.Empty(to)) {
+          if (triedEmpty || rules_.fillEmpty == 0 || (rules_.fillEmpty > 0 && RankOf(c) != rules_.fillEmpty)) continue;
+          triedEmpty = true;
+        } else if (!rules_.build.Fits(s.piles.Top(to), c)) {
+          continue;
+        }
+        out.Add({static_cast<uint8_t>(kFoundation + u), static_cast<uint8_t>(to), 1}, kFromFoundation);
+      }
+    }
+  out.Sort();
+}
+
+void TableauModel::Apply(State& s, const Move& m) const {
+  if (m.count == 0) {
+    if (m.from == Stock()) {  // a stock click turns cards onto the waste
+      for (int i = 0; i < rules_.cardsOnClick && !s.piles.Empty(Stock()); ++i) s.piles.Push(Waste(), s.piles.Pop(Stock()));
+    } else {  // the waste turned over becomes the stock
+      while (!s.piles.Empty(Waste())) s.piles.Push(Stock(), s.piles.Pop(Waste()));
+      if (s.redeals != 255) --s.redeals;
+    }
+    return;
+  }
+  if (m.to >= kFoundation) {
+    s.piles.Pop(m.from);
+    ++s.found[m.to - kFoundation];
+  } else if (m.from >= kFoundation) {
+    const int u = m.from - kFoundation;
+    s.piles.Push(m.to, MakeCard(u, s.found[u]--));
+  } else {
+    s.piles.MoveGroup(m.from, m.to, m.count);
+  }
+  // A column's new top card turns face up.
+  if (m.from < rules_.columns && !s.piles.Empty(m.from)) s.piles.FromTop(m.from, 1) &= static_cast<Card>(~kFaceDown);
+}
+
+}  // namespace quillon::solver

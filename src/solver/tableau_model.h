@@ -1,0 +1,76 @@
+#pragma once
+
+// The solver's model of the games built from the universal pile builders with one pack: tableau
+// columns, free cells, a stock with its waste and four foundations building up in suit from the Ace
+// (FreeCell and its variants, HardCell's face-down cards, Klondike with its redeals and three-card
+// stock, the Russian family). The rule values are those the builders read.
+
+#include <cstdint>
+#include <string>
+
+#include "solver/cards.h"
+#include "solver/packed_piles.h"
+#include "solver/search.h"
+
+namespace quillon::solver {
+
+struct TableauRules {
+  int columns = 8;
+  int cells = 0;
+  bool stock = false;
+  int cardsOnClick = 1;
+  int redeals = 0;  // redeals left; -1 without limit
+  BuildRule build;  // the tableau's Rule
+  // How groups move: one card at a time (groups through the free spaces when supermove is on),
+  // groups linked by the group rule, or any face-up group.
+  enum Groups : uint8_t { Single, Linked, AnyGroup } groups = Single;
+  bool supermove = false;         // groups of single-card games move through the free spaces
+  bool columnsAreFreeSpaces = false;  // empty columns count for the supermove
+  BuildRule groupRule;
+  int fillEmpty = -1;              // 0 never, -1 any card or group, else the rank a group must start with
+  bool aceToTableau = true;        // false: no move whose top card is an Ace goes to the tableau
+  bool fromFoundations = false;    // cards may go back from the foundations
+};
+
+class TableauModel {
+ public:
+  static constexpr int kMaxPiles = 24;
+  static constexpr int kFoundation = 100;  // + suit, as a move's source or target
+
+  struct State {
+    PackedPiles<52, kMaxPiles> piles;
+    uint8_t found[4] = {};  // cards on each suit's foundation
+    uint8_t redeals = 0;    // redeals left (255 without limit)
+  };
+  struct Move {
+    uint8_t from = 0, to = 0, count = 0;
+  };
+
+  explicit TableauModel(const TableauRules& rules);
+
+  int Stock() const { return rules_.columns + rules_.cells; }
+  int Waste() const { return Stock() + 1; }
+  bool IsColumn(int p) const { return p < rules_.columns; }
+  bool IsCell(int p) const { return p >= rules_.columns && p < Stock(); }
+  const TableauRules& rules() const { return rules_; }
+
+  bool Won(const State& s) const { return s.found[0] + s.found[1] + s.found[2] + s.found[3] == 52; }
+  uint64_t Hash(const State& s) const;
+  void Children(const State& s, MoveList<Move>& out) const;
+  void Apply(State& s, const Move& m) const;
+
+ private:
+  // Whether a card may go to its foundation and never be missed on the tableau.
+  bool SafeToFoundation(const State& s, Card c) const;
+  // The most cards a group move may carry onto `to` (one of the free spaces may be the target).
+  int GroupLimit(const State& s, int from, int to) const;
+  // How many top cards of the column form a group that may be lifted.
+  int Liftable(const State& s, int column) const;
+  bool Links(Card lower, Card upper) const;
+  void AddColumnMoves(const State& s, int from, MoveList<Move>& out) const;
+
+  TableauRules rules_;
+  uint64_t fitsOn_[64] = {};  // per card index: the cards that may be placed on it
+};
+
+}  // namespace quillon::solver

@@ -1,0 +1,144 @@
+// The solver over real deals: known verdicts per game with their kept winning move lists replayed
+// through the engine, a proven loss, its limits and its cancellation.
+#include <atomic>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "games/scripted_game.h"
+#include "solver/solver.h"
+
+namespace quillon::solver {
+namespace {
+
+struct Deal {
+  const char* game;
+  const char* shuffle;
+  Verdict verdict;
+};
+
+std::vector<std::string> ReadMoves(const std::string& name) {
+  std::ifstream in(std::string(QUILLON_TEST_DATA_DIR) + "/solver/" + name);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '#') lines.push_back(line);
+  return lines;
+}
+
+class Dealt {
+ public:
+  Dealt(const char* game, const char* shuffle) {
+    std::string error;
+    EXPECT_TRUE(game_.Deal(game, shuffle, error)) << error;
+    EXPECT_TRUE(fresh_.Deal(game, shuffle, error)) << error;
+  }
+  Result Solve(const Limits& limits) { return SolveChecked(game_, fresh_, limits); }
+  ScriptedGame& game() { return game_; }
+  ScriptedGame& fresh() { return fresh_; }
+
+ private:
+  ScriptedGame game_, fresh_;
+};
+
+Limits Quick() {
+  Limits l;
+  l.maxSeconds = 30;
+  return l;
+}
+
+class KnownDeals : public ::testing::TestWithParam<Deal> {};
+
+// The kept list wins through the engine, and the solver finds the same verdict with a list of its own
+// that also wins (SolveChecked replays it before answering).
+TEST_P(KnownDeals, VerdictAndWinningListReplay) {
+  const Deal d = GetParam();
+  Dealt dealt(d.game, d.shuffle);
+  const Result r = dealt.Solve(Quick());
+  EXPECT_EQ(r.verdict, d.verdict) << r.note;
+  if (d.verdict != Verdict::Winnable) return;
+  EXPECT_EQ(r.moves.back(), "tick");
+  ScriptedGame replay;
+  std::string error;
+  ASSERT_TRUE(replay.Deal(d.game, d.shuffle, error)) << error;
+  const std::vector<std::string> kept = ReadMoves(std::string(d.game) + "_" + d.shuffle + ".moves");
+  ASSERT_FALSE(kept.empty());
+  EXPECT_EQ(CheckMoves(replay, kept), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Solver, KnownDeals,
+                         ::testing::Values(Deal{"32", "1", Verdict::Winnable},    // FreeCell
+                                           Deal{"459", "2", Verdict::Winnable},   // Relaxed Freecell
+                                           Deal{"466", "2", Verdict::Winnable},   // Three Cells
+                                           Deal{"467", "2", Verdict::Winnable},   // Two Cells
+                                           Deal{"467", "1", Verdict::Unwinnable}, // Two Cells, proven lost
+                                           Deal{"487", "1", Verdict::Winnable},   // HardCell, face-down cards
+                                           Deal{"519", "2", Verdict::Winnable},   // Brave Freecell
+                                           Deal{"108", "2", Verdict::Winnable},   // Klondike, three cards, redeals
+                                           Deal{"514", "1", Verdict::Winnable},   // Open Yukon
+                                           Deal{"531", "1", Verdict::Winnable}),  // Moosehide
+                         [](const auto& info) {
+                           return std::string("game") + info.param.game + "_" + info.param.shuffle;
+                         });
+
+TEST(Solver, ReplayRefusesAListThatDoesNotWin) {
+  Dealt dealt("32", "1");
+  std::vector<std::string> moves = ReadMoves("32_1.moves");
+  moves.erase(moves.end() - 10, moves.end());
+  EXPECT_EQ(CheckMoves(dealt.fresh(), moves), "the moves do not win the game");
+  ScriptedGame other;
+  std::string error;
+  ASSERT_TRUE(other.Deal("32", "2", error));
+  EXPECT_NE(CheckMoves(other, ReadMoves("32_1.moves")).find("move "), std::string::npos);
+}
+
+// Klondike shuffle 1 is lost, but only after millions of positions: every limit stops it first.
+TEST(Solver, LimitsStopTheSearchWithUnknown) {
+  Dealt dealt("108", "1");
+  Limits nodes;
+  nodes.maxNodes = 5000;
+  Result r = dealt.Solve(nodes);
+  EXPECT_EQ(r.verdict, Verdict::Unknown);
+  EXPECT_LE(r.stats.nodes, 5000);
+
+  Limits time;
+  time.maxSeconds = 0.2;
+  r = dealt.Solve(time);
+  EXPECT_EQ(r.verdict, Verdict::Unknown);
+  EXPECT_LT(r.stats.seconds, 2.0);
+
+  Limits memory;
+  memory.maxMemoryBytes = std::size_t{2} << 20;
+  r = dealt.Solve(memory);
+  EXPECT_EQ(r.verdict, Verdict::Unknown);
+  EXPECT_LE(r.stats.memoryBytes, std::size_t{3} << 20);
+}
+
+TEST(Solver, CancellationFromAnotherThreadStopsTheSearch) {
+  Dealt dealt("108", "1");
+  std::atomic<bool> cancel{false};
+  Limits l;
+  l.cancel = &cancel;
+  std::thread stopper([&cancel] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    cancel = true;
+  });
+  const Result r = dealt.Solve(l);
+  stopper.join();
+  EXPECT_EQ(r.verdict, Verdict::Unknown);
+  EXPECT_TRUE(r.stats.cancelled);
+  EXPECT_LT(r.stats.seconds, 5.0);
+}
+
+TEST(Solver, GamesWithoutAModelAreNamed) {
+  Dealt dealt("181", "1");  // Spider
+  EXPECT_NE(Unsupported(dealt.game().session()), "");
+  const Result r = dealt.Solve(Quick());
+  EXPECT_EQ(r.verdict, Verdict::Unknown);
+  EXPECT_NE(r.note, "");
+}
+
+}  // namespace
+}  // namespace quillon::solver
