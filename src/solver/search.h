@@ -12,6 +12,7 @@
 //   uint64_t Hash(const State&) const;  // equal for states that play alike (canonical)
 //   void Children(const State&, MoveList<Move>&) const;  // best first; one forced move where safe
 //   void Apply(State&, const Move&) const;
+//   int Score(const State&) const;      // for the best-first search: higher looks closer to a win
 
 #include <algorithm>
 #include <atomic>
@@ -37,6 +38,7 @@ struct SearchStats {
   double seconds = 0;
   std::size_t memoryBytes = 0;  // the most the search held at once
   bool cancelled = false;
+  bool outOfMemory = false;  // stopped by the memory limit
 };
 
 template <class Move>
@@ -177,8 +179,8 @@ SearchOutcome<Model> DepthFirstSearch(const Model& model, const typename Model::
         out.stats.cancelled = true;
         return finish(Verdict::Unknown);
       }
-      if (elapsed() > limits.maxSeconds || out.stats.memoryBytes > limits.maxMemoryBytes)
-        return finish(Verdict::Unknown);
+      if (out.stats.memoryBytes > limits.maxMemoryBytes) out.stats.outOfMemory = true;
+      if (elapsed() > limits.maxSeconds || out.stats.outOfMemory) return finish(Verdict::Unknown);
     }
     if (out.stats.nodes >= limits.maxNodes) return finish(Verdict::Unknown);
     State child = f.state;
@@ -193,9 +195,105 @@ SearchOutcome<Model> DepthFirstSearch(const Model& model, const typename Model::
     ++depth;
     if (!enter(child)) {
       --depth;
-      if (seen.full()) return finish(Verdict::Unknown);
+      if (seen.full()) {
+        out.stats.outOfMemory = true;
+        return finish(Verdict::Unknown);
+      }
     }
   }
+}
+
+// Best first: the open position that scores highest is expanded next (less the moves it took to
+// get there, so that shorter ways win ties). Every position reached is kept with the move that made
+// it, so it finds short, direct wins where the depth-first search may wander; it costs memory, and
+// it too proves a loss when nothing is left open.
+template <class Model>
+SearchOutcome<Model> BestFirstSearch(const Model& model, const typename Model::State& start, const Limits& limits) {
+  using State = typename Model::State;
+  using Move = typename Model::Move;
+  struct Node {
+    State state;
+    uint32_t parent;
+    Move move;
+  };
+  struct Open {
+    int32_t score;
+    uint32_t node;
+    bool operator<(const Open& o) const { return score < o.score || (score == o.score && node < o.node); }
+  };
+  SearchOutcome<Model> out;
+  const auto t0 = std::chrono::steady_clock::now();
+  auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); };
+  std::vector<Node> nodes;
+  std::vector<Open> open;  // a binary heap
+  HashSet seen(limits.maxMemoryBytes / 4);
+  MoveList<Move> children;
+  std::vector<uint16_t> depth;
+  auto bytes = [&] {
+    return seen.bytes() + nodes.capacity() * sizeof(Node) + open.capacity() * sizeof(Open) +
+           depth.capacity() * sizeof(uint16_t);
+  };
+  auto finish = [&](Verdict v) {
+    out.verdict = v;
+    out.stats.seconds = elapsed();
+    out.stats.memoryBytes = std::max(out.stats.memoryBytes, bytes());
+    return out;
+  };
+  auto push = [&](const State& s, uint32_t parent, const Move& m, int d) {
+    nodes.push_back({s, parent, m});
+    depth.push_back(static_cast<uint16_t>(std::min(d, 65535)));
+    open.push_back({model.Score(s) - d, static_cast<uint32_t>(nodes.size() - 1)});
+    std::push_heap(open.begin(), open.end());
+  };
+  auto path = [&](uint32_t n) {
+    for (; n != 0; n = nodes[n].parent) out.moves.push_back(nodes[n].move);
+    std::reverse(out.moves.begin(), out.moves.end());
+  };
+
+  if (model.Won(start)) return finish(Verdict::Winnable);
+  seen.Insert(model.Hash(start));
+  push(start, 0, Move{}, 0);
+  while (!open.empty()) {
+    std::pop_heap(open.begin(), open.end());
+    const uint32_t n = open.back().node;
+    open.pop_back();
+    const State s = nodes[n].state;
+    const int d = depth[n] + 1;
+    model.Children(s, children);
+    for (int i = 0; i < children.size; ++i) {
+      ++out.stats.nodes;
+      if ((out.stats.nodes & 1023) == 0) {
+        out.stats.memoryBytes = std::max(out.stats.memoryBytes, bytes());
+        if (limits.cancel && limits.cancel->load(std::memory_order_relaxed)) {
+          out.stats.cancelled = true;
+          return finish(Verdict::Unknown);
+        }
+        // The vectors double: stop before the next doubling would pass the limit.
+        if (out.stats.memoryBytes + nodes.capacity() * sizeof(Node) > limits.maxMemoryBytes) {
+          out.stats.outOfMemory = true;
+          return finish(Verdict::Unknown);
+        }
+        if (elapsed() > limits.maxSeconds) return finish(Verdict::Unknown);
+      }
+      if (out.stats.nodes >= limits.maxNodes) return finish(Verdict::Unknown);
+      State child = s;
+      model.Apply(child, children.items[i]);
+      if (!seen.Insert(model.Hash(child))) {
+        if (seen.full()) {
+          out.stats.outOfMemory = true;
+          return finish(Verdict::Unknown);
+        }
+        continue;
+      }
+      if (model.Won(child)) {
+        path(n);
+        out.moves.push_back(children.items[i]);
+        return finish(Verdict::Winnable);
+      }
+      push(child, n, children.items[i], d);
+    }
+  }
+  return finish(Verdict::Unwinnable);
 }
 
 }  // namespace quillon::solver

@@ -165,6 +165,24 @@ std::vector<std::string> TableauLines(const TableauModel& m, const TableauLayout
   return lines;
 }
 
+// Best first, for short wins found fast; when its memory runs out, depth first for the time and nodes
+// left, which needs little memory to go on to the end.
+template <class Model>
+SearchOutcome<Model> Search(const Model& model, const typename Model::State& start, const Limits& limits) {
+  Limits first = limits;
+  first.maxMemoryBytes = limits.maxMemoryBytes / 2;
+  SearchOutcome<Model> r = BestFirstSearch(model, start, first);
+  if (r.verdict != Verdict::Unknown || !r.stats.outOfMemory) return r;
+  Limits rest = limits;
+  rest.maxSeconds = limits.maxSeconds - r.stats.seconds;
+  rest.maxNodes = limits.maxNodes - r.stats.nodes;
+  SearchOutcome<Model> deep = DepthFirstSearch(model, start, rest);
+  deep.stats.nodes += r.stats.nodes;
+  deep.stats.seconds += r.stats.seconds;
+  deep.stats.memoryBytes = std::max(deep.stats.memoryBytes, r.stats.memoryBytes);
+  return deep;
+}
+
 }  // namespace
 
 const char* VerdictText(Verdict v) {
@@ -192,7 +210,7 @@ Result SolveTable(const GameSession& s, const Limits& limits) {
   const TableauModel model(rules);
   const TableauLayout layout = LayoutOf(s, rules);
   const TableauModel::State start = ReadTable(model, layout);
-  const SearchOutcome<TableauModel> found = DepthFirstSearch(model, start, limits);
+  const SearchOutcome<TableauModel> found = Search(model, start, limits);
   out.verdict = found.verdict;
   out.stats = found.stats;
   if (found.verdict == Verdict::Winnable) out.moves = TableauLines(model, layout, start, found.moves);

@@ -218,6 +218,31 @@ void TableauModel::Children(const State& s, MoveList<Move>& out) const {
   out.Sort();
 }
 
+int TableauModel::Score(const State& s) const {
+  int score = 0;
+  for (int u = 0; u < 4; ++u) score += 60 * s.found[u];
+  for (int p = 0; p < rules_.columns; ++p) {
+    const int n = s.piles.Size(p);
+    if (n == 0) {
+      score += rules_.fillEmpty == 0 ? 0 : 25;
+      continue;
+    }
+    const Card* c = s.piles.Begin(p);
+    int lowest = 14;
+    for (int i = 0; i < n; ++i) {
+      if (IsDown(c[i])) {
+        score -= 12;
+      } else if (RankOf(c[i]) > lowest) {
+        score -= 6;  // buried under it is a lower card that must come out first
+      }
+      if (i > 0 && !rules_.build.Fits(c[i - 1], c[i])) score -= 2;
+      lowest = std::min(lowest, RankOf(c[i]));
+    }
+  }
+  for (int p = rules_.columns; p < Stock(); ++p) score += s.piles.Empty(p) ? 10 : 0;
+  return score;
+}
+
 void TableauModel::Apply(State& s, const Move& m) const {
   if (m.count == 0) {
     if (m.from == Stock()) {  // a stock click turns cards onto the waste

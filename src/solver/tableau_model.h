@@ -58,6 +58,9 @@ class TableauModel {
   uint64_t Hash(const State& s) const;
   void Children(const State& s, MoveList<Move>& out) const;
   void Apply(State& s, const Move& m) const;
+  // Higher for tables closer to a win: cards home, few cards buried under higher ones or face down,
+  // free cells and columns.
+  int Score(const State& s) const;
 
  private:
   // Whether a card may go to its foundation and never be missed on the tableau.
