@@ -27,6 +27,13 @@ void ApplyInterfaceStyle(SettingsBackend& store) {
   if (!name.isEmpty()) QApplication::setStyle(name);
 }
 
+void UseInterfaceStyle(SettingsBackend& store, const QString& name) {
+  const QString available = AvailableName(name);
+  if (available.isEmpty()) return;
+  store.Write("Cards", "InterfaceStyle", available.toStdString());
+  QApplication::setStyle(available);
+}
+
 QString RunningStyleName() {
   const QString running = QApplication::style() ? QApplication::style()->name() : QString();
   const QString name = AvailableName(running);

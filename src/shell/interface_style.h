@@ -11,6 +11,8 @@ class SettingsBackend;
 void ApplyInterfaceStyle(SettingsBackend& store);
 // Whether the player chose a style.
 bool InterfaceStyleChosen(SettingsBackend& store);
+// Uses the style now and stores it for the next start.
+void UseInterfaceStyle(SettingsBackend& store, const QString& name);
 // The name of the style in use, as the style list spells it.
 QString RunningStyleName();
 

@@ -1,5 +1,6 @@
 // Quillon: start-up, the single-instance rule and the command line.
 #include <QApplication>
+#include <QProcess>
 #include <QElapsedTimer>
 #include <QTimer>
 
@@ -8,6 +9,7 @@
 
 #include "config/settings.h"
 #include "shell/interface_style.h"
+#include "shell/language.h"
 #include "shell/main_window.h"
 #include "shell/paths.h"
 #include "shell/qt_settings_backend.h"
@@ -41,6 +43,7 @@ int main(int argc, char* argv[]) {
   }
 
   ApplyInterfaceStyle(store);
+  ReadLanguageExtension(store, LanguageFileOf(QCoreApplication::applicationFilePath()));
 
   // A stop request is heard from the start: one that arrives while start-up shows a message (a
   // damaged statistics file, say) dismisses it, and the program ends before anything is written.
@@ -73,5 +76,11 @@ int main(int argc, char* argv[]) {
     });
   }
   QTimer::singleShot(0, &window, &TMain_F::DeferredStart);
-  return app.exec();
+  const int result = app.exec();
+  if (window.RestartRequested()) {
+    // The new instance must find the lock free.
+    instance.Release();
+    QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
+  }
+  return result;
 }

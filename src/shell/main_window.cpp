@@ -149,6 +149,7 @@ TMain_F::TMain_F(AppPaths paths, SettingsBackend& store, const QStringList& argu
   TBoard& board = session_->board;
   board.OnPileInfoChange = TBoardEvent([this](TDeck*) { PlacePileInfo(); });
   resize(std::min(1000, WorkArea().Width), std::min(720, WorkArea().Height));
+  PlaceWindowAtStart();
   appearance_ = std::make_unique<TableAppearance>(settings_, *session_, *view_,
                                                   PictureFolders::In(paths_.ProgramFolder, paths_.DataFolder), &customs_);
   connect(cardSets_.get(), &CardSetController::cardSizeChanged, appearance_.get(), &TableAppearance::CardSizeChanged);
@@ -182,6 +183,16 @@ void TMain_F::LoadSettings() {
     damaged_.Keep(groupsFile);
   coord_.LoadCoord(CoordFile().toStdString(),
                    WorkArea());
+}
+
+void TMain_F::PlaceWindowAtStart() {
+  if (!settings_.Bool("SaveWindowPosition")) return;
+  // Another number of monitors, or a place no screen shows any more: the work area's origin.
+  const TRect area = WorkArea();
+  QPoint at(settings_.Int("FormLeft"), settings_.Int("FormTop"));
+  if (settings_.Int("MonitorCount") != QGuiApplication::screens().size() || !QGuiApplication::screenAt(at))
+    at = QPoint(area.Left, area.Top);
+  move(at);
 }
 
 double TMain_F::Today() const { return std::floor(const_cast<SystemClock&>(clock_).Now()); }
@@ -986,6 +997,11 @@ void TMain_F::RunCloseSequence() {
       clock_.Now());
   store_.Write("Players", "Active_Player", std::to_string(players_.Player_Index));
   settings_.SetBool("RunMaximized", isMaximized());
+  if (!isMaximized() && !isFullScreen()) {
+    settings_.SetInt("FormLeft", pos().x());
+    settings_.SetInt("FormTop", pos().y());
+  }
+  settings_.SetInt("MonitorCount", static_cast<int>(QGuiApplication::screens().size()));
   if (!isMaximized()) StoreWindowPlacement(s.GameType);
   settings_.SetInt("Game", s.GameType);
   settings_.SetString("Version", "2.4");

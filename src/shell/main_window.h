@@ -29,6 +29,7 @@
 #include "shell/paths.h"
 #include "shell/qt_prompts.h"
 #include "shell/commands.h"
+#include "shell/language.h"
 #include "shell/main_tool_bar.h"
 #include "shell/options/options_page.h"
 #include "shell/sequence_dialogs.h"
@@ -123,6 +124,15 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   void SetToolbarLook(ToolbarLook look);
   // The toolbar's context menu (right click on the toolbar or its dock).
   QMenu* createPopupMenu() override;
+  // The menu items "Language" and "Select Style", hidden at start.
+  QMenu* LanguageMenu() const { return languageMenu_; }
+  QMenu* StyleMenu() const { return styleMenu_; }
+  // Stores the interface language for the next start and offers to restart now.
+  void ChooseLanguage(const InterfaceLanguage& language);
+  // Uses the visual style now and from the next start on.
+  void SelectStyle(const QString& name);
+  // The player agreed to restart: main starts the program again once this one has closed.
+  bool RestartRequested() const { return restartRequested_; }
 
   // The "Sequence" menu.
   records::TSequenceManager& sequences() { return *sequenceManager_; }
@@ -155,6 +165,9 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   // The options dialog's OK, step by step (main_window_options.cpp).
   void ApplyOptionsStep(OptionsStep step, const Settings& before);
   void BuildMenus();
+  void BuildLanguageAndStyleMenus(QMenu* options);
+  // The window's left and top edge of the last run, when the player asked for it.
+  void PlaceWindowAtStart();
   void BuildToolBar();
   void RebuildToolBar();
   void SetToolbarButtons();
@@ -234,6 +247,11 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   QMenu* recentMenu_ = nullptr;
   QMenu* sequenceMenu_ = nullptr;
   QAction* sequenceStateAction_ = nullptr;
+  QMenu* languageMenu_ = nullptr;
+  QMenu* styleMenu_ = nullptr;
+  // The language code this run speaks (the language is fixed at start).
+  std::string languageAtStart_;
+  bool restartRequested_ = false;
   std::vector<QAction*> sizeActions_;
   bool paused_ = false;
   std::vector<QLabel*> pauseLabels_;

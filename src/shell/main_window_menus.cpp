@@ -10,12 +10,14 @@
 #include <QPlainTextEdit>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QStyleFactory>
 #include <QVBoxLayout>
 
 #include "config/toolbar_config.h"
 #include "presentation/card_images.h"
 #include "records/saved_game.h"
 #include "shell/help_texts.h"
+#include "shell/interface_style.h"
 #include "shell/main_window.h"
 #include "shell/toolbar_customizer.h"
 
@@ -203,6 +205,7 @@ void TMain_F::BuildMenus() {
     prompts_.Information(on ? "NVIDIA mode is ON. Please restart TOLVAR Solitaire Collection"
                             : "NVIDIA mode is OFF. Please restart TOLVAR Solitaire Collection");
   }));
+  BuildLanguageAndStyleMenus(options);
   options->addSeparator();
   QAction* toolbar = AddCommand(options, Cmd::ToolBar, "&Toolbar", {}, {});
   toolbar->setCheckable(true);
@@ -277,6 +280,49 @@ void TMain_F::BuildMenus() {
     connect(m, &QMenu::aboutToShow, this, &TMain_F::RefreshMenuState);
   // A shortcut first refreshes the commands' states, so that it acts on the position as it is.
   qApp->installEventFilter(this);
+  ApplyMenuLook();
+}
+
+void TMain_F::BuildLanguageAndStyleMenus(QMenu* options) {
+  languageAtStart_ = LanguageCodeOf(settings_.String("LocalizerExt"));
+  languageMenu_ = options->addMenu("Language");
+  languageMenu_->menuAction()->setVisible(false);
+  auto* languages = new QActionGroup(languageMenu_);
+  for (const InterfaceLanguage& language : AvailableLanguages(TranslationsFolder(paths_.ProgramFolder))) {
+    QAction* a = languageMenu_->addAction(QString::fromUtf8(language.Name));
+    a->setCheckable(true);
+    a->setChecked(language.Code == languageAtStart_);
+    languages->addAction(a);
+    connect(a, &QAction::triggered, this, [this, language] { ChooseLanguage(language); });
+  }
+  styleMenu_ = options->addMenu("Select Style");
+  styleMenu_->menuAction()->setVisible(false);
+  auto* styles = new QActionGroup(styleMenu_);
+  const QString running = RunningStyleName();
+  for (const QString& name : QStyleFactory::keys()) {
+    QAction* a = styleMenu_->addAction(name);
+    a->setCheckable(true);
+    a->setChecked(name.compare(running, Qt::CaseInsensitive) == 0);
+    styles->addAction(a);
+    connect(a, &QAction::triggered, this, [this, name] { SelectStyle(name); });
+  }
+}
+
+void TMain_F::ChooseLanguage(const InterfaceLanguage& language) {
+  settings_.SetString("LocalizerExt", language.Extension);
+  store_.Write("Cards", "LocalizerExt", language.Extension);
+  if (language.Code == languageAtStart_) return;  // the language this run already speaks
+  const std::string text = std::string("For the language change to take effect, the ") + kProductName +
+                           " must be restarted. Click OK to restart " + kProductName + ".";
+  if (session_->board.prompts->Choose(kProductName, text, {"OK"}) != 0) return;
+  restartRequested_ = true;
+  closing_ = true;  // agreed to: the exit question is not asked again
+  close();
+}
+
+void TMain_F::SelectStyle(const QString& name) {
+  settings_.SetString("InterfaceStyle", name.toStdString());
+  UseInterfaceStyle(store_, name);
   ApplyMenuLook();
 }
 

@@ -38,6 +38,11 @@ SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {
 
 SingleInstance::~SingleInstance() { server_.close(); }
 
+void SingleInstance::Release() {
+  server_.close();
+  lock_.reset();
+}
+
 QString SingleInstance::ServerPath() {
   const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
   if (IsPrivateFolder(runtime, false)) return QString::fromLocal8Bit(runtime) + '/' + kSocketName;

@@ -26,6 +26,8 @@ class SingleInstance : public QObject {
   bool IsListening() const { return server_.isListening(); }
   // Sends a message to the running instance; false when none answered.
   static bool SendToPrimary(const char* message, int timeoutMs = 1000);
+  // Stops listening and gives the lock up (before this instance starts its successor).
+  void Release();
 
   // The socket's full path: in XDG_RUNTIME_DIR when it is a private folder of this user, else in a
   // private 0700 folder of this user in the temporary folder. Empty when no private folder can be had.

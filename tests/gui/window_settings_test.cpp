@@ -1,0 +1,177 @@
+// Settings the window keeps by its own commands: the interface language, the visual style and the
+// window's place.
+#include <gtest/gtest.h>
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTimer>
+
+#include "shell/interface_style.h"
+#include "shell/language.h"
+#include "window_fixture.h"
+
+namespace quillon {
+namespace {
+
+QAction* Item(QMenu* menu, const QString& text) {
+  for (QAction* a : menu->actions())
+    if (a->text() == text) return a;
+  return nullptr;
+}
+
+TEST(Language, CodesOfTheStoredExtensionCompareExactly) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"DEU", "GERM"}, {"FRA", "FRA"}, {"IT", "ITA"}, {"EXE", "ENGL"}, {"", "ENGL"}, {"deu", "ENGL"}, {"ESP", "ENGL"}};
+  for (const auto& [extension, code] : cases) EXPECT_EQ(LanguageCodeOf(extension), code) << extension;
+}
+
+TEST(Language, OnlyLanguagesWithACatalogueAreOffered) {
+  QTemporaryDir folder;
+  auto names = [&] {
+    std::vector<std::string> n;
+    for (const InterfaceLanguage& l : AvailableLanguages(folder.path())) n.push_back(l.Extension);
+    return n;
+  };
+  EXPECT_EQ(names(), std::vector<std::string>{"EXE"});
+  QFile(folder.path() + "/quillon_it.qm").open(QIODevice::WriteOnly);
+  QFile(folder.path() + "/quillon_de.qm").open(QIODevice::WriteOnly);
+  EXPECT_EQ(names(), (std::vector<std::string>{"EXE", "DEU", "IT"}));
+}
+
+TEST(Language, AnEmptySettingTakesTheLanguageFileAndKeepsIt) {
+  QTemporaryDir folder;
+  const QString file = LanguageFileOf(folder.path() + "/quillon");
+  EXPECT_EQ(file, folder.path() + "/quillon.ini");
+  MemorySettingsBackend store;
+  EXPECT_EQ(ReadLanguageExtension(store, file), "");  // no file: English
+  EXPECT_FALSE(store.Read("Cards", "LocalizerExt"));
+  QFile ini(file);
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write("[Cards]\nLocalizerExt=DEU\n");
+  ini.close();
+  EXPECT_EQ(ReadLanguageExtension(store, file), "DEU");
+  EXPECT_EQ(store.Read("Cards", "LocalizerExt"), "DEU");
+  // A stored value wins over the file.
+  store.Write("Cards", "LocalizerExt", "FRA");
+  EXPECT_EQ(ReadLanguageExtension(store, file), "FRA");
+}
+
+class WindowSettings : public test::WindowFixture {
+ protected:
+  void SetUp() override {
+    UseTemporaryHome();
+    store.Write("Cards", "Confirm_On_Exit", "0");
+    store.Write("Cards", "Game", "108");
+  }
+};
+
+TEST_F(WindowSettings, LanguageItemStoresTheChoiceAndOffersARestart) {
+  // A program folder whose translations hold a German catalogue.
+  QTemporaryDir program;
+  QDir(program.path()).mkpath("translations");
+  QFile(TranslationsFolder(program.path()) + "/quillon_de.qm").open(QIODevice::WriteOnly);
+  qputenv("QUILLON_PROGRAM_FOLDER", program.path().toUtf8());
+  Open();
+  qunsetenv("QUILLON_PROGRAM_FOLDER");
+  QMenu* languages = window->LanguageMenu();
+  ASSERT_NE(languages, nullptr);
+  EXPECT_FALSE(languages->menuAction()->isVisible());
+  ASSERT_EQ(languages->actions().size(), 2);
+  EXPECT_TRUE(Item(languages, "English")->isChecked());
+
+  // Cancel: stored for the next start, the window stays.
+  prompts.PushChoice(-1);
+  Item(languages, "Deutsch")->trigger();
+  EXPECT_EQ(store.Read("Cards", "LocalizerExt"), "DEU");
+  ASSERT_EQ(prompts.Log.size(), 1u);
+  EXPECT_EQ(prompts.Log[0].Text,
+            "For the language change to take effect, the Quillon must be restarted. Click OK to restart Quillon.");
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_FALSE(window->RestartRequested());
+
+  // Back to the language this run speaks: stored as the executable's own, nothing asked.
+  Item(languages, "English")->trigger();
+  EXPECT_EQ(store.Read("Cards", "LocalizerExt"), "EXE");
+  EXPECT_EQ(prompts.Log.size(), 1u);
+
+  // OK: the window closes without the exit question and asks main for a restart.
+  window->settings().SetBool("Confirm_On_Exit", true);
+  bool exitAsked = false;
+  QTimer watch;  // closes an exit question, should one come
+  watch.setSingleShot(true);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (QWidget* box = QApplication::activeModalWidget()) {
+      exitAsked = true;
+      box->close();
+    }
+  });
+  watch.start(200);
+  prompts.PushChoice(0);
+  Item(languages, "Deutsch")->trigger();
+  EXPECT_FALSE(exitAsked);
+  EXPECT_EQ(prompts.Log.size(), 2u);
+  EXPECT_EQ(prompts.Unanswered, 0);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(window->RestartRequested());
+  EXPECT_EQ(store.Read("Cards", "LocalizerExt"), "DEU");
+  // The close wrote the settings, and kept the language.
+  EXPECT_TRUE(store.Read("Cards", "Version"));
+}
+
+TEST_F(WindowSettings, SelectStyleAppliesTheStyleAndKeepsItForTheNextStart) {
+  const QString before = RunningStyleName();
+  Open();
+  QMenu* styles = window->StyleMenu();
+  ASSERT_NE(styles, nullptr);
+  EXPECT_FALSE(styles->menuAction()->isVisible());
+  ASSERT_EQ(styles->actions().size(), QStyleFactory::keys().size());
+  QString other;
+  for (QAction* a : styles->actions()) {
+    EXPECT_EQ(a->isChecked(), a->text() == before) << a->text().toStdString();
+    if (a->text() != before) other = a->text();
+  }
+  ASSERT_FALSE(other.isEmpty()) << "one style only";
+  Item(styles, other)->trigger();
+  EXPECT_EQ(RunningStyleName(), other);
+  EXPECT_EQ(store.Read("Cards", "InterfaceStyle"), other.toStdString());
+  EXPECT_EQ(window->settings().String("InterfaceStyle"), other.toStdString());
+  QApplication::setStyle(before);
+}
+
+TEST_F(WindowSettings, WindowPositionComesBackWhenAskedForAndTheMonitorsAreTheSame) {
+  struct Case {
+    const char* save;
+    const char* monitors;
+    QPoint expected;
+  };
+  const int screens = static_cast<int>(QGuiApplication::screens().size());
+  const QPoint origin = QGuiApplication::primaryScreen()->availableGeometry().topLeft();
+  const Case cases[] = {
+      {"1", "", QPoint(37, 41)},      // the same monitors
+      {"1", "x", origin},             // another number of monitors
+      {"0", "", QPoint(-1, -1)},      // not asked for: wherever the desktop puts it
+  };
+  for (const Case& c : cases) {
+    store.Write("Cards", "SaveWindowPosition", c.save);
+    store.Write("Cards", "FormLeft", "37");
+    store.Write("Cards", "FormTop", "41");
+    store.Write("Cards", "MonitorCount", std::to_string(*c.monitors ? screens + 1 : screens));
+    store.Write("Cards", "Confirm_On_Exit", "0");
+    Open();
+    if (c.expected != QPoint(-1, -1)) EXPECT_EQ(window->pos(), c.expected) << c.save << c.monitors;
+    else EXPECT_NE(window->pos(), QPoint(37, 41));
+    window->move(52, 63);
+    window->close();
+    window.reset();
+    EXPECT_EQ(store.Read("Cards", "FormLeft"), "52");
+    EXPECT_EQ(store.Read("Cards", "FormTop"), "63");
+    EXPECT_EQ(store.Read("Cards", "MonitorCount"), std::to_string(screens));
+  }
+}
+
+}  // namespace
+}  // namespace quillon
