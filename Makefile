@@ -1,4 +1,6 @@
 # Quillon: `make run` builds and starts the program, `make test` builds and runs every test.
+# `make fuzz` builds the fuzz targets with clang's libFuzzer and runs each for FUZZ_SECONDS, then
+# kills the window CRASH_KILLS times during its close (the crash-safety test at length).
 # Each target installs missing packages first (scripts/install-deps).
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -6,7 +8,10 @@ TEST_DIR := build
 RUN_DIR := build-release
 CMAKE_GEN := -G Ninja
 
-.PHONY: run test bench deps configure-test configure-run clean
+FUZZ_SECONDS ?= 60
+CRASH_KILLS ?= 300
+
+.PHONY: run test bench fuzz deps configure-test configure-run clean
 
 deps:
 	@scripts/install-deps
@@ -35,5 +40,14 @@ bench:
 	@if [ -n "$${DISPLAY:-}" ]; then bench/startup.sh build-bench/quillon; \
 	 else xvfb-run -a -s '-screen 0 1280x800x24' bench/startup.sh build-bench/quillon; fi
 
+fuzz: configure-test
+	@scripts/install-deps --fuzz
+	@cmake -S . -B build-fuzz $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DQUILLON_FUZZ=ON -DQUILLON_GUI=OFF -DQUILLON_TESTS=OFF > /dev/null
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
+	scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS)
+	cmake --build $(TEST_DIR) -j $(JOBS) --target gui_tests
+	QUILLON_CRASH_KILLS=$(CRASH_KILLS) QT_QPA_PLATFORM=offscreen $(TEST_DIR)/tests/gui_tests --gtest_filter='CrashSafety.*'
+
 clean:
-	rm -rf $(TEST_DIR) $(RUN_DIR) build-bench
+	rm -rf $(TEST_DIR) $(RUN_DIR) build-bench build-fuzz

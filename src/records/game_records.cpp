@@ -59,9 +59,11 @@ TLogRecord TGameRecords::MakeLogRecord(const FinishedGame& game, bool won) const
 }
 
 void TGameRecords::AppendToLogs(const TLogRecord& record) {
-  log.AddtoLog(record);
+  const bool logged = log.AddtoLog(record);
   if (sequences && sequences->isActive) sequences->RecordFinishedGame(record, Counts());
-  GameRecorded();
+  // A restored game whose record could not be written (a full disk) keeps its files: the game is
+  // then still there at the next start rather than nowhere.
+  if (logged) GameRecorded();
 }
 
 void TGameRecords::GameRecorded() {

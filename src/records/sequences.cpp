@@ -364,6 +364,10 @@ std::vector<TSequenceRec> DecodeCustomSequences(std::span<const uint8_t> bytes, 
     for (int32_t k = 0; k < len; ++k) text += static_cast<char16_t>(r.U16());
     if (r.I32() != kCustomSeqEntryEnd || !r.ok()) break;
     s.GamesList = SplitGameList(Utf16ToUtf8(text));
+    // A custom sequence has a custom number and at least one game (the writer stops at one without):
+    // anything else is a damaged entry, skipped so that it cannot stand in for a built-in sequence or
+    // make the next write drop the entries after it.
+    if (!s.IsCustom() || s.GamesList.empty()) continue;
     out.push_back(std::move(s));
   }
   if (intact && static_cast<int64_t>(out.size()) != count) *intact = false;

@@ -153,8 +153,9 @@ std::vector<std::string> SplitGameList(std::string_view text);
 // The custom sequences file.
 inline constexpr int32_t kCustomSeqFileMagic = 30893, kCustomSeqEntryStart = 17628, kCustomSeqEntryEnd = 13428;
 std::vector<uint8_t> EncodeCustomSequences(const std::vector<const TSequenceRec*>& sequences);
-// The entries read up to the first bad one; empty for a file with another first int.
-// `intact` tells whether the file held every sequence its count announces.
+// The entries read up to the first bad one; empty for a file with another first int. An entry
+// with a built-in number or no games is skipped. `intact` tells whether the file held every sequence
+// its count announces, all of them whole.
 std::vector<TSequenceRec> DecodeCustomSequences(std::span<const uint8_t> bytes, bool* intact = nullptr);
 
 // The sequence auto-save.

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "games/sample_custom_game.h"
 #include "records/binary_io.h"
 
 namespace quillon {
@@ -28,31 +29,12 @@ class TempDir {
   fs::path path_;
 };
 
-TCustomGame SampleGame() {
-  TCustomGame g;
-  g.GameBase = 108;
-  g.GameName = "Easy Klondike";
-  g.coord = {10, 20, 700, 900, 1};
-  g.Decks = 1;
-  g.Redeals = -2;
-  g.CardsOnClick = 1;
-  g.Tableaus = 7;
-  g.dfTab = 34;
-  g.dfeTab = 1;
-  g.tabGrp = 9;
-  g.Foundations = 4;
-  g.dfFnd = 0;
-  g.dfFndTab = 1;
-  g.GameGroup = "58G";
-  return g;
-}
-
 void PutI32(std::vector<uint8_t>& b, std::size_t at, int32_t v) {
   for (int i = 0; i < 4; ++i) b[at + static_cast<std::size_t>(i)] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
 }
 
 TEST(CustomGameRecord, BytesAtTheDocumentedOffsets) {
-  const TCustomGame g = SampleGame();
+  const TCustomGame g = test::SampleCustomGame();
   std::vector<uint8_t> expected(104, 0);
   PutI32(expected, 0, 108);
   expected[4] = 13;
@@ -70,8 +52,8 @@ TEST(CustomGameRecord, BytesAtTheDocumentedOffsets) {
 TEST(CustomGamesFile, RoundTripAndFraming) {
   TempDir dir;
   TCustomGamesList list;
-  list.AddGame(SampleGame());
-  TCustomGame second = SampleGame();
+  list.AddGame(test::SampleCustomGame());
+  TCustomGame second = test::SampleCustomGame();
   second.GameName = "Spider Lite";
   second.GameBase = 181;
   list.AddGame(second);
@@ -134,8 +116,8 @@ TEST(CustomGamesFile, VersionTwoIsConvertedAndWrittenBackAsThree) {
 
 TEST(CustomGamesFile, DamagedFilesKeepWhatWasReadBefore) {
   TCustomGamesList two;
-  two.AddGame(SampleGame());
-  TCustomGame b = SampleGame();
+  two.AddGame(test::SampleCustomGame());
+  TCustomGame b = test::SampleCustomGame();
   b.GameName = "B";
   two.AddGame(b);
   const auto good = two.Serialize();
@@ -200,7 +182,7 @@ TEST(RuleEditor, NamesAreCutAndComparedAsTheFileKeepsThem) {
   EXPECT_FALSE(second.NameRefusal().empty());
   // A character the file cannot hold is stored as '?': "K\u4e00" would merge with "K?".
   customs.AddGame([] {
-    TCustomGame g = SampleGame();
+    TCustomGame g = test::SampleCustomGame();
     g.GameName = "K?";
     return g;
   }());

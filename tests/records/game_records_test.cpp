@@ -110,6 +110,21 @@ TEST_F(GameRecordsTest, AGameKilledAfterItsFirstMoveCountsOneLoss) {
   EXPECT_FALSE(std::filesystem::exists(dir / "tolvarstatn.dat"));
 }
 
+TEST_F(GameRecordsTest, RestoredGameFilesGoOnlyOnceTheGameIsLogged) {
+  // The log cannot be written (its place is taken, as a full disk would refuse it): the auto-saved
+  // game stays, so that the game is not gone from everywhere.
+  test::WriteBytes(dir / "asg.lpg", {1, 2, 3});
+  std::filesystem::create_directory(dir / "tolvarlog.dat");
+  records.RestoredGameFiles = {dir / "asg.lpg"};
+  records.AddLostRecordToStatistics(Game(10, 0));
+  EXPECT_TRUE(std::filesystem::exists(dir / "asg.lpg"));
+  // Once the record is written, the restored game's file goes.
+  std::filesystem::remove(dir / "tolvarlog.dat");
+  records.AddLostRecordToStatistics(Game(10, 0));
+  EXPECT_FALSE(std::filesystem::exists(dir / "asg.lpg"));
+  EXPECT_EQ(log.ReadAll().size(), 1u);
+}
+
 TEST_F(GameRecordsTest, ClearStatisticsWithTheLog) {
   Win(Game(90, 10));
   records.AddLostRecordToStatistics(Game(20, 3));

@@ -107,6 +107,23 @@ TEST_F(Sequences, CustomSequencesFileAndIdentity) {
   const std::size_t lenAt = 8 + 4 + 101 + 101 + 2;
   huge[lenAt + 3] = 0x7F;
   EXPECT_TRUE(DecodeCustomSequences(huge).empty());
+
+  // An entry with a built-in number, or without games, is damaged: skipped, the others kept, and the
+  // next write keeps every sequence read.
+  const TSequenceRec* mine = a;
+  for (auto [id, games] : {std::pair<uint16_t, std::vector<std::string>>{5, {"Klondike"}}, {1009, {}}}) {
+    TSequenceRec bad;
+    bad.name = "Bad";
+    bad.id = id;
+    bad.GamesList = games;
+    const TSequenceRec* third = manager->FindSequenceByID(1003);
+    bool intact = true;
+    const auto read = DecodeCustomSequences(EncodeCustomSequences({mine, &bad, third}), &intact);
+    ASSERT_EQ(read.size(), 2u) << id;
+    EXPECT_EQ(read[0].id, 1001);
+    EXPECT_EQ(read[1].id, 1003);
+    EXPECT_FALSE(intact);
+  }
 }
 
 TEST_F(Sequences, OneGameRunWonUpdatesStatisticsAtOnce) {
