@@ -9,10 +9,14 @@ std::vector<CloseWrite> RunCloseWrites(const std::vector<CloseWrite>& writes) {
   return failed;
 }
 
-std::string CloseWriteFailureText(const std::vector<CloseWrite>& failed, const std::string& gameCounted) {
+std::string CloseWriteFailureText(const std::vector<CloseWrite>& failed, const std::string& autoSaveFile,
+                                  bool gameCounted) {
   std::string text = "These files could not be written (the disk may be full):\n";
   for (const CloseWrite& w : failed) text += "\n" + w.File;
-  if (!gameCounted.empty()) text += "\n" + gameCounted + " (the game in progress was counted as lost instead)";
+  if (!autoSaveFile.empty())
+    text += "\n" + autoSaveFile +
+            (gameCounted ? " (the game in progress was counted as lost instead)"
+                         : " (the game in progress could be neither saved nor counted)");
   if (!failed.empty()) text += "\n\nThe files keep what they held before. Free some space and retry, or quit anyway.";
   return text;
 }

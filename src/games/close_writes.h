@@ -18,8 +18,10 @@ struct CloseWrite {
 // Runs every write in order; the ones that failed, in order.
 std::vector<CloseWrite> RunCloseWrites(const std::vector<CloseWrite>& writes);
 
-// The one message about what could not be written. `gameCounted` names the auto-save file when the
-// game in progress could not be kept and was counted as lost instead (empty when it was kept).
-std::string CloseWriteFailureText(const std::vector<CloseWrite>& failed, const std::string& gameCounted);
+// The one message about what could not be written. `autoSaveFile` names the auto-save file when the
+// game in progress could not be kept there (empty when it was kept); `gameCounted` tells whether it
+// was counted as lost instead (its log record written).
+std::string CloseWriteFailureText(const std::vector<CloseWrite>& failed, const std::string& autoSaveFile,
+                                  bool gameCounted);
 
 }  // namespace quillon

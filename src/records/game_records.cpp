@@ -58,12 +58,13 @@ TLogRecord TGameRecords::MakeLogRecord(const FinishedGame& game, bool won) const
   return r;
 }
 
-void TGameRecords::AppendToLogs(const TLogRecord& record) {
+bool TGameRecords::AppendToLogs(const TLogRecord& record) {
   const bool logged = log.AddtoLog(record);
   if (sequences && sequences->isActive) sequences->RecordFinishedGame(record, Counts());
   // A restored game whose record could not be written (a full disk) keeps its files: the game is
   // then still there at the next start rather than nowhere.
   if (logged) GameRecorded();
+  return logged;
 }
 
 void TGameRecords::GameRecorded() {
@@ -117,7 +118,7 @@ void TGameRecords::ApplyWinSummary(int32_t gameType, double startTime, double en
     e->SessionMaxWonStreak = e->SessionCurrentStreak;
 }
 
-void TGameRecords::AddLostRecordToStatistics(const FinishedGame& game) {
+bool TGameRecords::AddLostRecordToStatistics(const FinishedGame& game) {
   if (Counts()) {
     if (Stat_Rec* e = Entry(game.GameType, players.Player_Index)) {
       Stat_Rec& s = *e;
@@ -133,7 +134,7 @@ void TGameRecords::AddLostRecordToStatistics(const FinishedGame& game) {
       }
     }
   }
-  AppendToLogs(MakeLogRecord(game, false));
+  return AppendToLogs(MakeLogRecord(game, false));
 }
 
 void TGameRecords::GameStarted(int32_t gameType) {

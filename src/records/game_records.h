@@ -77,8 +77,9 @@ class TGameRecords {
   void RecordWonGame(const FinishedGame& game);
   // Won game, summary part: best times and longest winning streaks, counted or not.
   void ApplyWinSummary(int32_t gameType, double startTime, double endTime);
-  // Lost game (AddLostRecordToStatistics): counters, log and sequence; nothing is written here.
-  void AddLostRecordToStatistics(const FinishedGame& game);
+  // Lost game (AddLostRecordToStatistics): counters, log and sequence; the statistics file is not
+  // written here. False when the log record could not be written.
+  bool AddLostRecordToStatistics(const FinishedGame& game);
   // The first move of a game: the statistics file counts it as lost until it ends.
   void GameStarted(int32_t gameType);
   // Clears the player's statistics of the given types (or of every game), optionally with the log.
@@ -114,7 +115,8 @@ class TGameRecords {
  private:
   void GameRecorded();
   TLogRecord MakeLogRecord(const FinishedGame& game, bool won) const;
-  void AppendToLogs(const TLogRecord& record);
+  // False when the log record could not be written.
+  bool AppendToLogs(const TLogRecord& record);
 };
 
 }  // namespace quillon::records

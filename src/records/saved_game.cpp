@@ -266,7 +266,7 @@ ShutdownResult AutoSaveAtShutdown(const ShutdownGame& state, const TBoard& board
       // A game that cannot be kept is counted, as if auto-saving were off.
       result.FailedFile = runSaved ? files.AutoSaveFile : files.SequenceAutoSaveFile;
       records.RestoredGameFiles = {files.AutoSaveFile, files.SequenceAutoSaveFile};
-      records.AddLostRecordToStatistics(current);
+      result.LossLogged = records.AddLostRecordToStatistics(current);
       result.RecordedLost = true;
     }
   } else {

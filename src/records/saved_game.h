@@ -151,6 +151,7 @@ struct ShutdownResult {
   bool ClearCanSave = false;  // the window clears FCanSave and disables the save commands
   bool Saved = false;
   std::filesystem::path FailedFile;  // the auto-save file that could not be written
+  bool LossLogged = false;           // the game counted instead of the failed auto-save reached the log
 };
 // Records the game as lost or saves it to asg.lpg (with the sequence state while a run is active),
 // or removes stale auto-save files. When the auto-save cannot be written the game is recorded as

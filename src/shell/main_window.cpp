@@ -1024,12 +1024,12 @@ void TMain_F::RunCloseSequence() {
        [this] { return groups_.SaveGameGroups(paths_.Data(kGroupsFileName).toStdString()); }},
       {sequenceManager_->CustomSequencesFile.string(), [this] { return sequenceManager_->SaveCustomSequences(); }},
   };
-  ReportFailedWrites(RunCloseWrites(writes), shut.FailedFile.string());
+  ReportFailedWrites(RunCloseWrites(writes), shut.FailedFile.string(), shut.LossLogged);
 }
 
-void TMain_F::ReportFailedWrites(std::vector<CloseWrite> failed, const std::string& gameCounted) {
-  while (!failed.empty() || !gameCounted.empty()) {
-    const std::string text = CloseWriteFailureText(failed, gameCounted);
+void TMain_F::ReportFailedWrites(std::vector<CloseWrite> failed, const std::string& autoSaveFile, bool gameCounted) {
+  while (!failed.empty() || !autoSaveFile.empty()) {
+    const std::string text = CloseWriteFailureText(failed, autoSaveFile, gameCounted);
     // A stop request asks nothing: the files keep what they held.
     if (terminating_) {
       std::fprintf(stderr, "quillon: %s\n", text.c_str());

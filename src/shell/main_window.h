@@ -187,7 +187,7 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   // The one message about data files found damaged (each was copied aside first).
   void ReportDamagedFiles();
   // Tells the player which files the close could not write (one message) and offers to retry them.
-  void ReportFailedWrites(std::vector<CloseWrite> failed, const std::string& gameCounted);
+  void ReportFailedWrites(std::vector<CloseWrite> failed, const std::string& autoSaveFile, bool gameCounted);
   void LayoutTable();
   void StartCardSets();
   // The card set controller, its set loaded on the first call.

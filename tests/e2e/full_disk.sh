@@ -5,8 +5,8 @@
 # The player's data is copied onto the tmpfs, the rest of it is filled, and the real window makes a
 # move and closes there. Room for the small files only: the statistics cannot be written, the player
 # is told so, the old statistics stay whole and the game is auto-saved. No room at all: nothing
-# changes on the disk, the player is told about every file, and the game auto-saved before is still
-# there.
+# changes on the disk, the player is told about every file and that the game could be neither saved
+# nor counted, and the game auto-saved before is still there.
 set -euo pipefail
 
 driver=$1
@@ -63,8 +63,8 @@ cmp -s "$work/before/$data/asg.lpg" "$work/some/data/$data/asg.lpg" && fail "the
 
 # No room at all.
 session_with_free_space 0 "$work/none"
-grep -q "^message: These files could not be written.*tolvarstatn.dat.*asg.lpg" "$work/none/output" \
-  || fail "no message naming the statistics and the auto-save: $(cat "$work/none/output")"
+grep -q "^message: These files could not be written.*tolvarstatn.dat.*asg.lpg (the game in progress could be neither saved nor counted)" \
+  "$work/none/output" || fail "no message naming the statistics and the lost auto-save: $(cat "$work/none/output")"
 diff -r "$work/before/$data" "$work/none/data/$data" || fail "files changed on a full disk"
 "$cli" open "$work/none/data/$data/asg.lpg" > /dev/null || fail "the game auto-saved before is gone"
 echo "full_disk: a full disk loses nothing and is reported"

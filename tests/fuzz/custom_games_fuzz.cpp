@@ -1,6 +1,6 @@
 // The custom games file: read as at start-up, then every game read (up to a few) is dealt, so that the
 // rule values of a record reach the builders.
-#include "cli.h"
+#include "games/scripted_game.h"
 #include "fuzz_target.h"
 #include "games/custom_games.h"
 #include "games/sample_custom_game.h"
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   list.LoadGamesFromFile(file);
   for (const TCustomGame& g : list.Games)
     Check(HasValidRules(g), "only records with valid rules are kept");
-  cli::CliGame game;
+  ScriptedGame game;
   std::string error;
   if (!game.UseCustomGames(file, error)) return 0;
   for (int i = 0; i < list.Count() && i < 4; ++i) {

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <map>
 
-#include "cli.h"
+#include "games/scripted_game.h"
 #include "fuzz_target.h"
 #include "table_check.h"
 
@@ -13,7 +13,7 @@ namespace quillon::fuzz {
 namespace {
 // A few moves of a deal, played from the hints, saved.
 Bytes Played(int32_t type, uint32_t shuffle, int moves) {
-  cli::CliGame game;
+  ScriptedGame game;
   std::string error;
   if (!game.Deal(std::to_string(type), std::to_string(shuffle), error)) Broken("a seed deals");
   for (int i = 0; i < moves; ++i) {
@@ -48,13 +48,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   // The number of cards each game type deals, learnt once per type.
   static std::map<int32_t, int> dealt;
   const auto file = WriteScratch("game.tolvar", data, size);
-  cli::CliGame game;
+  ScriptedGame game;
   std::string error;
   if (!game.Open(file, error)) return 0;
   const int32_t type = game.session().GameType;
   const int cards = CheckTable(game.session().board);
   if (!dealt.count(type)) {
-    cli::CliGame fresh;
+    ScriptedGame fresh;
     if (!fresh.Deal(std::to_string(type), "1", error)) Broken("an opened game type deals");
     dealt[type] = CheckTable(fresh.session().board);
   }
