@@ -43,17 +43,20 @@ struct SearchStats {
 
 template <class Move>
 struct MoveList {
-  static constexpr int kCapacity = 320;
+  static constexpr int kCapacity = 1024;
   Move items[kCapacity];
   int16_t score[kCapacity];
   int size = 0;
+  bool overflow = false;  // moves were left out: a search that ends cannot call it a loss
   void Clear() { size = 0; }
   void Add(const Move& m, int s) {
-    if (size < kCapacity) {
-      items[size] = m;
-      score[size] = static_cast<int16_t>(std::clamp(s, -32000, 32000));
-      ++size;
+    if (size == kCapacity) {
+      overflow = true;
+      return;
     }
+    items[size] = m;
+    score[size] = static_cast<int16_t>(std::clamp(s, -32000, 32000));
+    ++size;
   }
   // Highest score first, keeping the generation order among equals.
   void Sort() {
@@ -129,52 +132,49 @@ template <class Model>
 SearchOutcome<Model> DepthFirstSearch(const Model& model, const typename Model::State& start, const Limits& limits) {
   using State = typename Model::State;
   using Move = typename Model::Move;
+  // The path's positions; the children of each wait in one shared array, so that a deep path costs
+  // only the moves it has not tried yet.
   struct Frame {
     State state;
-    MoveList<Move> children;
-    int next = 0;
+    uint32_t begin, end, next;
   };
   SearchOutcome<Model> out;
   const auto t0 = std::chrono::steady_clock::now();
   auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); };
-  // Frames are reused from one branch to the next; the stack grows only when the search goes deeper.
-  std::vector<std::unique_ptr<Frame>> stack;
-  int depth = 0;
-  auto frame = [&](int d) -> Frame& {
-    while (static_cast<int>(stack.size()) <= d) stack.push_back(std::make_unique<Frame>());
-    return *stack[static_cast<std::size_t>(d)];
-  };
-  const std::size_t frameBytes = sizeof(Frame);
-  HashSet seen(limits.maxMemoryBytes > 64 * frameBytes ? limits.maxMemoryBytes / 2 : limits.maxMemoryBytes);
-
+  std::vector<Frame> stack;
+  std::vector<Move> arena;
+  MoveList<Move> children;
+  HashSet seen(limits.maxMemoryBytes / 2);
+  auto bytes = [&] { return seen.bytes() + stack.capacity() * sizeof(Frame) + arena.capacity() * sizeof(Move); };
   auto finish = [&](Verdict v) {
+    if (v == Verdict::Unwinnable && children.overflow) v = Verdict::Unknown;
     out.verdict = v;
     out.stats.seconds = elapsed();
-    out.stats.memoryBytes = std::max(out.stats.memoryBytes, seen.bytes() + stack.size() * frameBytes);
+    out.stats.memoryBytes = std::max(out.stats.memoryBytes, bytes());
     return out;
   };
-  auto enter = [&](const State& s) -> bool {  // false when the state needs no search
+  auto enter = [&](const State& s) -> bool {  // false when the state has been searched already
     if (!seen.Insert(model.Hash(s))) return false;
-    Frame& f = frame(depth);
-    f.state = s;
-    f.next = 0;
-    model.Children(f.state, f.children);
+    model.Children(s, children);
+    const auto begin = static_cast<uint32_t>(arena.size());
+    arena.insert(arena.end(), children.items, children.items + children.size);
+    stack.push_back({s, begin, static_cast<uint32_t>(arena.size()), begin});
     return true;
   };
 
   if (model.Won(start)) return finish(Verdict::Winnable);
   enter(start);
-  for (;;) {
-    Frame& f = frame(depth);
-    if (f.next >= f.children.size) {
-      if (depth == 0) return finish(seen.full() ? Verdict::Unknown : Verdict::Unwinnable);
-      --depth;
+  while (!stack.empty()) {
+    Frame& f = stack.back();
+    if (f.next == f.end) {
+      arena.resize(f.begin);
+      stack.pop_back();
       continue;
     }
-    const Move m = f.children.items[f.next++];
+    const Move m = arena[f.next++];
     ++out.stats.nodes;
     if ((out.stats.nodes & 1023) == 0) {
-      out.stats.memoryBytes = std::max(out.stats.memoryBytes, seen.bytes() + stack.size() * frameBytes);
+      out.stats.memoryBytes = std::max(out.stats.memoryBytes, bytes());
       if (limits.cancel && limits.cancel->load(std::memory_order_relaxed)) {
         out.stats.cancelled = true;
         return finish(Verdict::Unknown);
@@ -186,21 +186,15 @@ SearchOutcome<Model> DepthFirstSearch(const Model& model, const typename Model::
     State child = f.state;
     model.Apply(child, m);
     if (model.Won(child)) {
-      for (int d = 0; d <= depth; ++d) {
-        const Frame& g = *stack[static_cast<std::size_t>(d)];
-        out.moves.push_back(g.children.items[g.next - 1]);
-      }
+      for (const Frame& g : stack) out.moves.push_back(arena[g.next - 1]);
       return finish(Verdict::Winnable);
     }
-    ++depth;
-    if (!enter(child)) {
-      --depth;
-      if (seen.full()) {
-        out.stats.outOfMemory = true;
-        return finish(Verdict::Unknown);
-      }
+    if (!enter(child) && seen.full()) {
+      out.stats.outOfMemory = true;
+      return finish(Verdict::Unknown);
     }
   }
+  return finish(seen.full() ? Verdict::Unknown : Verdict::Unwinnable);
 }
 
 // Best first: the open position that scores highest is expanded next (less the moves it took to
@@ -234,6 +228,7 @@ SearchOutcome<Model> BestFirstSearch(const Model& model, const typename Model::S
            depth.capacity() * sizeof(uint16_t);
   };
   auto finish = [&](Verdict v) {
+    if (v == Verdict::Unwinnable && children.overflow) v = Verdict::Unknown;
     out.verdict = v;
     out.stats.seconds = elapsed();
     out.stats.memoryBytes = std::max(out.stats.memoryBytes, bytes());

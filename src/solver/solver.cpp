@@ -7,6 +7,7 @@
 #include "games/catalogue.h"
 #include "games/game_session.h"
 #include "games/scripted_game.h"
+#include "solver/spider_model.h"
 #include "solver/tableau_model.h"
 
 namespace quillon::solver {
@@ -62,37 +63,51 @@ std::string TableauRulesOf(const GameSession& s, GameFamily family, TableauRules
     default: return "empty tableau " + std::to_string(v.dfeTab);
   }
   r.fromFoundations = v.dfFndTab == 1;
+  auto stock = [&] {
+    r.stock = true;
+    if (v.CardsOnClick != 1 && v.CardsOnClick != 3) return "stock click " + std::to_string(v.CardsOnClick);
+    r.cardsOnClick = v.CardsOnClick;
+    const int number = s.board.Rotation_Number(), counter = s.board.Rotation_Counter();
+    r.redeals = number == -2 ? -1 : number == -1 ? 0 : std::max(0, number - counter);
+    return std::string();
+  };
   switch (family) {
     case GameFamily::FreeCell:
       r.columns = CountPiles(s.D1, 8);
       r.cells = CountPiles(s.D2, 4);
       r.aceToTableau = false;
-      break;
-    case GameFamily::Klondike: {
-      r.columns = CountPiles(s.D1, 7);
-      r.stock = true;
-      if (v.CardsOnClick != 1 && v.CardsOnClick != 3) return "stock click " + std::to_string(v.CardsOnClick);
-      r.cardsOnClick = v.CardsOnClick;
-      const int number = s.board.Rotation_Number(), counter = s.board.Rotation_Counter();
-      r.redeals = number == -2 ? -1 : number == -1 ? 0 : std::max(0, number - counter);
-      break;
-    }
-    case GameFamily::Russian: r.columns = CountPiles(s.D1, 7); break;
+      return {};
+    case GameFamily::Klondike: r.columns = CountPiles(s.D1, 7); return stock();
+    case GameFamily::Russian: r.columns = CountPiles(s.D1, 7); return {};
+    case GameFamily::Stalls:
+      r.columns = CountPiles(s.D2, 6);
+      r.reserves = CountPiles(s.D1, 16);
+      return {};
+    case GameFamily::Carpet:
+      r.columns = 0;
+      r.cells = CountPiles(s.D1, 20);
+      r.cellsTakeOnlyWaste = true;
+      r.fromFoundations = false;  // nothing comes back from the foundations onto the carpet
+      return stock();
     default: return "no model for this game yet";
   }
-  return {};
 }
 
 std::optional<GameFamily> TableauFamily(const GameSession& s) {
   const auto f = FamilyOf(s);
-  if (f == GameFamily::FreeCell || f == GameFamily::Klondike || f == GameFamily::Russian) return f;
+  if (f == GameFamily::FreeCell || f == GameFamily::Klondike || f == GameFamily::Russian ||
+      f == GameFamily::Stalls || f == GameFamily::Carpet)
+    return f;
   return std::nullopt;
 }
 
-TableauLayout LayoutOf(const GameSession& s, const TableauRules& r) {
+TableauLayout LayoutOf(const GameSession& s, GameFamily family, const TableauRules& r) {
   TableauLayout l;
-  for (int i = 1; i <= r.columns; ++i) l.piles.push_back(s.D1[i]);
-  for (int i = 1; i <= r.cells; ++i) l.piles.push_back(s.D2[i]);
+  const PileArray& columns = family == GameFamily::Stalls ? s.D2 : s.D1;
+  const PileArray& cells = family == GameFamily::Carpet ? s.D1 : s.D2;
+  for (int i = 1; i <= r.columns; ++i) l.piles.push_back(columns[i]);
+  for (int i = 1; i <= r.cells; ++i) l.piles.push_back(cells[i]);
+  for (int i = 1; i <= r.reserves; ++i) l.piles.push_back(s.D1[i]);
   if (r.stock) {
     l.piles.push_back(s.Deck2);
     l.piles.push_back(s.Deck1);
@@ -127,7 +142,8 @@ TableauModel::State ReadTable(const TableauModel& m, const TableauLayout& l) {
   return st;
 }
 
-// The moves as lines of the move language, followed by the move along the model's states.
+// The moves as lines of the move language, following the moves along the model's states (which cards
+// the three-card fan holds, which foundation a suit went to).
 std::vector<std::string> TableauLines(const TableauModel& m, const TableauLayout& l, TableauModel::State st,
                                       const std::vector<TableauModel::Move>& moves) {
   int suitPile[4] = {-1, -1, -1, -1};
@@ -140,11 +156,14 @@ std::vector<std::string> TableauLines(const TableauModel& m, const TableauLayout
     return id(l.piles[static_cast<std::size_t>(p)]);
   };
   std::vector<std::string> lines;
-  for (const TableauModel::Move& mv : moves) {
-    if (mv.count == 0) {
-      lines.push_back("click " + id(l.piles[static_cast<std::size_t>(m.Stock())]));
-      fan = mv.from == m.Stock() && l.fan ? std::min(3, st.piles.Size(m.Stock())) : 0;
-    } else if (mv.to >= TableauModel::kFoundation) {
+  const std::string stock = m.rules().stock ? id(l.piles[static_cast<std::size_t>(m.Stock())]) : "";
+  for (TableauModel::Move mv : moves) {
+    for (; mv.clicks > 0; --mv.clicks) {
+      fan = l.fan && !st.piles.Empty(m.Stock()) ? std::min(3, st.piles.Size(m.Stock())) : 0;
+      lines.push_back("click " + stock);
+      m.Click(st);
+    }
+    if (mv.to >= TableauModel::kFoundation) {
       const int suit = mv.to - TableauModel::kFoundation;
       if (suitPile[suit] < 0) {
         int i = 0;
@@ -183,6 +202,54 @@ SearchOutcome<Model> Search(const Model& model, const typename Model::State& sta
   return deep;
 }
 
+
+template <class Model, class Lines>
+Result Solved(const Model& model, const typename Model::State& start, const Limits& limits, Lines lines) {
+  Result out;
+  const SearchOutcome<Model> found = Search(model, start, limits);
+  out.verdict = found.verdict;
+  out.stats = found.stats;
+  if (found.verdict == Verdict::Winnable) out.moves = lines(found.moves);
+  return out;
+}
+
+void ReadPile(const TDeck* d, Card* out, int& pos) {
+  for (const TCard* c = d->BottomCard; c; c = c->FPrevCard) out[pos++] = CardOf(c);
+}
+
+Result SolveSpider(const GameSession& s, const Limits& limits) {
+  SpiderModel::State start;
+  int pos = 0;
+  for (int p = 0; p <= SpiderModel::kColumns; ++p) {
+    start.piles.start[p] = static_cast<uint8_t>(pos);
+    if (p < SpiderModel::kColumns) ReadPile(s.D1[p + 1], start.piles.cards, pos);
+  }
+  ReadPile(s.Deck2, start.piles.cards, pos);
+  start.piles.start[SpiderModel::kColumns + 1] = static_cast<uint8_t>(pos);
+  for (int i = 1; i <= 8; ++i) start.completed = static_cast<uint8_t>(start.completed + (s.D3[i] && !s.D3[i]->Empty()));
+  const SpiderModel model;
+  return Solved(model, start, limits, [&](const std::vector<SpiderModel::Move>& moves) {
+    std::vector<std::string> lines;
+    auto id = [](const TDeck* d) { return std::to_string(d->DeckID()); };
+    SpiderModel::State st = start;
+    for (const SpiderModel::Move& m : moves) {
+      if (m.count == 0) {
+        lines.push_back("click " + id(s.Deck2));
+      } else if (m.to == SpiderModel::kFoundation) {
+        int f = 1;
+        while (f < 8 && !s.D3[f]->Empty()) ++f;  // the foundations filled before the search
+        f += st.completed - start.completed;
+        lines.push_back("drag " + id(s.D1[m.from + 1]) + " 13 " + id(s.D3[f]));
+      } else {
+        lines.push_back("drag " + id(s.D1[m.from + 1]) + " " + std::to_string(m.count) + " " + id(s.D1[m.to + 1]));
+      }
+      model.Apply(st, m);
+    }
+    lines.push_back("tick");
+    return lines;
+  });
+}
+
 }  // namespace
 
 const char* VerdictText(Verdict v) {
@@ -195,6 +262,7 @@ const char* VerdictText(Verdict v) {
 }
 
 std::string Unsupported(const GameSession& s) {
+  if (FamilyOf(s) == GameFamily::Spider) return {};
   const auto family = TableauFamily(s);
   if (!family) return FamilyOf(s) ? "no model for this game yet" : "no game on the table";
   TableauRules r;
@@ -202,19 +270,18 @@ std::string Unsupported(const GameSession& s) {
 }
 
 Result SolveTable(const GameSession& s, const Limits& limits) {
+  if (FamilyOf(s) == GameFamily::Spider) return SolveSpider(s, limits);
   Result out;
   const auto family = TableauFamily(s);
   TableauRules rules;
   out.note = family ? TableauRulesOf(s, *family, rules) : Unsupported(s);
   if (!out.note.empty()) return out;
   const TableauModel model(rules);
-  const TableauLayout layout = LayoutOf(s, rules);
+  const TableauLayout layout = LayoutOf(s, *family, rules);
   const TableauModel::State start = ReadTable(model, layout);
-  const SearchOutcome<TableauModel> found = Search(model, start, limits);
-  out.verdict = found.verdict;
-  out.stats = found.stats;
-  if (found.verdict == Verdict::Winnable) out.moves = TableauLines(model, layout, start, found.moves);
-  return out;
+  return Solved(model, start, limits, [&](const std::vector<TableauModel::Move>& moves) {
+    return TableauLines(model, layout, start, moves);
+  });
 }
 
 std::string CheckMoves(ScriptedGame& freshDeal, const std::vector<std::string>& moves) {

@@ -14,11 +14,10 @@ constexpr int kFeedsFoundation = 550;
 constexpr int kCellToColumn = 500;
 constexpr int kWasteToColumn = 450;
 constexpr int kBuild = 300;
-constexpr int kStockClick = 250;
 constexpr int kToEmptyColumn = 150;
 constexpr int kToCell = 120;
 constexpr int kSplitsRun = 100;
-constexpr int kRedeal = 50;
+constexpr int kPerClick = 8;
 constexpr int kFromFoundation = 20;
 
 uint64_t Bit(Card c) { return uint64_t{1} << IndexOf(c); }
@@ -26,6 +25,7 @@ uint64_t Bit(Card c) { return uint64_t{1} << IndexOf(c); }
 }  // namespace
 
 TableauModel::TableauModel(const TableauRules& rules) : rules_(rules) {
+  if (rules_.columns == 0) return;  // nothing is ever built on a card
   for (int s = 0; s < 4; ++s)
     for (int r = 1; r <= 13; ++r) {
       const Card lower = MakeCard(s, r);
@@ -44,8 +44,10 @@ uint64_t TableauModel::Hash(const State& s) const {
     for (int i = 0, n = s.piles.Size(p); i < n; ++i) col ^= z.pile[i][KeyOf(c[i])];
     h += Mix(col);  // columns are interchangeable: their keys add up
   }
-  for (int p = rules_.columns; p < Stock(); ++p)
+  for (int p = rules_.columns; p < CellsEnd(); ++p)
     if (!s.piles.Empty(p)) h += z.cell[KeyOf(s.piles.Top(p))];
+  for (int p = CellsEnd(); p < Stock(); ++p)
+    if (!s.piles.Empty(p)) h += z.stock[0][KeyOf(s.piles.Top(p))];
   if (rules_.stock) {
     for (int i = 0, n = s.piles.Size(Stock()); i < n; ++i) h ^= z.stock[i][KeyOf(s.piles.Begin(Stock())[i])];
     for (int i = 0, n = s.piles.Size(Waste()); i < n; ++i)
@@ -80,7 +82,8 @@ int TableauModel::GroupLimit(const State& s, int from, int to) const {
   if (rules_.groups != TableauRules::Single) return 52;
   if (!rules_.supermove) return 1;
   int cells = 0, columns = 0;
-  for (int p = rules_.columns; p < Stock(); ++p) cells += s.piles.Empty(p);
+  if (!rules_.cellsTakeOnlyWaste)
+    for (int p = rules_.columns; p < CellsEnd(); ++p) cells += s.piles.Empty(p);
   if (rules_.columnsAreFreeSpaces)
     for (int p = 0; p < rules_.columns; ++p) columns += p != from && p != to && s.piles.Empty(p);
   return (cells + 1) << std::min(columns, 20);
@@ -133,7 +136,7 @@ void TableauModel::AddColumnMoves(const State& s, int from, MoveList<Move>& out)
     }
   }
   // The top card into a free cell (the cells are interchangeable: the first empty one).
-  for (int c = rules_.columns; c < Stock(); ++c)
+  for (int c = rules_.columns; c < CellsEnd() && !rules_.cellsTakeOnlyWaste; ++c)
     if (s.piles.Empty(c)) {
       int score = kToCell;
       if (n > 1) {
@@ -146,6 +149,43 @@ void TableauModel::AddColumnMoves(const State& s, int from, MoveList<Move>& out)
     }
 }
 
+bool TableauModel::Click(State& s) const {
+  if (!s.piles.Empty(Stock())) {
+    for (int i = 0; i < rules_.cardsOnClick && !s.piles.Empty(Stock()); ++i) s.piles.Push(Waste(), s.piles.Pop(Stock()));
+    return true;
+  }
+  if (s.piles.Empty(Waste()) || s.redeals == 0) return false;
+  while (!s.piles.Empty(Waste())) s.piles.Push(Stock(), s.piles.Pop(Waste()));
+  if (s.redeals != 255) --s.redeals;
+  return true;
+}
+
+void TableauModel::AddWasteMoves(const State& s, int clicks, MoveList<Move>& out) const {
+  const Card c = s.piles.Top(Waste());
+  const int bonus = -kPerClick * clicks;
+  auto add = [&](int to, int score) {
+    out.Add({static_cast<uint8_t>(Waste()), static_cast<uint8_t>(to), 1, static_cast<uint8_t>(clicks)}, score + bonus);
+  };
+  if (s.found[SuitOf(c)] + 1 == RankOf(c)) add(kFoundation + SuitOf(c), kToFoundation);
+  if (rules_.aceToTableau || RankOf(c) != 1) {
+    bool triedEmpty = false;
+    for (int to = 0; to < rules_.columns; ++to) {
+      if (s.piles.Empty(to)) {
+        if (triedEmpty || rules_.fillEmpty == 0 || (rules_.fillEmpty > 0 && RankOf(c) != rules_.fillEmpty)) continue;
+        triedEmpty = true;
+        add(to, kWasteToColumn - 250);
+      } else if (rules_.build.Fits(s.piles.Top(to), c)) {
+        add(to, kWasteToColumn);
+      }
+    }
+  }
+  for (int cell = rules_.columns; cell < CellsEnd(); ++cell)
+    if (s.piles.Empty(cell)) {
+      add(cell, kToCell - 10);
+      break;
+    }
+}
+
 void TableauModel::Children(const State& s, MoveList<Move>& out) const {
   out.Clear();
   // The tops that can be played: columns, cells and the waste.
@@ -153,7 +193,7 @@ void TableauModel::Children(const State& s, MoveList<Move>& out) const {
   int nTops = 0;
   for (int p = 0; p < Stock(); ++p)
     if (!s.piles.Empty(p) && !IsDown(s.piles.Top(p))) tops[nTops++] = p;
-  if (rules_.stock && !s.piles.Empty(Waste())) tops[nTops++] = Waste();
+  if (rules_.stock && !s.piles.Empty(Waste())) tops[nTops++] = Waste();  // before any click
 
   for (int i = 0; i < nTops; ++i) {
     const Card c = s.piles.Top(tops[i]);
@@ -164,7 +204,7 @@ void TableauModel::Children(const State& s, MoveList<Move>& out) const {
   }
   for (int i = 0; i < nTops; ++i) {
     const Card c = s.piles.Top(tops[i]);
-    if (s.found[SuitOf(c)] + 1 == RankOf(c))
+    if (tops[i] != Waste() && s.found[SuitOf(c)] + 1 == RankOf(c))
       out.Add({static_cast<uint8_t>(tops[i]), static_cast<uint8_t>(kFoundation + SuitOf(c)), 1}, kToFoundation);
   }
   for (int p = 0; p < rules_.columns; ++p) AddColumnMoves(s, p, out);
@@ -187,18 +227,18 @@ void TableauModel::Children(const State& s, MoveList<Move>& out) const {
   for (int p = rules_.columns; p < Stock(); ++p)
     if (!s.piles.Empty(p)) addSingle(p, kCellToColumn);
   if (rules_.stock) {
-    if (!s.piles.Empty(Waste())) {
-      addSingle(Waste(), kWasteToColumn);
-      for (int c = rules_.columns; c < Stock(); ++c)
-        if (s.piles.Empty(c)) {
-          out.Add({static_cast<uint8_t>(Waste()), static_cast<uint8_t>(c), 1}, kToCell - 10);
+    // Every card the stock can bring to the top of the waste, until the clicks come round again.
+    State t = s;
+    for (int clicks = 0; clicks < 255; ++clicks) {
+      if (clicks > 0) {
+        if (!Click(t)) break;
+        if (t.redeals == s.redeals && std::equal(t.piles.Begin(Stock()), t.piles.Begin(Waste()) + t.piles.Size(Waste()),
+                                                 s.piles.Begin(Stock())) &&
+            t.piles.Size(Stock()) == s.piles.Size(Stock()))
           break;
-        }
+      }
+      if (!t.piles.Empty(Waste())) AddWasteMoves(t, clicks, out);
     }
-    if (!s.piles.Empty(Stock()))
-      out.Add({static_cast<uint8_t>(Stock()), static_cast<uint8_t>(Waste()), 0}, kStockClick);
-    else if (!s.piles.Empty(Waste()) && s.redeals != 0)
-      out.Add({static_cast<uint8_t>(Waste()), static_cast<uint8_t>(Stock()), 0}, kRedeal);
   }
   if (rules_.fromFoundations)
     for (int u = 0; u < 4; ++u) {
@@ -239,20 +279,12 @@ int TableauModel::Score(const State& s) const {
       lowest = std::min(lowest, RankOf(c[i]));
     }
   }
-  for (int p = rules_.columns; p < Stock(); ++p) score += s.piles.Empty(p) ? 10 : 0;
+  for (int p = rules_.columns; p < CellsEnd(); ++p) score += s.piles.Empty(p) ? 10 : 0;
   return score;
 }
 
 void TableauModel::Apply(State& s, const Move& m) const {
-  if (m.count == 0) {
-    if (m.from == Stock()) {  // a stock click turns cards onto the waste
-      for (int i = 0; i < rules_.cardsOnClick && !s.piles.Empty(Stock()); ++i) s.piles.Push(Waste(), s.piles.Pop(Stock()));
-    } else {  // the waste turned over becomes the stock
-      while (!s.piles.Empty(Waste())) s.piles.Push(Stock(), s.piles.Pop(Waste()));
-      if (s.redeals != 255) --s.redeals;
-    }
-    return;
-  }
+  ClickFor(s, m);
   if (m.to >= kFoundation) {
     s.piles.Pop(m.from);
     ++s.found[m.to - kFoundation];

@@ -3,7 +3,7 @@
 // The solver's model of the games built from the universal pile builders with one pack: tableau
 // columns, free cells, a stock with its waste and four foundations building up in suit from the Ace
 // (FreeCell and its variants, HardCell's face-down cards, Klondike with its redeals and three-card
-// stock, the Russian family). The rule values are those the builders read.
+// stock, the Russian family, Flower Garden's bouquet, Carpet's cells filled from the waste). The rule values are those the builders read.
 
 #include <cstdint>
 #include <string>
@@ -17,6 +17,8 @@ namespace quillon::solver {
 struct TableauRules {
   int columns = 8;
   int cells = 0;
+  bool cellsTakeOnlyWaste = false;  // cells filled from the waste alone (Carpet)
+  int reserves = 0;                 // single cards to play from, taking nothing (Flower Garden's bouquet)
   bool stock = false;
   int cardsOnClick = 1;
   int redeals = 0;  // redeals left; -1 without limit
@@ -42,16 +44,26 @@ class TableauModel {
     uint8_t found[4] = {};  // cards on each suit's foundation
     uint8_t redeals = 0;    // redeals left (255 without limit)
   };
+  // A move of count cards; a move from the waste first clicks the stock that many times (a click on
+  // the empty stock redeals). Clicks commute with every other move, so clicking only right before a
+  // card is played from the waste loses nothing and keeps the positions between clicks out of the search.
   struct Move {
-    uint8_t from = 0, to = 0, count = 0;
+    uint8_t from = 0, to = 0, count = 0, clicks = 0;
   };
 
   explicit TableauModel(const TableauRules& rules);
 
-  int Stock() const { return rules_.columns + rules_.cells; }
+  int Stock() const { return rules_.columns + rules_.cells + rules_.reserves; }
+  int CellsEnd() const { return rules_.columns + rules_.cells; }
   int Waste() const { return Stock() + 1; }
   bool IsColumn(int p) const { return p < rules_.columns; }
-  bool IsCell(int p) const { return p >= rules_.columns && p < Stock(); }
+  bool IsCell(int p) const { return p >= rules_.columns && p < CellsEnd(); }
+  // One click on the stock, or on the empty stock a redeal; false when it does nothing.
+  bool Click(State& s) const;
+  // Clicks the stock as the move says before it is made.
+  void ClickFor(State& s, const Move& m) const {
+    for (int i = 0; i < m.clicks; ++i) Click(s);
+  }
   const TableauRules& rules() const { return rules_; }
 
   bool Won(const State& s) const { return s.found[0] + s.found[1] + s.found[2] + s.found[3] == 52; }
@@ -71,6 +83,8 @@ class TableauModel {
   int Liftable(const State& s, int column) const;
   bool Links(Card lower, Card upper) const;
   void AddColumnMoves(const State& s, int from, MoveList<Move>& out) const;
+  // The waste's top card onto the columns, a cell or its foundation, after `clicks` stock clicks.
+  void AddWasteMoves(const State& s, int clicks, MoveList<Move>& out) const;
 
   TableauRules rules_;
   uint64_t fitsOn_[64] = {};  // per card index: the cards that may be placed on it

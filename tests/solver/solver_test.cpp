@@ -77,6 +77,11 @@ INSTANTIATE_TEST_SUITE_P(Solver, KnownDeals,
                                            Deal{"487", "1", Verdict::Winnable},   // HardCell, face-down cards
                                            Deal{"519", "2", Verdict::Winnable},   // Brave Freecell
                                            Deal{"108", "2", Verdict::Winnable},   // Klondike, three cards, redeals
+                                           Deal{"108", "10", Verdict::Unwinnable},  // Klondike, proven lost
+                                           Deal{"14", "1", Verdict::Winnable},    // Flower Garden
+                                           Deal{"14", "2", Verdict::Winnable},
+                                           Deal{"17", "1", Verdict::Winnable},    // Carpet
+                                           Deal{"17", "2", Verdict::Unwinnable},  // Carpet, proven lost
                                            Deal{"514", "1", Verdict::Winnable},   // Open Yukon
                                            Deal{"531", "1", Verdict::Winnable}),  // Moosehide
                          [](const auto& info) {
@@ -133,7 +138,7 @@ TEST(Solver, CancellationFromAnotherThreadStopsTheSearch) {
 }
 
 TEST(Solver, GamesWithoutAModelAreNamed) {
-  Dealt dealt("181", "1");  // Spider
+  Dealt dealt("10", "1");  // Bisley
   EXPECT_NE(Unsupported(dealt.game().session()), "");
   const Result r = dealt.Solve(Quick());
   EXPECT_EQ(r.verdict, Verdict::Unknown);

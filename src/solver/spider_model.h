@@ -1,0 +1,40 @@
+#pragma once
+
+// The solver's model of Spider: two packs, ten columns building down regardless of suit, runs in suit
+// moving as a unit, a complete run King to Ace going to a foundation, and the stock dealing one card
+// to every column while none is empty.
+
+#include <cstdint>
+
+#include "solver/cards.h"
+#include "solver/packed_piles.h"
+#include "solver/search.h"
+
+namespace quillon::solver {
+
+class SpiderModel {
+ public:
+  static constexpr int kColumns = 10;
+  static constexpr int kStock = kColumns;
+  static constexpr int kFoundation = 100;  // a move's target: the next empty foundation
+
+  struct State {
+    PackedPiles<104, kColumns + 1> piles;
+    uint8_t completed = 0;  // runs on the foundations
+  };
+  // count cards from a column to another column or the foundations; count 0 deals from the stock.
+  struct Move {
+    uint8_t from = 0, to = 0, count = 0;
+  };
+
+  bool Won(const State& s) const { return s.completed == 8; }
+  uint64_t Hash(const State& s) const;
+  void Children(const State& s, MoveList<Move>& out) const;
+  void Apply(State& s, const Move& m) const;
+  int Score(const State& s) const;
+
+  // How many top cards of the column form a run in suit.
+  static int RunLength(const State& s, int column);
+};
+
+}  // namespace quillon::solver
