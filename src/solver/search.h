@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -27,7 +28,7 @@ namespace quillon::solver {
 enum class Verdict { Winnable, Unwinnable, Unknown };
 
 struct Limits {
-  int64_t maxNodes = 20'000'000;
+  int64_t maxNodes = std::numeric_limits<int64_t>::max();
   double maxSeconds = 60;
   std::size_t maxMemoryBytes = std::size_t{1} << 30;
   const std::atomic<bool>* cancel = nullptr;  // set from another thread to stop the search
