@@ -35,6 +35,7 @@
 #include "records/ui/statistics_dialogs.h"
 #include "records/ui/win_dialog.h"
 #include "presentation/card_images.h"
+#include "presentation/ui/customize_sounds_dialog.h"
 #include "config/toolbar_config.h"
 #include "shell/help_texts.h"
 #include "shell/stop_request.h"
@@ -106,6 +107,9 @@ TMain_F::TMain_F(AppPaths paths, SettingsBackend& store, const QStringList& argu
   LoadRecords();
   session_ = std::make_unique<GameSession>(&prompts_, records_.get(), this);
   session_->board.clock = &clock_;
+  sound_ = std::make_unique<SoundPlayer>(paths_.ProgramFolder);
+  sound_->Load(paths_.Data(audio::kSoundFileName).toStdString());
+  session_->board.sound = sound_.get();
   session_->SetCustomGames(&customs_);
   session_->SetCoordTable(&coord_);
   session_->SetGameGroups(&groups_);
@@ -641,6 +645,11 @@ WinSummaryResult TMain_F::ShowWinSummary(int32_t gameType, double gameTime) {
   return result == TWinDlg::kNewGameResult ? WinSummaryResult::NewGame : WinSummaryResult::Close;
 }
 
+void TMain_F::CustomizeSounds() {
+  CustomizeSoundsDialog dialog(*sound_, this);
+  dialog.exec();
+}
+
 // ---- Pause ---------------------------------------------------------------------------------------
 
 void TMain_F::TogglePause() {
@@ -1023,6 +1032,8 @@ void TMain_F::RunCloseSequence() {
       {paths_.Data(kGroupsFileName).toStdString(),
        [this] { return groups_.SaveGameGroups(paths_.Data(kGroupsFileName).toStdString()); }},
       {sequenceManager_->CustomSequencesFile.string(), [this] { return sequenceManager_->SaveCustomSequences(); }},
+      {paths_.Data(audio::kSoundFileName).toStdString(),
+       [this] { return sound_->Save(paths_.Data(audio::kSoundFileName).toStdString()); }},
   };
   ReportFailedWrites(RunCloseWrites(writes), shut.FailedFile.string(), shut.LossLogged);
 }

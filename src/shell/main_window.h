@@ -25,6 +25,7 @@
 #include "records/statistics.h"
 #include "presentation/board_view.h"
 #include "presentation/card_painter.h"
+#include "presentation/sound_player.h"
 #include "shell/card_set_controller.h"
 #include "shell/paths.h"
 #include "shell/qt_prompts.h"
@@ -133,6 +134,9 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   void SelectStyle(const QString& name);
   // The player agreed to restart: main starts the program again once this one has closed.
   bool RestartRequested() const { return restartRequested_; }
+  // The events' sounds; "Customize Sounds" (the options dialog's "Customize" beside "Play sound").
+  SoundPlayer& sounds() { return *sound_; }
+  void CustomizeSounds();
 
   // The "Sequence" menu.
   records::TSequenceManager& sequences() { return *sequenceManager_; }
@@ -257,9 +261,7 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   std::vector<QLabel*> pauseLabels_;
   std::vector<TControl*> hiddenByPause_;
   QString pausedTip_;
-  // The options dialog's "Customize" button for the sounds opens what is attached here (the sound
-  // dialog); the button is disabled while nothing is.
-  std::function<void()> customizeSounds_;
+  std::unique_ptr<SoundPlayer> sound_;
   bool includeImages_ = false;  // "Show Game Status Indicator", off at every start
   bool closing_ = false;
   bool terminating_ = false;  // a stop request: the close asks nothing

@@ -44,8 +44,7 @@ void TMain_F::ShowOptions() {
   context.QueueCollectStatistics = [this](int state) { session_->CollectStatisticsQueue = state; };
   context.SetAutoPlayForAllGames = [this](bool on) { session_->SetAutoPlayForAllGames(on); };
   context.CustomizeToolbar = [this] { return CustomizeToolbar(); };
-  // The sound dialog plugs in here; without one the button is disabled.
-  context.CustomizeSounds = customizeSounds_;
+  context.CustomizeSounds = [this] { CustomizeSounds(); };
   context.ClearStatistics = [this] { ClearStatistics(); };
   TOptions dialog(context, [this](OptionsStep step, const Settings& before) { ApplyOptionsStep(step, before); }, this);
   dialog.exec();

@@ -9,7 +9,10 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <sstream>
 
 #include "config/settings.h"
@@ -69,6 +72,7 @@ class PlayInTheWindow : public test::WindowFixture {
     int lineNo = 0;
     for (std::string line; std::getline(in, line);) {
       ++lineNo;
+      if (beforeLine) beforeLine(lineNo, line);
       std::istringstream words(line);
       std::string cmd;
       if (!(words >> cmd) || cmd[0] == '#') continue;
@@ -127,7 +131,102 @@ class PlayInTheWindow : public test::WindowFixture {
 
   QTimer closer;
   QStringList summaries;
+  // Called with each line of a replay before it is played.
+  std::function<void(int, const std::string&)> beforeLine;
 };
+
+// Notes every sound asked for, with the replay line that asked.
+class RecordingSound final : public Sound {
+ public:
+  void Play(SoundEvent event) override { heard.emplace_back(line, event); }
+  int line = 0;
+  std::vector<std::pair<int, SoundEvent>> heard;
+
+  std::vector<SoundEvent> At(int l) const {
+    std::vector<SoundEvent> out;
+    for (const auto& [at, e] : heard)
+      if (at == l) out.push_back(e);
+    return out;
+  }
+  int Count(SoundEvent event) const {
+    return static_cast<int>(std::count_if(heard.begin(), heard.end(), [event](const auto& h) { return h.second == event; }));
+  }
+};
+
+// Each event reaches the sound player when it happens in a played game: the shuffle at the deal, the
+// lift and the drop of every drag, the stock's cards, the stock turned back over, the cards turned
+// face up, and the win at the end.
+TEST_F(PlayInTheWindow, EveryEventAsksForItsSoundWhenItHappens) {
+  RecordingSound sound;
+  board().sound = &sound;
+  board().settings.FlipEnabled = true;
+  Deal(108, 3);
+  EXPECT_EQ(sound.At(0), std::vector<SoundEvent>{SoundEvent::Shuffle});
+  CloseWinSummary();
+  std::map<int, std::string> lines;
+  int faceUpBefore = 0;
+  std::map<int, bool> turnedUp;
+  auto faceUp = [this] {
+    int n = 0;
+    for (const auto& d : board().Decks())
+      for (const TCard* c = d->BottomCard; c; c = c->FPrevCard) n += c->Face();
+    return n;
+  };
+  beforeLine = [&](int lineNo, const std::string& line) {
+    turnedUp[sound.line] = faceUp() > faceUpBefore;
+    sound.line = lineNo;
+    lines[lineNo] = line;
+    faceUpBefore = faceUp();
+  };
+  int redeals = 0;
+  Replay("klondike_3.moves");
+  ASSERT_EQ(summaries.size(), 1);
+  for (const auto& [lineNo, line] : lines) {
+    SCOPED_TRACE(line + " (line " + std::to_string(lineNo) + ")");
+    const std::vector<SoundEvent> heard = sound.At(lineNo);
+    if (line.rfind("drag", 0) == 0) {
+      ASSERT_GE(heard.size(), 2u);
+      EXPECT_EQ(heard[0], SoundEvent::StartCardDragging);
+      EXPECT_EQ(heard[1], SoundEvent::CardMove);
+    } else if (line.rfind("click", 0) == 0) {
+      ASSERT_FALSE(heard.empty());
+      EXPECT_TRUE(heard[0] == SoundEvent::TurnStockCard || heard[0] == SoundEvent::TurnADeck);
+      redeals += heard[0] == SoundEvent::TurnADeck;
+      // Dealing from the stock is not a card move.
+      EXPECT_EQ(std::count(heard.begin(), heard.end(), SoundEvent::CardMove), 0);
+    }
+    const bool flipped = std::count(heard.begin(), heard.end(), SoundEvent::CardFlip) > 0;
+    if (turnedUp[lineNo] && line.rfind("drag", 0) == 0) EXPECT_TRUE(flipped);
+  }
+  EXPECT_GT(redeals, 0) << "the game turns its waste back over";
+  EXPECT_GT(sound.Count(SoundEvent::CardFlip), 0);
+  EXPECT_EQ(sound.Count(SoundEvent::GameIsWon), 1);
+  EXPECT_EQ(sound.Count(SoundEvent::YouAreStuck), 0);
+  board().sound = nullptr;
+}
+
+TEST_F(PlayInTheWindow, TheStuckWarningAndTheSoundSwitch) {
+  RecordingSound sound;
+  board().sound = &sound;
+  // Bisley shuffle 8 has no move left once its aces and kings have gone up.
+  Deal(10, 8);
+  Tick();
+  EXPECT_EQ(sound.Count(SoundEvent::YouAreStuck), 1);
+  EXPECT_TRUE(s().FYouAreStuck);
+
+  // "Play Sound " (F5) silences every event, and turns them on again.
+  ASSERT_TRUE(board().settings.PlaySound);
+  QTest::keyClick(window.get(), Qt::Key_F5);
+  EXPECT_FALSE(board().settings.PlaySound);
+  sound.heard.clear();
+  Deal(108, 3);
+  EXPECT_TRUE(sound.heard.empty());
+  QTest::keyClick(window.get(), Qt::Key_F5);
+  EXPECT_TRUE(board().settings.PlaySound);
+  Deal(108, 4);
+  EXPECT_EQ(sound.At(0), std::vector<SoundEvent>{SoundEvent::Shuffle});
+  board().sound = nullptr;
+}
 
 TEST_F(PlayInTheWindow, KlondikeWonWithDragsAndStockClicks) {
   Deal(108, 3);
