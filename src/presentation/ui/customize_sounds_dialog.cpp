@@ -15,6 +15,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "audio/wave.h"
 #include "presentation/sound_player.h"
 
@@ -175,14 +177,19 @@ void CustomizeSoundsDialog::Fill() {
     auto* node = new QTreeWidgetItem(tree_, QStringList(Q(group.name)));
     node->setData(0, kEventRole, group.id);
     node->setIcon(0, groupIcon_);
-    for (const audio::SoundEventRecord& e : working_.events) {
-      if (e.NodeType != audio::kNodeEvent || e.parentid != group.id) continue;
-      auto* child = new QTreeWidgetItem(node, QStringList(Q(e.name)));
-      child->setData(0, kEventRole, e.id);
+    // Sorted by text, ignoring case, whatever the locale.
+    std::vector<const audio::SoundEventRecord*> children;
+    for (const audio::SoundEventRecord& e : working_.events)
+      if (e.NodeType == audio::kNodeEvent && e.parentid == group.id) children.push_back(&e);
+    std::stable_sort(children.begin(), children.end(), [](const auto* a, const auto* b) {
+      return Q(a->name).compare(Q(b->name), Qt::CaseInsensitive) < 0;
+    });
+    for (const audio::SoundEventRecord* e : children) {
+      auto* child = new QTreeWidgetItem(node, QStringList(Q(e->name)));
+      child->setData(0, kEventRole, e->id);
       SetNodeIcon(child);
     }
   }
-  tree_->sortItems(0, Qt::AscendingOrder);
   tree_->expandAll();
   filling_ = false;
   tree_->setCurrentItem(tree_->topLevelItem(0));
