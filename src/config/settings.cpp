@@ -93,7 +93,7 @@ std::vector<SettingDef> SettingDefinitions(const MachineFacts& m) {
       B("RandomCardSet", false),
       B("RandomCardSetFixed", false),
       B("RandomCardSetScalable", false),
-      I("CardSet", 0),
+      I("CardSet", 20001),  // the default scalable set until the player chooses another
       I("Back", m.EightBit ? 13 : 100),
       S("CustBackFile", m.EightBit ? "" : m.ProgramFolder + sep + "Decks/Traditional/Red/Red 2.jpg"),
       I("CustBackStyle", 0),

@@ -4,6 +4,7 @@
 #include <QImageReader>
 
 
+#include "imaging/downscale.h"
 #include "imaging/jpeg.h"
 #include "imaging/resample.h"
 #include "presentation/imaging_qt.h"
@@ -61,8 +62,13 @@ QImage ResampleCardFace(const QImage& source, QSize size, bool highQuality) {
 QImage DownscaleCardPicture(const QImage& source, QSize size) {
   if (source.isNull() || size.isEmpty()) return {};
   if (source.size() == size) return source;
-  // Every slot must have the card's size, so a picture that would have to grow is stretched too.
-  return source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  imaging::Bitmap dst(size.width(), size.height(), imaging::PixelFormat::k24Bit);
+  imaging::BoxDownscale24Cached(ToBitmap(source), dst);
+  // The downscaler keeps the source's size where it cannot shrink (a card as large as the picture,
+  // or beyond its span tables); every slot must have the card's size, so such a picture is
+  // resampled instead.
+  if (dst.width() != size.width() || dst.height() != size.height()) return Resample(source, size, false);
+  return ToQImage(dst);
 }
 
 QImage ResampleCardPicture(const QImage& source, QSize size) { return Resample(source, size, false); }

@@ -17,9 +17,9 @@ namespace quillon {
 QImage DecodeCardPicture(std::span<const uint8_t> bytes, int coverWidth = 0);
 
 // A card face at a new size: the area resampler (radius 2.7, contributor lists cached per thread)
-// when highQuality, else an area-averaging downscale.
+// when highQuality, else the box-average downscaler (its span tables cached per thread).
 QImage ResampleCardFace(const QImage& source, QSize size, bool highQuality);
-// The joker: always the area-averaging downscale.
+// The joker: always the box-average downscaler; a picture it cannot shrink is resampled to the size.
 QImage DownscaleCardPicture(const QImage& source, QSize size);
 // A set's own back and pictures other than faces: the area resampler (radius 2.7 for the back).
 QImage ResampleCardPicture(const QImage& source, QSize size);

@@ -89,6 +89,29 @@ void CardSets::CheckDefaultSizes() {
   CustomNormalSizeExists = CustomSmallSizeExists = CustomLargeSizeExists = false;
 }
 
+std::vector<int> CardSets::RandomCardSetCandidates(bool fixed, bool scalable, const std::vector<SvgDeck>& svgDecks) const {
+  std::vector<int> candidates;
+  if (fixed) candidates.push_back(kBuiltInCardSet);
+  const uint32_t face = 1 + OffsetOf(CurrentCardSize);
+  for (const CardSetEntry& e : ListCardSetFiles(env.ProgramFolder.toStdString())) {
+    const bool isFixed = IsFixedCardSet(e.Id);
+    if (isFixed ? !fixed : !scalable) continue;
+    if (e.Id == kDefaultScalableCardSet) continue;
+    const auto file = CardSetFile::Open(e.Path);
+    if (file && file->HasRcData(isFixed ? face : 1)) candidates.push_back(e.Id);
+  }
+  if (scalable)
+    for (const SvgDeck& d : svgDecks) candidates.push_back(d.Id);
+  return candidates;
+}
+
+bool CardSets::CardSetExists(int set) const {
+  if (set == kBuiltInCardSet) return true;
+  if (set < 0 || IsVectorCardSet(set)) return false;
+  if (IsSvgCardSet(set)) return FindSvgDeck(set) != nullptr;
+  return FileOf(set).has_value();
+}
+
 bool CardSets::SetHasSize(int set, CardSize size) const {
   if (set == kBuiltInCardSet && size == CardSize::Normal) return true;
   if (!IsFixedCardSet(set)) return false;

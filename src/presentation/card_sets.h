@@ -75,6 +75,13 @@ class CardSets {
   double SourceAspect() const;
   // The set file of a set in the program folder.
   std::optional<std::filesystem::path> FileOf(int set) const;
+  // Whether a set can be loaded: the built-in set always, a desktop deck while it is installed, any
+  // other while its file is in the program folder (a vector set never).
+  bool CardSetExists(int set) const;
+  // The sets the random choice picks from: with `fixed` the built-in set and every fixed-size set
+  // holding faces at the current size; with `scalable` every scalable set but the default one, and
+  // the desktop's SVG decks given.
+  std::vector<int> RandomCardSetCandidates(bool fixed, bool scalable, const std::vector<SvgDeck>& svgDecks) const;
   // Whether a fixed-size set's file holds faces at a size (set 0: normal always, else sdeck).
   bool SetHasSize(int set, CardSize size) const;
 

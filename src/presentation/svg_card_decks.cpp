@@ -1,5 +1,7 @@
 #include "presentation/svg_card_decks.h"
 
+#include <map>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -83,6 +85,16 @@ const SvgDeck* FindSvgDeck(int set) {
   for (const SvgDeck& d : DesktopSvgDecks())
     if (d.Id == set) return &d;
   return nullptr;
+}
+
+bool SvgDeckUsable(int set) {
+  static QMutex mutex;
+  static std::map<int, bool> usable;
+  QMutexLocker lock(&mutex);
+  const auto known = usable.find(set);
+  if (known != usable.end()) return known->second;
+  const SvgDeck* deck = FindSvgDeck(set);
+  return usable[set] = deck && SvgCardDeck::Load(deck->Path) != nullptr;
 }
 
 SvgCardDeck::~SvgCardDeck() = default;

@@ -30,6 +30,8 @@ struct SvgDeck {
 // them), in a stable order; listed once per run.
 const std::vector<SvgDeck>& DesktopSvgDecks();
 const SvgDeck* FindSvgDeck(int set);
+// Whether a desktop deck parses and has every card it needs; each deck is tried once per run.
+bool SvgDeckUsable(int set);
 // The decks of the given folders (each holding KDE "index.desktop" deck folders or .svg/.svgz files).
 std::vector<SvgDeck> ScanSvgDecks(const QStringList& folders);
 

@@ -62,14 +62,16 @@ void CardSetController::StopWorker() {
   ResizeAbort = false;
 }
 
-void CardSetController::Start() {
+void CardSetController::Start(int set) {
   CardSets& sets = CardSetState();
   sets.HighQualityResize = settings_.Bool("ResizingQuality1");
   sets.CheckDefaultSizes();
   LoadSmallDeckBitmaps(sets.env.ProgramFolder);
   const auto size = static_cast<CardSize>(std::clamp(settings_.Int("CardSize"), 0, 2));
-  SelectedCardDeck = kDefaultScalableCardSet;
-  LoadCardSet(kBuiltInCardSet, kDefaultScalableCardSet, -1, size);
+  // A set that is gone since (its file removed, a desktop deck uninstalled): the default one.
+  if (!sets.CardSetExists(set)) set = kDefaultScalableCardSet;
+  LoadCardSet(kBuiltInCardSet, set, -1, size);
+  SelectedCardDeck = sets.CurrentCardSet;
 }
 
 void CardSetController::LoadCardSet(int o, int s, int a, CardSize z) {
@@ -237,21 +239,16 @@ void CardSetController::RandomCardSet() {
   if (sets.env.EightBitDisplay) return;
   const bool fixed = settings_.Bool("RandomCardSetFixed"), scalable = settings_.Bool("RandomCardSetScalable");
   if (!fixed && !scalable) return;
-  std::vector<int> candidates;
-  if (fixed) candidates.push_back(kBuiltInCardSet);
-  const uint32_t face = 1 + (sets.CurrentCardSize == CardSize::Small   ? kSmallSizeOffset
-                             : sets.CurrentCardSize == CardSize::Large ? kLargeSizeOffset
-                                                                       : 0);
-  for (const CardSetEntry& e : ListCardSetFiles(sets.env.ProgramFolder.toStdString())) {
-    const bool isFixed = IsFixedCardSet(e.Id);
-    if (isFixed ? !fixed : !scalable) continue;
-    if (e.Id == kDefaultScalableCardSet) continue;
-    const auto file = CardSetFile::Open(e.Path);
-    if (file && file->HasRcData(isFixed ? face : 1)) candidates.push_back(e.Id);
+  std::vector<int> candidates = sets.RandomCardSetCandidates(fixed, scalable, DesktopSvgDecks());
+  // A desktop deck that does not parse is dropped and another one drawn.
+  QRandomGenerator random = QRandomGenerator::securelySeeded();
+  int pick = -1;
+  while (pick < 0 && !candidates.empty()) {
+    const auto i = static_cast<std::size_t>(random.bounded(static_cast<int>(candidates.size())));
+    if (!IsSvgCardSet(candidates[i]) || SvgDeckUsable(candidates[i])) pick = candidates[i];
+    else candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(i));
   }
-  if (candidates.empty()) return;
-  const int pick = candidates[QRandomGenerator::securelySeeded().bounded(static_cast<int>(candidates.size()))];
-  if (pick == sets.CurrentCardSet) return;
+  if (pick < 0 || pick == sets.CurrentCardSet) return;
   int width;
   {
     QReadLocker lock(&CardImageLock());

@@ -55,8 +55,10 @@ class CardSetController final : public QObject {
 
   int SelectedCardDeck = kDefaultScalableCardSet;
 
-  // Start-up: the sdeck check, the miniature decks, then set 20001 at the "CardSize" setting.
-  void Start();
+  // Start-up: the sdeck check, the miniature decks, then the set at the "CardSize" setting: the set
+  // chosen last (the "CardSet" setting), the default scalable set 20001 at a first start or when
+  // that set is gone.
+  void Start(int set = kDefaultScalableCardSet);
   // Loads a set and applies it: InitCardsAndShadows for fixed-size sets, the width for scalable ones.
   void LoadCardSet(int o, int s, int a, CardSize z);
   // For a scalable set: rescales to w (automatic when none) unless it is the width already.

@@ -556,7 +556,8 @@ CardSetController& TMain_F::StartedCardSets() {
   // first use: after the window's first frame, or by the first deal, whichever comes first.
   if (!cardSetsStarted_) {
     cardSetsStarted_ = true;
-    cardSets_->Start();
+    // The set chosen last survives a restart; a first start shows the default scalable set.
+    cardSets_->Start(settings_.Int("CardSet"));
   }
   return *cardSets_;
 }

@@ -5,11 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QReadLocker>
+#include <QTest>
 #include <QTabWidget>
 #include <QTreeWidget>
 
 #include "options_fixture.h"
 #include "presentation/card_images.h"
+#include "presentation/card_sets.h"
 #include "presentation/custom_pictures.h"
 #include "presentation/picture_back.h"
 #include "presentation/table_background.h"
@@ -192,6 +194,27 @@ TEST_F(BackgroundOptions, AJpgWithoutItsMarkersIsRefused) {
     EXPECT_EQ(page.PatternType(), type);
   }, false);
   EXPECT_EQ(messages, QStringList{"Invalid JPEG file"});
+}
+
+// The picture back is cut anew whenever the cards change size: by the size commands and by a window
+// resize, whose rescale hands over from its worker.
+TEST_F(BackgroundOptions, ThePictureBackFollowsTheCardSize) {
+  ASSERT_EQ(window->settings().Int("Back"), 100);
+  ASSERT_TRUE(CardSetState().ScalableSetLoaded);
+  auto backHasTheCardSize = [&](const char* step) {
+    QReadLocker lock(&CardImageLock());
+    EXPECT_EQ(PictureBack().size(), QSize(board().CardWidth, board().CardHeight)) << step;
+  };
+  backHasTheCardSize("start");
+  int width = board().CardWidth;
+  window->activateWindow();
+  QTest::keyClick(window.get(), Qt::Key_Period, Qt::ControlModifier);  // "Decrease CardSize"
+  ASSERT_EQ(board().CardWidth, width - 10);
+  backHasTheCardSize("decreased");
+  width = board().CardWidth;
+  window->resize(window->width() + 300, window->height() + 200);
+  QTRY_VERIFY_WITH_TIMEOUT(board().CardWidth != width, 20000);
+  backHasTheCardSize("window resized");
 }
 
 // A fresh start lays the cards on the green felt and shows the red picture back on face-down cards;

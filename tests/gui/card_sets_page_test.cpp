@@ -107,9 +107,40 @@ TEST_F(CardSetsPageTest, ListsSizesChoiceAndOk) {
   EXPECT_EQ(CardSetState().CurrentCardSet, 2);
   EXPECT_FALSE(CardSetState().ScalableSetLoaded);
   EXPECT_EQ(board().CardWidth, 71);
-  QReadLocker lock(&CardImageLock());
-  const QImage& face = CardImages().Slot(10);
-  EXPECT_EQ(face.pixel(35, 48), QColor(Qt::cyan).rgb());
+  {
+    QReadLocker lock(&CardImageLock());
+    const QImage& face = CardImages().Slot(10);
+    EXPECT_EQ(face.pixel(35, 48), QColor(Qt::cyan).rgb());
+  }
+  // The choice survives a restart.
+  Restart(true);
+  EXPECT_EQ(CardSetState().CurrentCardSet, 2);
+  EXPECT_EQ(board().CardWidth, 71);
+}
+
+TEST_F(CardSetsPageTest, TheSetOfTheLastRunComesBackAndAGoneOneGivesTheDefault) {
+  struct Case {
+    const char* stored;
+    int expected;
+    bool scalable;
+  };
+  const Case cases[] = {
+      {"20002", 20002, true},                   // our second scalable set
+      {"2", 2, false},                          // a fixed-size set
+      {"0", kBuiltInCardSet, false},            // the built-in set
+      {"7", kDefaultScalableCardSet, true},     // no such file any more
+      {"15000", kDefaultScalableCardSet, true}, // a vector set is never loaded
+      {"2000999", kDefaultScalableCardSet, true},  // a desktop deck that is not installed
+  };
+  for (const Case& c : cases) {
+    store.Write("Cards", "CardSet", c.stored);
+    Open(true);
+    EXPECT_EQ(CardSetState().CurrentCardSet, c.expected) << c.stored;
+    EXPECT_EQ(CardSetState().ScalableSetLoaded, c.scalable) << c.stored;
+    window->close();
+    window.reset();
+    EXPECT_EQ(store.Read("Cards", "CardSet"), std::to_string(c.expected)) << c.stored;
+  }
 }
 
 TEST_F(CardSetsPageTest, CancelChangesNothingAndRemoveDeletesTheFile) {

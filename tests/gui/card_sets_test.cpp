@@ -14,6 +14,9 @@
 
 #include "config/settings.h"
 #include "engine/board.h"
+#include "imaging/downscale.h"
+#include "presentation/card_scaling.h"
+#include "presentation/imaging_qt.h"
 #include "presentation/card_images.h"
 #include "presentation/card_set_resources.h"
 #include "presentation/card_sets.h"
@@ -143,6 +146,31 @@ TEST(SuitModes, FacesShownInOneAndTwoSuitModes) {
   DeckSuitsShown = saved;
 }
 
+// ---- Rescaling one picture -----------------------------------------------------------------------
+
+TEST(CardScaling, NormalQualityIsTheBoxAverageAndEverySizeIsTheCardSize) {
+  // A picture with detail in both directions, so that the filters differ.
+  QImage source(200, 290, QImage::Format_RGB888);
+  std::mt19937 random(7);
+  for (int y = 0; y < source.height(); ++y)
+    for (int x = 0; x < source.width(); ++x)
+      source.setPixel(x, y, qRgb(static_cast<int>(random() % 256), (x * 5) % 256, (y * 3) % 256));
+  const QSize card(73, 106);
+  imaging::Bitmap box(card.width(), card.height(), imaging::PixelFormat::k24Bit);
+  imaging::BoxDownscale24(ToBitmap(source), box);
+  const QImage expected = ToQImage(box).convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(ResampleCardFace(source, card, false).convertToFormat(QImage::Format_RGB32), expected);
+  EXPECT_EQ(DownscaleCardPicture(source, card).convertToFormat(QImage::Format_RGB32), expected);
+  EXPECT_NE(ResampleCardFace(source, card, true).convertToFormat(QImage::Format_RGB32), expected);
+  // Where the downscaler cannot shrink (a card larger than the picture, or beyond its 600-entry
+  // tables) the picture still comes out at the card's size.
+  for (QSize size : {QSize(250, 363), QSize(210, 200), QSize(620, 900)}) {
+    const QImage big = QImage(source).scaled(700, 1000);
+    EXPECT_EQ(ResampleCardFace(source, size, false).size(), size);
+    EXPECT_EQ(DownscaleCardPicture(big, size).size(), size);
+  }
+}
+
 // ---- Loading sets from a program folder ---------------------------------------------------------
 
 std::vector<uint8_t> Encoded(const QImage& image, const char* format) {
@@ -249,6 +277,32 @@ TEST_F(CardSetLoading, AScalableSetIsDecodedAndRescaledToAnyWidth) {
   std::atomic<bool> abort{true};
   EXPECT_FALSE(sets.RescaleTo(80, &abort));
   EXPECT_EQ(TableSize().width(), 250);
+}
+
+TEST_F(CardSetLoading, RandomChoiceTakesTheKindsAskedForAndTheDesktopDecksWithTheScalableOnes) {
+  Write("SCD1.DLL", ScalableSet());
+  Write("scd3.dll", ScalableSet());
+  Write("cdeck4.dll", FixedSet({CardSize::Normal}, true));
+  Write("cdeck5.dll", FixedSet({CardSize::Small}, true));
+  const std::vector<SvgDeck> desktop = {{kFirstSvgCardSet, "/decks/a.svg", "A"}, {kFirstSvgCardSet + 1, "/decks/b.svg", "B"}};
+  const int svgA = kFirstSvgCardSet, svgB = kFirstSvgCardSet + 1;
+  const struct {
+    bool fixed, scalable;
+    CardSize size;
+    std::vector<int> expected;
+  } cases[] = {
+      {true, false, CardSize::Normal, {0, 4}},
+      {true, false, CardSize::Small, {0, 5}},
+      {false, true, CardSize::Normal, {20003, svgA, svgB}},  // never the default scalable set
+      {true, true, CardSize::Normal, {0, 4, 20003, svgA, svgB}},
+      {false, false, CardSize::Normal, {}},
+  };
+  for (const auto& c : cases) {
+    sets.CurrentCardSize = c.size;
+    std::vector<int> got = sets.RandomCardSetCandidates(c.fixed, c.scalable, desktop);
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, c.expected) << c.fixed << c.scalable << static_cast<int>(c.size);
+  }
 }
 
 TEST_F(CardSetLoading, FixedSetSizesAndIncompleteSets) {
