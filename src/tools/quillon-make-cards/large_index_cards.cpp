@@ -85,20 +85,23 @@ QImage DrawLargeIndexFace(int suit, int rank, QSize size) {
   const QColor ink = FourColour(suit);
   p.setPen(Qt::NoPen);
 
-  // Corner indices: a rank a fifth of the card high and the suit below it, turned round in the other corner.
-  const qreal rankH = std::round(h * 0.19), pipH = std::round(h * 0.12);
-  const qreal left = std::max(2.0, std::round(w * 0.05)), top = std::max(2.0, std::round(h * 0.04));
-  const qreal column = w * 0.3;
-  const QPainterPath rankPath = Text(Label(rank), Font("DejaVu Sans Condensed"), rankH, column);
+  // Corner indices: the rank and the suit side by side, both whole within the top strip that the
+  // next card of a tableau column leaves visible (under a sixth of the card), so that no letter is
+  // cut ("Q" keeps its tail); turned round in the other corner.
+  const qreal rankH = std::round(h * 0.13), pipH = std::round(h * 0.085);
+  const qreal left = std::max(2.0, std::round(w * 0.05)), top = std::max(2.0, std::round(h * 0.025));
+  const QPainterPath rankPath = Text(Label(rank), Font("DejaVu Sans Condensed"), rankH, w * 0.3);
+  const qreal rankW = rankPath.boundingRect().width();
+  const qreal gap = std::max(1.0, w * 0.025);
   for (int turn = 0; turn < 2; ++turn) {
     p.save();
     if (turn == 1) {
       p.translate(w, h);
       p.rotate(180);
     }
-    p.translate(left + column / 2, top);
+    p.translate(left + rankW / 2, top);
     p.fillPath(rankPath, ink);
-    FillSuit(p, suit, QPointF(0, rankH + h * 0.025 + pipH / 2), pipH, ink);
+    FillSuit(p, suit, QPointF(rankW / 2 + gap + pipH / 2, rankH / 2), pipH, ink);
     p.restore();
   }
 
