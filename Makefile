@@ -37,6 +37,8 @@ bench:
 	build-bench/bench/quillon_bench
 	QT_QPA_PLATFORM=offscreen build-bench/bench/animation_bench
 	bench/rescale.sh build-bench
+	QT_QPA_PLATFORM=offscreen build-bench/bench/card_resize_bench
+	bench/card_memory.sh build-bench/quillon
 	@if [ -n "$${DISPLAY:-}" ]; then bench/startup.sh build-bench/quillon; \
 	 else xvfb-run -a -s '-screen 0 1280x800x24' bench/startup.sh build-bench/quillon; fi
 

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "config/settings.h"
 #include "presentation/card_sets.h"
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
   window->show();
 
   struct Shot {
-    const char* name;
+    std::string name;
     QSize window;
     int set;
     CardSize size;
@@ -67,12 +68,9 @@ int main(int argc, char** argv) {
       {"cdeck1-large", {1024, 700}, 1, CardSize::Large, false},
   };
   // Two of the desktop's SVG decks, when installed.
-  static std::vector<std::string> names;
   for (const SvgDeck& d : DesktopSvgDecks())
-    if (d.Name == "Oxygen White" || d.Name == "Dondorf" || d.Name == "Bonded") {
-      names.push_back("svg-" + d.Name.toLower().replace(' ', '-').toStdString());
-      shots.push_back({names.back().c_str(), {1024, 700}, d.Id, CardSize::Normal, true});
-    }
+    if (d.Name == "Oxygen White" || d.Name == "Dondorf" || d.Name == "Bonded")
+      shots.push_back({"svg-" + d.Name.toLower().replace(' ', '-').toStdString(), {1024, 700}, d.Id, CardSize::Normal, true});
   bool dealt = false;
   for (const Shot& s : shots) {
     window->resize(s.window);
@@ -89,7 +87,7 @@ int main(int argc, char** argv) {
       window->NewGame();
     }
     Settle(600);
-    const QString file = out + "/" + s.name + ".png";
+    const QString file = out + "/" + QString::fromStdString(s.name) + ".png";
     window->grab().save(file);
     std::printf("%s: set %d, cards %d x %d\n", qPrintable(file), CardSetState().CurrentCardSet,
                 window->session().board.CardWidth, window->session().board.CardHeight);

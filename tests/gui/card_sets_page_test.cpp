@@ -49,10 +49,13 @@ class CardSetsPageTest : public test::WindowFixture {
     fs::copy_file(fs::path(QUILLON_PROGRAM_DATA) / "scd1.dll", folder / "scd1.dll");
     fs::copy(fs::path(QUILLON_PROGRAM_DATA) / "scd2", folder / "scd2");
     qputenv("QUILLON_PROGRAM_FOLDER", QByteArray::fromStdString(folder.string()));
+    // No desktop decks: the list is ours alone, and complete at once.
+    qputenv("QUILLON_SVG_DECK_FOLDERS", "");
     store.Write("Cards", "Confirm_On_Exit", "0");
   }
   void TearDown() override {
     qunsetenv("QUILLON_PROGRAM_FOLDER");
+    qunsetenv("QUILLON_SVG_DECK_FOLDERS");
     WindowFixture::TearDown();
   }
 
@@ -70,6 +73,7 @@ class CardSetsPageTest : public test::WindowFixture {
       QElapsedTimer t;
       t.start();
       while (!page->Listed() && t.elapsed() < 60000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+      EXPECT_TRUE(page->Listed());
       act(*page);
       if (ok) dialog->accept();
       else dialog->reject();

@@ -76,10 +76,10 @@ void TLoadCardSetList::run() {
     rec.NumColors = file->Number(kSetColorsString, 24);
     hand(rec);
   }
-  // The desktop's SVG decks, those that parse.
+  // The desktop's SVG decks, those that parse (each is tried once per run).
   for (const SvgDeck& deck : DesktopSvgDecks()) {
     if (isInterruptionRequested()) return;
-    if (!SvgCardDeck::Load(deck.Path)) continue;
+    if (!SvgDeckUsable(deck.Id)) continue;
     TCardSetRec rec;
     rec.ID = deck.Id;
     rec.csType = 2;
