@@ -508,7 +508,7 @@ void GameSession::RandomGame1Click() {
   redeal_timer.SetEnabled(true);
 }
 
-void GameSession::AfterSelectSolitaire(std::optional<int32_t> chosen) {
+void GameSession::BeforeSelectSolitaire() {
   if (GamePaused) {
     window_->ResumeFromPause();
     GamePaused = false;
@@ -517,7 +517,11 @@ void GameSession::AfterSelectSolitaire(std::optional<int32_t> chosen) {
   StoreWindowPlacement();
   StoreAutoPlay(GameType, AutoPlay);
   SavedGameType = GameType;
-  const uint32_t seed = SavedRandSeed;
+  selectSolitaireSeed_ = SavedRandSeed;
+}
+
+void GameSession::AfterSelectSolitaire(std::optional<int32_t> chosen) {
+  const uint32_t seed = selectSolitaireSeed_;
   if (chosen) {
     if (records_->SequenceActive()) {
       GameType = SavedGameType = *chosen;

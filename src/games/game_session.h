@@ -161,6 +161,9 @@ class GameSession {
   SelectShuffleResult SelectShuffleOK(std::string_view text);
   void RandomGame1Click();  // Random Game
   // After Select Solitaire: chosen is the selected type, or nullopt when the dialog was cancelled.
+  // Before the dialog opens: the current game's placement and autoplay value are stored and the
+  // game timer stops.
+  void BeforeSelectSolitaire();
   void AfterSelectSolitaire(std::optional<int32_t> chosen);
   void NewUndo1Click();
   void NewRedo1Click();
@@ -235,6 +238,7 @@ class GameSession {
   GameRecords* records_;
   GameWindow* window_;
   TCustomGamesList* customs_ = nullptr;
+  uint32_t selectSolitaireSeed_ = 0;  // the deal on the table when Select Solitaire opened
   CoordTable* coord_ = nullptr;
   GameGroups* groups_ = nullptr;
   CustomGameHost* customHost_ = nullptr;

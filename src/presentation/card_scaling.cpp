@@ -75,4 +75,12 @@ QImage ResampleCardPicture(const QImage& source, QSize size) { return Resample(s
 
 void ResetCardResampleCache() { imaging::ResetAreaResampleCache(); }
 
+QImage ResampleLanczos3(const QImage& source, QSize size) {
+  if (source.isNull() || size.isEmpty()) return {};
+  if (source.size() == size) return source;
+  imaging::Bitmap dst(size.width(), size.height(), imaging::PixelFormat::k24Bit);
+  imaging::FilteredResample(ToBitmap(source), dst, "Lanczos3", 3.0);
+  return ToQImage(dst);
+}
+
 }  // namespace quillon

@@ -23,6 +23,8 @@ QImage ResampleCardFace(const QImage& source, QSize size, bool highQuality);
 QImage DownscaleCardPicture(const QImage& source, QSize size);
 // A set's own back and pictures other than faces: the area resampler (radius 2.7 for the back).
 QImage ResampleCardPicture(const QImage& source, QSize size);
+// Any picture at a new size through the "Lanczos3" filtered resampler (the game previews).
+QImage ResampleLanczos3(const QImage& source, QSize size);
 // Forgets this thread's cached contributor lists (before a set's images are built anew).
 void ResetCardResampleCache();
 

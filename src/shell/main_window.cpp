@@ -8,10 +8,8 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QGuiApplication>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLocale>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -29,6 +27,8 @@
 
 #include "games/move_rules.h"
 #include "games/sequence_games.h"
+#include "games/ui/game_dialog.h"
+#include "games/ui/game_flow_dialogs.h"
 #include "games/ui/rule_editor_dialog.h"
 #include "records/binary_io.h"
 #include "records/saved_game.h"
@@ -578,53 +578,66 @@ void TMain_F::NewGame() {
 }
 
 void TMain_F::SelectShuffle() {
-  QString text;
-  for (;;) {
-    bool ok = false;
-    text = QInputDialog::getText(this, "Select Shuffle", "Shuffle number (0 - 4294967295):", QLineEdit::Normal, text, &ok);
-    if (!ok) return;
-    const SelectShuffleResult r = session_->SelectShuffleOK(text.toStdString());
-    if (r != SelectShuffleResult::OutOfRange) break;
-  }
+  SelectShuffleDialog dialog(session_->Shuffle_List, [this](const std::string& text) {
+    return session_->SelectShuffleOK(text) != SelectShuffleResult::OutOfRange;
+  }, this);
+  dialog.exec();
   LayoutTable();
 }
 
 void TMain_F::SelectSolitaire() {
-  QDialog dialog(this);
-  dialog.setWindowTitle("Select Solitaire");
-  auto* layout = new QVBoxLayout(&dialog);
-  auto* list = new QListWidget(&dialog);
-  layout->addWidget(list);
-  std::vector<std::pair<std::string, int32_t>> games;
-  for (const DealableGame& g : DealableGames()) games.emplace_back(std::string(g.Name), g.Type);
-  for (int i = 0; i < customs_.Count(); ++i) games.emplace_back(customs_.Games[static_cast<std::size_t>(i)].GameName, kFirstCustomGameType + i);
-  std::sort(games.begin(), games.end());
-  for (const auto& [name, type] : games) {
-    auto* item = new QListWidgetItem(Q(name), list);
-    item->setData(Qt::UserRole, type);
-    if (type == session_->GameType) list->setCurrentItem(item);
-  }
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  QPushButton* remove = buttons->addButton("Delete &Game", QDialogButtonBox::ActionRole);
-  auto customSelected = [list] {
-    return list->currentItem() && IsCustomGameType(list->currentItem()->data(Qt::UserRole).toInt());
+  GameDialogHost host;
+  host.groups = &groups_;
+  host.customs = &customs_;
+  host.coord = &coord_;
+  host.GameGroup = settings_.Int("Group");
+  host.IncludeImages = includeImages_;
+  host.Stat = [this](int32_t type) -> const records::Stat_Rec* { return gameRecords_->Entry(type, players_.Player_Index); };
+  host.Player = [this] { return players_.Player_Index; };
+  host.ShowRules = [this](int32_t type) { ShowGameHelp(type); };
+  host.DeleteGame = [this](int32_t type) { return session_->DeleteCustomGame(type); };
+  host.InRunningSequence = [this](int32_t type) {
+    const records::TSequenceManager& m = *sequenceManager_;
+    if (!m.isActive || !m.CurrentSequence()) return false;
+    const std::optional<std::string> name = GameName(type, &customs_);
+    const auto& games = m.CurrentSequence()->GamesList;
+    return name && std::find(games.begin(), games.end(), *name) != games.end();
   };
-  remove->setEnabled(customSelected());
-  connect(list, &QListWidget::currentItemChanged, remove, [remove, customSelected] { remove->setEnabled(customSelected()); });
-  connect(remove, &QPushButton::clicked, &dialog, [this, list, &dialog] {
-    const int32_t type = list->currentItem()->data(Qt::UserRole).toInt();
-    if (session_->DeleteCustomGame(type)) dialog.reject();
-  });
-  layout->addWidget(buttons);
-  connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-  connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
-  dialog.resize(320, 420);
-  if (dialog.exec() == QDialog::Accepted && list->currentItem())
-    session_->AfterSelectSolitaire(list->currentItem()->data(Qt::UserRole).toInt());
+  host.ClearRecentlyPlayed = [this] { groups_.ClearRecentlyPlayed(); };
+  session_->BeforeSelectSolitaire();
+  TGameDlg dialog(host, this);
+  dialog.ShowFor(session_->GameType);
+  if (dialog.exec() == QDialog::Accepted && dialog.SelectedType() >= 0)
+    session_->AfterSelectSolitaire(dialog.SelectedType());
   else
     session_->AfterSelectSolitaire(std::nullopt);
   LayoutTable();
+}
+
+void TMain_F::ShowHelpText(const QString& title, const QString& text) {
+  QDialog dialog(this);
+  dialog.setWindowTitle(title);
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* view = new QPlainTextEdit(text, &dialog);
+  view->setReadOnly(true);
+  layout->addWidget(view);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+  connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  layout->addWidget(buttons);
+  dialog.resize(520, 380);
+  dialog.exec();
+}
+
+void TMain_F::ShowGameHelp(int32_t type) {
+  if (const std::optional<CustomizationDetails> details = GetCustomizationDetails(type, customs_)) {
+    CustomizationDetailsDialog dialog(*details, [this, base = details->Base] { ShowGameHelp(base); }, this);
+    dialog.exec();
+    return;
+  }
+  const int32_t base = BaseGameType(type, &customs_).value_or(1);
+  QString text = GameRulesText(base);
+  if (text.isEmpty()) text = "No rules are available for this game.";
+  ShowHelpText(Q(GameName(base, &customs_).value_or("")) + " Help", text);
 }
 
 WinSummaryResult TMain_F::ShowWinSummary(int32_t gameType, double gameTime) {
@@ -748,7 +761,6 @@ void TMain_F::DeferredStart() {
     const QString file = QString::fromStdString(commandLineFiles_.front());
     commandLineFiles_.clear();
     OpenGameFile(file);
-    if (session_->LastDealDone()) return;
   } else if (settings_.Bool("Save_On_Exit")) {
     const records::AutoSaveFiles files = records::AutoSaveFiles::InFolder(data);
     const records::OpenResult r = records::RestoreAutoSavedGame(files, true, *savedHost_, *gameRecords_, now);
@@ -758,14 +770,18 @@ void TMain_F::DeferredStart() {
       LayoutTable();
       RefreshStatusBar();
       RefreshMenuState();
-      return;
     }
     if (r == records::OpenResult::Damaged) {
       damaged_.Keep(files.AutoSaveFile);
       ReportDamagedFiles();
     }
   }
-  NewGame();
+  // The game selection greets the player after every start; the first game is dealt from it. Closed
+  // without a choice over an empty table, it leaves the stored game dealt rather than a bare table.
+  QTimer::singleShot(0, this, [this] {
+    SelectSolitaire();
+    if (session_->board.Decks().empty() && !session_->redeal_timer.Enabled()) NewGame();
+  });
 }
 
 void TMain_F::ReportDamagedFiles() {

@@ -101,6 +101,8 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   void NewGame();
   void SelectSolitaire();
   void SelectShuffle();
+  // The rules of a game (a custom game's customization details).
+  void ShowGameHelp(int32_t type);
   void TogglePause();
   bool Paused() const { return paused_; }
   void SetCardSize(CardSize size);
@@ -137,6 +139,7 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   // The events' sounds; "Customize Sounds" (the options dialog's "Customize" beside "Play sound").
   SoundPlayer& sounds() { return *sound_; }
   void CustomizeSounds();
+  TCustomGamesList& customGames() { return customs_; }
 
   // The "Sequence" menu.
   records::TSequenceManager& sequences() { return *sequenceManager_; }
@@ -192,6 +195,7 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   void ReportDamagedFiles();
   // Tells the player which files the close could not write (one message) and offers to retry them.
   void ReportFailedWrites(std::vector<CloseWrite> failed, const std::string& autoSaveFile, bool gameCounted);
+  void ShowHelpText(const QString& title, const QString& text);
   void LayoutTable();
   void StartCardSets();
   // The card set controller, its set loaded on the first call.

@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyleFactory>
@@ -219,29 +218,9 @@ void TMain_F::BuildMenus() {
   });
 
   QMenu* help = menuBar()->addMenu("&Help");
-  auto showText = [this](const QString& title, const QString& text) {
-    QDialog dialog(this);
-    dialog.setWindowTitle(title);
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* view = new QPlainTextEdit(text, &dialog);
-    view->setReadOnly(true);
-    layout->addWidget(view);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
-    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(buttons);
-    dialog.resize(520, 380);
-    dialog.exec();
-  };
+  auto showText = [this](const QString& title, const QString& text) { ShowHelpText(title, text); };
   AddCommand(help, Cmd::Contents, "&Contents...", {}, [showText] { showText("Contents", HowToPlayText()); });
-  AddCommand(help, Cmd::GameHelp, "GameHelp", QKeySequence(Qt::Key_F1), [this, &s, showText] {
-    const int32_t base = BaseGameType(s.GameType, &customs_).value_or(1);
-    QString text = GameRulesText(base);
-    if (IsCustomGameType(s.GameType))
-      text = Q(GameName(s.GameType, &customs_).value_or("")) + " is a custom game based on " +
-             Q(GameName(base, &customs_).value_or("")) + ".\n\n" + text;
-    if (text.isEmpty()) text = "No rules are available for this game.";
-    showText(CommandAction(Cmd::GameHelp)->text(), text);
-  });
+  AddCommand(help, Cmd::GameHelp, "GameHelp", QKeySequence(Qt::Key_F1), [this, &s] { ShowGameHelp(s.GameType); });
   AddCommand(help, Cmd::QuickStart, "&Quick Start", {}, [showText] { showText("Quick Start", HowToPlayText()); });
   AddCommand(help, Cmd::HowTo, "&How To...", {}, [showText] { showText("How To", HowToPlayText()); });
   help->addSeparator();

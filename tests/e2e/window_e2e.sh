@@ -28,6 +28,22 @@ CONF
 run_session() {
   "$quillon" > "$out/quillon.log" 2>&1 &
   local pid=$!
+  # The game selection greets the player; Klondike (the stored game) is chosen: Down then Up
+  # returns to it through the list, Enter deals it.
+  local select=""
+  for _ in $(seq 1 100); do
+    select=$(xdotool search --name "^Select Solitaire$" 2>/dev/null | head -1 || true)
+    [ -n "$select" ] && break
+    sleep 0.1
+  done
+  if [ -z "$select" ]; then
+    echo "FAIL: the game selection did not open at start"; kill "$pid" 2>/dev/null || true; return 1
+  fi
+  echo "ok: the game selection opened at start"
+  sleep 0.5
+  import -window root "$out/select-solitaire.png"
+  xdotool windowfocus --sync "$select" 2>/dev/null || true
+  xdotool key Down Up Return
   local win=""
   for _ in $(seq 1 100); do
     win=$(xdotool search --name "^Quillon  -  " 2>/dev/null | head -1 || true)
@@ -35,7 +51,7 @@ run_session() {
     sleep 0.1
   done
   if [ -z "$win" ]; then
-    echo "FAIL: the window did not appear"; kill "$pid" 2>/dev/null || true; return 1
+    echo "FAIL: no game was dealt from the selection"; kill "$pid" 2>/dev/null || true; return 1
   fi
   sleep 1
   title=$(xdotool getwindowname "$win")

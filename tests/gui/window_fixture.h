@@ -8,10 +8,12 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
 #include "config/settings.h"
+#include "games/ui/game_dialog.h"
 #include "platform/prompts.h"
 #include "shell/main_window.h"
 
@@ -27,14 +29,28 @@ class WindowFixture : public ::testing::Test {
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
   }
 
-  // Opens the window at 1000 x 720; with deferredStart it also runs the start-up's first deal.
+  // Opens the window at 1000 x 720; with deferredStart it also runs the start-up, whose game selection
+  // deals the stored game (it is cancelled when the start-up restored a game).
   void Open(bool deferredStart = false) {
     window = std::make_unique<TMain_F>(AppPaths::Resolve(), store);
     window->session().board.prompts = &prompts;
     window->resize(1000, 720);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    if (deferredStart) window->DeferredStart();
+    if (!deferredStart) return;
+    window->DeferredStart();
+    bool answered = false;
+    QTimer::singleShot(0, [this, &answered] {
+      auto* dialog = qobject_cast<TGameDlg*>(QApplication::activeModalWidget());
+      answered = true;
+      if (!dialog) {
+        ADD_FAILURE() << "the game selection did not open at start";
+        return;
+      }
+      if (s().Shuffled) dialog->reject(); else dialog->accept();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered && s().Shuffled && !s().redeal_timer.Enabled(); }, 10000))
+        << "no game after the start";
   }
   // Closes the window and opens a new one on the same data and settings (a restart).
   void Restart(bool deferredStart = false) {

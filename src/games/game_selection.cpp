@@ -1,0 +1,343 @@
+#include "games/game_selection.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+#include "engine/board.h"
+#include "engine/card.h"
+#include "engine/deck.h"
+#include "games/game_session.h"
+#include "records/binary_io.h"
+
+namespace quillon {
+
+// ---- Groups and the game list --------------------------------------------------------------------------
+
+std::vector<GameGroupEntry> CreateGameTypeList(const GameGroups& groups) {
+  std::vector<GameGroupEntry> list;
+  for (const GameGroupCaption& g : StandardGameGroups()) list.push_back({g.Code, std::string(g.Caption)});
+  for (const CustomGroup& g : groups.CustomGroups) list.push_back({g.Code(), g.Name});
+  return list;
+}
+
+int ValidGameGroup(int index, const std::vector<GameGroupEntry>& list) {
+  return index < 0 || index >= static_cast<int>(list.size()) ? 0 : index;
+}
+
+std::vector<GameListRow> BuildGameList(const std::vector<GameGroupEntry>& list, int index, const GameGroups& groups,
+                                       const TCustomGamesList& customs) {
+  index = ValidGameGroup(index, list);
+  const char c = list.empty() ? kAllGamesGroup : list[static_cast<std::size_t>(index)].Code;
+  std::vector<GameListRow> rows;
+  rows.reserve(kStandardGameCount);
+  if (c != kModifiedGamesGroup)
+    for (int32_t t = 0; t < kStandardGameCount; ++t) {
+      if (!IsListedGame(t) || (index != 0 && !groups.BelongsTo(t, c))) continue;
+      const GameInfoEntry& info = GameInfo()[static_cast<std::size_t>(t)];
+      GameListRow r;
+      r.Type = t;
+      r.Name = std::string(*StandardGameName(t));
+      r.Difficulty = std::string(DifficultyCaption(info.Difficulty)).substr(0, 12);
+      r.Odds = std::string(OddsLabel(info.WinOdds));
+      r.Decks = std::to_string(info.Decks);
+      r.DifficultyKey = info.Difficulty;
+      r.OddsKey = info.WinOdds;
+      rows.push_back(std::move(r));
+    }
+  if (c != kNewGamesGroup)
+    for (int n = 0; n < customs.Count(); ++n) {
+      const int32_t type = kFirstCustomGameType + n;
+      const TCustomGame& g = customs.Games[static_cast<std::size_t>(n)];
+      if (index != 0 && c != kModifiedGamesGroup && g.GameGroup.find(c) == std::string::npos) continue;
+      if (c == UserGroupCode(2) &&
+          std::find(groups.RecentList.begin(), groups.RecentList.end(), type) == groups.RecentList.end())
+        continue;
+      GameListRow r;
+      r.Type = type;
+      r.Name = g.GameName;
+      r.Difficulty = std::string(kModifiedDifficultyCaption);
+      r.Odds = std::string(OddsLabel(-1));
+      r.Decks = IsStandardGameType(g.GameBase) ? std::to_string(GameInfo()[static_cast<std::size_t>(g.GameBase)].Decks)
+                                               : std::string("1");
+      rows.push_back(std::move(r));
+    }
+  return rows;
+}
+
+namespace {
+
+// Names in dictionary order: letters without regard to case first, then lower before upper case.
+int CompareNames(const std::string& a, const std::string& b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const int x = std::tolower(static_cast<unsigned char>(a[i])), y = std::tolower(static_cast<unsigned char>(b[i]));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+  return b.compare(a) < 0 ? -1 : b.compare(a) > 0 ? 1 : 0;
+}
+
+}  // namespace
+
+void SortGameList(std::vector<GameListRow>& rows, int colSort) {
+  const int s = colSort < 0 ? -1 : 1;
+  const int key = std::abs(colSort);
+  std::stable_sort(rows.begin(), rows.end(), [s, key](const GameListRow& a, const GameListRow& b) {
+    int d = 0;
+    switch (key) {
+      case 2:
+        d = a.DifficultyKey - b.DifficultyKey;
+        break;
+      case 3:
+        d = a.OddsKey - b.OddsKey;
+        break;
+      case 4:
+        d = CompareNames(a.Decks, b.Decks);
+        break;
+      default:
+        d = CompareNames(a.Name, b.Name);
+        break;
+    }
+    return d * s < 0;
+  });
+}
+
+int NextColSort(int colSort, int key) { return std::abs(colSort) == key ? -colSort : key; }
+
+// ---- The player's results ---------------------------------------------------------------------------------
+
+int GameStatusImage(const records::Stat_Rec& stat) {
+  if (stat.wins > 0) return 0;
+  if (stat.looses > 0) return 1;
+  return 2;
+}
+
+GameStatsPanel ShowGameStats(const records::Stat_Rec* stat, std::optional<int> winOdds) {
+  GameStatsPanel p;
+  if (!stat) return p;
+  const int total = stat->wins + stat->looses;
+  p.Won = std::to_string(stat->wins);
+  p.Total = std::to_string(total);
+  if (stat->wins != 0 && total != 0) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "   %4.1f", stat->wins * 100.0 / total);
+    p.WinRatio = std::string(buf) + "%";
+  } else {
+    p.WinRatio = " 0%";
+  }
+  p.AverageShown = winOdds.has_value();
+  if (winOdds) p.Average = std::to_string(*winOdds) + "%";
+  return p;
+}
+
+// ---- Preview layouts ------------------------------------------------------------------------------------------
+
+std::vector<uint8_t> EncodePreviewLayout(const PreviewLayout& layout) {
+  std::vector<uint8_t> out = {layout.CellWidth, layout.CellHeight};
+  const auto n = static_cast<uint32_t>(layout.Records.size());
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(n >> (8 * i)));
+  for (const PreviewRecord& r : layout.Records) {
+    for (int16_t v : {r.x, r.y}) {
+      out.push_back(static_cast<uint8_t>(static_cast<uint16_t>(v) & 0xFF));
+      out.push_back(static_cast<uint8_t>(static_cast<uint16_t>(v) >> 8));
+    }
+    out.push_back(r.code);
+  }
+  return out;
+}
+
+std::optional<PreviewLayout> DecodePreviewLayout(std::span<const uint8_t> bytes) {
+  if (bytes.size() < 6) return std::nullopt;
+  PreviewLayout layout;
+  layout.CellWidth = bytes[0];
+  layout.CellHeight = bytes[1];
+  const int32_t n = static_cast<int32_t>(bytes[2] | bytes[3] << 8 | bytes[4] << 16 | static_cast<uint32_t>(bytes[5]) << 24);
+  if (n < 0 || n > PreviewLayout::kMaxRecords || bytes.size() < 6 + static_cast<std::size_t>(n) * 5) return std::nullopt;
+  for (int32_t i = 0; i < n; ++i) {
+    const uint8_t* p = bytes.data() + 6 + static_cast<std::size_t>(i) * 5;
+    layout.Records.push_back({static_cast<int16_t>(p[0] | p[1] << 8), static_cast<int16_t>(p[2] | p[3] << 8), p[4]});
+  }
+  return layout;
+}
+
+namespace {
+
+constexpr uint8_t kFaceDownCode = 54;
+constexpr uint8_t kStockMarkerBase = 64;
+constexpr uint8_t kStockFrameCode = 131;
+
+uint8_t CardCode(const TCard& c) {
+  if (!c.Face()) return kFaceDownCode;
+  const int suit = c.CardFace() / 256, rank = c.CardFace() % 256;
+  return static_cast<uint8_t>((suit - 1) * 13 + rank);
+}
+
+// The empty mark of a pile as a layout code.
+uint8_t EmptyCode(const TDeck& d) {
+  if (d.ShowEmpty() == kShowEmptyFoundation) {
+    const int v = d.FCardVal >= 1 && d.FCardVal <= 13 ? d.FCardVal : -1;
+    return static_cast<uint8_t>(148 + v);
+  }
+  const int s = d.ShowEmpty();
+  return static_cast<uint8_t>(128 + (s >= 0 && s <= 17 ? s : 0));
+}
+
+// The table of a deal in normal card units (71 x 96).
+struct DealtTable {
+  std::vector<std::pair<TPoint, uint8_t>> records;  // position in pixels at 71 x 96, code
+  int width = 0, height = 0;
+};
+
+std::optional<DealtTable> DealForPreview(int32_t type) {
+  if (!FindDealableGame(type)) return std::nullopt;
+  GameSession session;
+  session.board.ClientWidth = 1200;
+  session.board.ClientHeight = 900;
+  session.GameType = type;
+  session.SavedRandSeed = 1;
+  session.deal_mode = 1;
+  session.Deal_MIClick();
+  DealtTable t;
+  auto add = [&t](int x, int y, uint8_t code, int w, int h) {
+    t.records.push_back({TPoint{x, y}, code});
+    t.width = std::max(t.width, x + w);
+    t.height = std::max(t.height, y + h);
+  };
+  for (const auto& d : session.board.Decks()) {
+    if (!d->Visible()) continue;
+    const int w = d->Width() > 0 ? d->Width() : 71;
+    if (d.get() == session.Deck2 && d->TopCard) {
+      // The stock: its frame with the top card's picture as the content marker.
+      add(d->Left(), d->Top(), kStockFrameCode, 71, 96);
+      add(d->Left(), d->Top(), static_cast<uint8_t>(kStockMarkerBase + CardCode(*d->TopCard)), 71, 96);
+      continue;
+    }
+    add(d->Left(), d->Top(), EmptyCode(*d), std::min(w, 71), 96);
+    for (TCard* c = d->BottomCard; c; c = c->GetPreviousCard())
+      if (c->Visible()) add(c->Left(), c->Top(), CardCode(*c), c->Width(), c->Height());
+  }
+  return t;
+}
+
+}  // namespace
+
+std::optional<PreviewLayout> GamePreviewLayout(int32_t type) {
+  static std::map<int32_t, std::optional<PreviewLayout>> cache;
+  if (auto it = cache.find(type); it != cache.end()) return it->second;
+  std::optional<PreviewLayout> result;
+  if (const auto table = DealForPreview(type)) {
+    // The largest miniature size whose table fits the preview with a small margin.
+    static constexpr std::pair<int, int> kSizes[] = {{24, 33}, {22, 30}, {19, 26}, {15, 21}};
+    PreviewLayout layout;
+    for (const auto& [w, h] : kSizes) {
+      layout.CellWidth = static_cast<uint8_t>(w);
+      layout.CellHeight = static_cast<uint8_t>(h);
+      if (table->width * w / 71 <= kPreviewWidth - 8 && table->height * w / 71 <= kPreviewHeight - 8) break;
+    }
+    for (const auto& [at, code] : table->records) {
+      if (layout.Records.size() >= static_cast<std::size_t>(PreviewLayout::kMaxRecords)) break;
+      layout.Records.push_back({static_cast<int16_t>(at.X * layout.CellWidth / 71),
+                                static_cast<int16_t>(at.Y * layout.CellWidth / 71), code});
+    }
+    result = std::move(layout);
+  }
+  cache[type] = result;
+  return result;
+}
+
+int PreviewStripWidth(int w, bool highDpi) {
+  if (w <= 18) return highDpi ? 30 : 15;
+  if (w <= 21) return highDpi ? 38 : 19;
+  if (w >= 24) return highDpi ? 48 : 24;
+  return highDpi ? 44 : 22;
+}
+
+PreviewPlan PlanGamePreview(const PreviewLayout& layout, int pictureWidth, int pictureHeight, bool highDpi,
+                            int stripCellHeight) {
+  PreviewPlan plan;
+  plan.StripWidth = PreviewStripWidth(layout.CellWidth, highDpi);
+  plan.Scale = highDpi ? 2 : 1;
+  plan.CellWidth = plan.StripWidth;
+  plan.CellHeight = stripCellHeight;
+  int maxX = 0, maxY = 0;
+  for (const PreviewRecord& r : layout.Records) {
+    maxX = std::max<int>(maxX, r.x);
+    maxY = std::max<int>(maxY, r.y);
+  }
+  const int k = plan.Scale;
+  plan.ExtentX = maxX * k + plan.CellWidth;
+  plan.ExtentY = maxY * k + plan.CellHeight;
+  plan.OffsetX = (pictureWidth - plan.ExtentX) / 2;
+  plan.OffsetY = (pictureHeight - plan.ExtentY) / 2;
+  auto cell = [&plan](int m, int q, int x, int y) {
+    PreviewStep s;
+    s.kind = PreviewStep::Kind::Cell;
+    s.cell = m;
+    s.mask = q;
+    s.x = x;
+    s.y = y;
+    plan.Steps.push_back(s);
+  };
+  auto icon = [&plan](int slot, int outline, int outlineMask, bool turned, int x, int y) {
+    PreviewStep s;
+    s.kind = PreviewStep::Kind::Icon;
+    s.cell = slot;
+    s.mask = outline;
+    s.outlineMask = outlineMask;
+    s.turned = turned;
+    s.x = x;
+    s.y = y;
+    plan.Steps.push_back(s);
+  };
+  const PreviewRecord* stockMarker = nullptr;
+  const PreviewRecord* stockFrame = nullptr;
+  for (const PreviewRecord& r : layout.Records) {
+    const int x = r.x * k + plan.OffsetX, y = r.y * k + plan.OffsetY;
+    const int code = r.code;
+    if (code >= 1 && code <= 52) {
+      cell(code, 57, x, y);
+    } else if (code == kFaceDownCode) {
+      cell(53, 57, x, y);
+    } else if (code >= 65 && code <= 127) {
+      if (!stockMarker) stockMarker = &r;
+    } else if (code >= 128) {
+      if ((code == 130 || code == 131) && !stockFrame) stockFrame = &r;
+      const int s = code - 128;
+      if (s == 1 || code >= 146) {
+        cell(59, 60, x, y);
+        const int v = code == 129 ? 1 : code - 148;
+        if (v != -2) {
+          PreviewStep label;
+          label.kind = PreviewStep::Kind::Label;
+          static const char* const kRanks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+          label.label = v == -1 ? "?" : v >= 1 && v <= 13 ? kRanks[v - 1] : "";
+          label.x = x + 4;
+          label.y = y + 2;
+          if (v == -1 || (v >= 1 && v <= 13)) plan.Steps.push_back(label);
+        }
+      } else if (s == 0) {
+        cell(63, 64, x, y);
+      } else if (s == 2) {
+        icon(89, 63, 64, false, x, y);
+      } else if (s == 3) {
+        icon(88, 63, 64, true, x, y);
+      } else if (s == 6) {
+        icon(90, 56, 61, false, x, y);
+      } else if (s == 7) {
+        cell(56, 61, x, y);
+      }
+    }
+  }
+  if (stockMarker && stockFrame) {
+    const int m = stockMarker->code - kStockMarkerBase;
+    const int c = m == kFaceDownCode ? 53 : m;
+    if (c >= 1 && c <= 53)
+      for (int j = 0; j < 3; ++j)
+        cell(c, 57, stockFrame->x * k + plan.OffsetX + j, stockFrame->y * k + plan.OffsetY + j);
+  }
+  return plan;
+}
+
+}  // namespace quillon
