@@ -494,6 +494,17 @@ SelectShuffleResult GameSession::SelectShuffleOK(std::string_view text) {
   return SelectShuffleResult::Accepted;
 }
 
+void GameSession::ReplayLoggedGame(int32_t type, uint32_t shuffle) {
+  if (ConfirmNewGame && board.GameStarted() == 1 && !Confirm("Confirm", "Do you want to play selected game?")) return;
+  StoreWindowPlacement();
+  StoreAutoPlay(GameType, AutoPlay);
+  SavedGameType = GameType;
+  GameType = type;
+  deal_mode = 1;
+  SavedRandSeed = shuffle;
+  redeal_timer.SetEnabled(true);
+}
+
 void GameSession::RandomGame1Click() {
   StoreWindowPlacement();
   StoreAutoPlay(GameType, AutoPlay);
@@ -514,8 +525,11 @@ void GameSession::BeforeSelectSolitaire() {
     GamePaused = false;
   }
   board.GameTimer.SetEnabled(false);
-  StoreWindowPlacement();
-  StoreAutoPlay(GameType, AutoPlay);
+  // Before the first deal (the selection at start) the session's values belong to no game yet.
+  if (!board.Decks().empty()) {
+    StoreWindowPlacement();
+    StoreAutoPlay(GameType, AutoPlay);
+  }
   SavedGameType = GameType;
   selectSolitaireSeed_ = SavedRandSeed;
 }

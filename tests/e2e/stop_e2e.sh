@@ -37,6 +37,12 @@ stop_and_wait() {  # pid; the exit status of the stopped instance
 # 1. A running game, default settings: no question, the close sequence runs.
 "$quillon" > "$home/run1.log" 2>&1 &
 pid=$!
+# The game selection greets the player: Enter deals the game it shows.
+if ! wait_for_window "^Select Solitaire$"; then echo "FAIL: the game selection did not open"; kill -9 "$pid"; exit 1; fi
+sleep 0.5
+select=$(xdotool search --name "^Select Solitaire$" | head -1)
+xdotool windowfocus --sync "$select" 2>/dev/null || true
+xdotool key Return
 if ! wait_for_window "^Quillon  -  "; then echo "FAIL: the window did not appear"; kill -9 "$pid"; exit 1; fi
 sleep 1
 win=$(xdotool search --name "^Quillon  -  " | head -1)

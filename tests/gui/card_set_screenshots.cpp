@@ -81,6 +81,10 @@ int main(int argc, char** argv) {
     choice.Automatic = s.automatic;
     window->cardSets().ApplyChoice(choice);
     if (!dealt) {
+      // The game selection opens at start: OK deals the game it shows.
+      QTimer::singleShot(300, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->accept();
+      });
       window->DeferredStart();
       dealt = true;
     } else {

@@ -142,6 +142,7 @@ TEST_F(DataSafety, SavedGamesThatCannotBeOpenedAreReported) {
     TMain_F named(AppPaths::Resolve(), store, {file});
     named.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&named));
+    GameSelectionAnswer selection;
     named.DeferredStart();
     WaitFor([&] { return named.session().LastDealDone(); });
     ASSERT_EQ(answers.texts.size(), 1) << file.toStdString();

@@ -280,8 +280,10 @@ TEST_F(TableWindow, FirstDealWaitsUntilTheWindowIsOnScreen) {
   // As the program starts: the start is asked for before the window has shown anything.
   window = std::make_unique<TMain_F>(AppPaths::Resolve(), store);
   window->resize(1000, 720);
+  GameSelectionAnswer answer;
   window->DeferredStart();
   EXPECT_FALSE(s().Shuffled) << "dealt before the window was on screen";
+  EXPECT_FALSE(answer.answered) << "the game selection opened before the window was on screen";
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   EXPECT_TRUE(QTest::qWaitFor([this] { return s().Shuffled; }, 2000));

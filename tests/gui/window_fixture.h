@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 #include "config/settings.h"
@@ -39,19 +40,29 @@ class WindowFixture : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     if (!deferredStart) return;
     window->DeferredStart();
-    bool answered = false;
-    QTimer::singleShot(0, [this, &answered] {
-      auto* dialog = qobject_cast<TGameDlg*>(QApplication::activeModalWidget());
-      answered = true;
-      if (!dialog) {
-        ADD_FAILURE() << "the game selection did not open at start";
-        return;
-      }
-      if (s().Shuffled) dialog->reject(); else dialog->accept();
-    });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answered && s().Shuffled && !s().redeal_timer.Enabled(); }, 10000))
+    GameSelectionAnswer answer([this] { return !s().Shuffled; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.answered && s().Shuffled && !s().redeal_timer.Enabled(); }, 10000))
         << "no game after the start";
   }
+
+  // Answers the game selection that opens at start, once: OK when `accept` says so (it deals the game
+  // the dialog shows), else Cancel.
+  class GameSelectionAnswer {
+   public:
+    explicit GameSelectionAnswer(std::function<bool()> accept = [] { return true; }) {
+      QObject::connect(&poll_, &QTimer::timeout, [this, accept] {
+        auto* dialog = qobject_cast<TGameDlg*>(QApplication::activeModalWidget());
+        if (!dialog || answered) return;
+        answered = true;
+        if (accept()) dialog->accept(); else dialog->reject();
+      });
+      poll_.start(10);
+    }
+    bool answered = false;
+
+   private:
+    QTimer poll_;
+  };
   // Closes the window and opens a new one on the same data and settings (a restart).
   void Restart(bool deferredStart = false) {
     window->close();
