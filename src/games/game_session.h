@@ -160,6 +160,8 @@ class GameSession {
   // Select Shuffle's OK with the text typed; OutOfRange shows the range message and keeps the dialog.
   SelectShuffleResult SelectShuffleOK(std::string_view text);
   void RandomGame1Click();  // Random Game
+  // Deals a game of the log again: its type with its shuffle number (asked first like Select Shuffle).
+  void ReplayLoggedGame(int32_t type, uint32_t shuffle);
   // After Select Solitaire: chosen is the selected type, or nullopt when the dialog was cancelled.
   // Before the dialog opens: the current game's placement and autoplay value are stored and the
   // game timer stops.

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QGuiApplication>
@@ -848,6 +849,7 @@ StatViewContext TMain_F::GameStatContext() {
     gameRecords_->SaveStandardPlayerStat();
     gameRecords_->SaveCustomStat();
   };
+  c.OpenLog = [this](int player) { return ShowGameLog(player); };
   return c;
 }
 
@@ -869,8 +871,8 @@ StatViewContext TMain_F::SequenceStatContext(records::SequenceStatSource& source
     m.RemoveSequenceListFromSequenceStat(ids, &name);
     if (clearLog) sequenceLog_->RemoveSequenceListFromSequenceLog(ids, &name);
   };
-  c.OpenLog = [this](int) {
-    ShowSequenceLog();
+  c.OpenLog = [this](int player) {
+    ShowSequenceLog(player);
     return false;
   };
   return c;
@@ -892,15 +894,26 @@ int TMain_F::LastSelectedSequenceID() const { return settings_.Int("SequenceID")
 
 void TMain_F::ManageSequences() {
   records::TSequenceManager& m = *sequenceManager_;
-  ManageSequencesDialog dialog(m, LastSelectedSequenceID(), this);
+  ManageSequencesContext c;
+  c.manager = &m;
+  for (int i = 0; i < players_.Count(); ++i) c.players.push_back(players_.Name(i));
+  c.currentPlayer = players_.Player_Index;
+  c.lastSelectedId = LastSelectedSequenceID();
+  for (int32_t t = 0; t < kStandardGameCount; ++t)
+    if (const auto name = StandardGameName(t)) c.allGames.emplace_back(*name);
+  for (int i = 0; i < customs_.Count(); ++i) c.allGames.push_back(customs_.Games[static_cast<std::size_t>(i)].GameName);
+  c.Undealable = [this](const records::TSequenceRec& seq) { return UndealableGames(seq, *sequenceGames_); };
+  c.OpenStatistics = [this] { ShowSequenceStatistics(); };
+  c.OpenLog = [this] { ShowSequenceLog(); };
+  TdlgManageSequences dialog(std::move(c), this);
   const bool play = dialog.exec() == QDialog::Accepted;
   records::TSequenceRec* chosen = dialog.Selected();
   m.SaveCustomSequences();
   if (chosen) settings_.SetInt("SequenceID", chosen->id);
-  if (play && chosen) StartSequence(chosen);
+  if (play && chosen) StartSequence(chosen, dialog.Player());
 }
 
-void TMain_F::StartSequence(records::TSequenceRec* sequence) {
+void TMain_F::StartSequence(records::TSequenceRec* sequence, int player) {
   // A sequence with games that cannot be dealt here is shown, never played.
   if (!sequence || !UndealableGames(*sequence, *sequenceGames_).empty()) return;
   records::TSequenceManager& m = *sequenceManager_;
@@ -916,6 +929,10 @@ void TMain_F::StartSequence(records::TSequenceRec* sequence) {
     records_->AddLostRecordToStatistics(m.GetCurrentGameType(), s.SavedRandSeed);
     ShowSequenceState(false);
     m.isActive = false;
+  } else if (player >= 0 && player < players_.Count() && player != players_.Player_Index) {
+    // Manage Sequences is the one place where the player changes.
+    players_.Player_Index = player;
+    RefreshStatusBar();
   }
   m.StartSequence(sequence);
   NewGame();
@@ -925,15 +942,12 @@ void TMain_F::ShowSequenceState(bool currentState) {
   records::TSequenceManager& m = *sequenceManager_;
   const TBoard& b = session_->board;
   std::optional<records::TSequenceGameRec> inProgress;
-  double elapsed = 0;
   if (currentState && m.isActive) {
     // A game without a score shows none.
     const int32_t score = b.Score() == -1000 ? 0 : b.Score();
     inProgress = sequenceLog_->GetCurrentGameState(static_cast<int32_t>(session_->SavedRandSeed), score, b.LogMoves);
-    if (b.GameStarted() == 1) elapsed = b.Now() - b.StartTime;
   }
-  const QString name = m.CurrentSequence() ? Q(m.CurrentSequence()->name) : QString();
-  SequenceTextDialog dialog("Current Sequence State: " + name, SequenceStateText(m, inProgress, elapsed), this);
+  TdlgSequenceState dialog(records::BuildSequenceStateView(m, currentState, inProgress, ui::SystemCurrencySign()), this);
   dialog.exec();
 }
 
@@ -944,11 +958,40 @@ void TMain_F::ShowSequenceStatistics() {
   dialog.exec();
 }
 
-void TMain_F::ShowSequenceLog() {
-  const std::string player = sequenceManager_->context.CurrentPlayer();
-  SequenceTextDialog dialog("Log for player '" + Q(player) + "'",
-                            SequenceLogText(sequenceLog_->ReadSequenceLogRecList(), player), this);
+void TMain_F::ShowSequenceLog(int player) {
+  session_->SavedGameType = session_->GameType;
+  records::SequenceStatSource source(*sequenceManager_);
+  LogViewContext c;
+  c.stats = SequenceStatContext(source);
+  c.ReadLog = [this] {
+    std::vector<records::LogViewRow> rows;
+    for (const records::TSequenceLogRec& r : sequenceLog_->ReadSequenceLogRecList())
+      rows.push_back(records::LogRowOf(r, rows.size()));
+    return rows;
+  };
+  c.LogFilter = &logFilter_;
+  TdlgSequenceLog dialog(std::move(c), this);
+  if (player >= 0) dialog.playerBox()->setCurrentIndex(player);
   dialog.exec();
+}
+
+bool TMain_F::ShowGameLog(int player) {
+  LogViewContext c;
+  c.stats = GameStatContext();
+  c.ReadLog = [this] {
+    std::vector<records::LogViewRow> rows;
+    for (const records::TLogRecord& r : log_->ReadAll())
+      rows.push_back(records::LogRowOf(r, rows.size(), GameName(r.snumber, &customs_).value_or("")));
+    return rows;
+  };
+  c.LogFilter = &logFilter_;
+  TdlgGameLog dialog(std::move(c), [this](std::size_t n, const std::string& comment) {
+    log_->ChangeComment(static_cast<int64_t>(n), comment);
+  }, this);
+  dialog.playerBox()->setCurrentIndex(player);
+  if (dialog.exec() != TdlgGameLog::kReplayResult) return false;
+  session_->ReplayLoggedGame(dialog.Replay().Key, dialog.Replay().Deal);
+  return true;
 }
 
 void TMain_F::ShowSequenceHiScores() {

@@ -33,7 +33,7 @@
 #include "shell/language.h"
 #include "shell/main_tool_bar.h"
 #include "shell/options/options_page.h"
-#include "shell/sequence_dialogs.h"
+#include "records/ui/sequence_dialogs.h"
 #include "shell/table_appearance.h"
 #include "shell/timer_driver.h"
 
@@ -146,11 +146,15 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   void ManageSequences();
   // Starts a run of the sequence and deals its first game; a run in progress is first ended when the
   // player agrees.
-  void StartSequence(records::TSequenceRec* sequence);
+  // Starts a run; the player (of Manage Sequences) becomes current when no run is active.
+  void StartSequence(records::TSequenceRec* sequence, int player = -1);
   // The run's games and score; currentState shows the game on the table as it stands.
   void ShowSequenceState(bool currentState);
   void ShowSequenceStatistics();
-  void ShowSequenceLog();
+  // The sequence log view of a player (the current one with -1).
+  void ShowSequenceLog(int player = -1);
+  // The game log view of a player; true when it replayed a game of the log.
+  bool ShowGameLog(int player);
   void ShowSequenceHiScores();
   void ShowSequenceScoreHistory();
 
@@ -267,6 +271,7 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   QString pausedTip_;
   std::unique_ptr<SoundPlayer> sound_;
   bool includeImages_ = false;  // "Show Game Status Indicator", off at every start
+  int logFilter_ = 0;  // "Filter log records" of both log views, kept for the run
   bool closing_ = false;
   bool terminating_ = false;  // a stop request: the close asks nothing
   records::DamagedFiles damaged_;

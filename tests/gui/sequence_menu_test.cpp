@@ -19,8 +19,8 @@
 #include "config/settings.h"
 #include "platform/prompts.h"
 #include "shell/main_window.h"
+#include "records/ui/sequence_dialogs.h"
 #include "records/ui/statistics_dialogs.h"
-#include "shell/sequence_dialogs.h"
 #include "window_fixture.h"
 
 namespace quillon {
@@ -94,7 +94,7 @@ class SequenceMenu : public test::WindowFixture {
 
   // Plays the named sequence from Manage Sequences.
   void Play(const QString& name) {
-    OnModal<ManageSequencesDialog>([name](ManageSequencesDialog* d) {
+    OnModal<TdlgManageSequences>([name](TdlgManageSequences* d) {
       const auto items = d->list()->findItems(name, Qt::MatchExactly);
       if (items.size() != 1) {
         ADD_FAILURE() << "no sequence " << name.toStdString();
@@ -107,19 +107,30 @@ class SequenceMenu : public test::WindowFixture {
     Item("Manage Sequences...")->trigger();
   }
 
-  // The text of the read-only view that the item opens.
-  QString ViewText(const QString& item) {
-    QString text;
+  // The cells of a grid, a row per line with the cells separated by "|".
+  static QStringList Rows(const QTableWidget* grid) {
+    QStringList rows;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+      QStringList cells;
+      for (int c = 0; c < grid->columnCount(); ++c)
+        if (!grid->isColumnHidden(c)) cells << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
+      rows << cells.join('|');
+    }
+    return rows;
+  }
+
+  // Opens the dialog of the menu item and runs `read` on it before closing it.
+  template <class Dialog>
+  void ReadDialog(const QString& item, std::function<void(Dialog*)> read) {
     if (!Item(item) || !Item(item)->isEnabled()) {
       ADD_FAILURE() << item.toStdString() << " cannot be chosen";
-      return text;
+      return;
     }
-    OnModal<SequenceTextDialog>([&text](SequenceTextDialog* d) {
-      text = d->text();
+    OnModal<Dialog>([read](Dialog* d) {
+      read(d);
       d->accept();
     });
     Item(item)->trigger();
-    return text;
   }
 
   // A move on the Klondike table: a click on the stock.
@@ -147,13 +158,28 @@ TEST_F(SequenceMenu, PlayDealsTheFirstGameOfTheSequenceInSequenceMode) {
   EXPECT_TRUE(Item("Current State...")->isEnabled());
   EXPECT_EQ(window->settings().Int("SequenceID"), m().CurrentSequence()->id) << "the sequence chosen last";
 
-  const QString state = ViewText("Current State...");
-  EXPECT_TRUE(state.contains("Game sequence: Trio")) << state.toStdString();
-  EXPECT_TRUE(state.contains("In progress: game 1 of 3"));
-  EXPECT_TRUE(state.contains(QRegularExpression("1 +FreeCell +\\d+ +Playing")));
-  EXPECT_TRUE(state.contains(QRegularExpression("3 +Bisley +Not played")));
-  EXPECT_TRUE(state.contains(QRegularExpression(
-      "Maximum Score: +\\$" + QString::number(m().MaxSequenceScore(*m().CurrentSequence())) + "\n")));
+  // The game in progress shows its deal and score, no status and no time; games not reached yet
+  // only their number and name.
+  QStringList games, totals;
+  QString caption, button;
+  ReadDialog<TdlgSequenceState>("Current State...", [&](TdlgSequenceState* d) {
+    games = Rows(d->gamesGrid());
+    ASSERT_TRUE(d->totalsGrid());
+    totals = Rows(d->totalsGrid());
+    caption = d->windowTitle();
+    button = d->button()->text();
+    EXPECT_FALSE(d->summaryGrid());
+  });
+  EXPECT_EQ(caption, "Current Sequence State: Trio");
+  EXPECT_EQ(button, "OK");
+  ASSERT_EQ(games.size(), 3);
+  EXPECT_TRUE(games[0].contains(QRegularExpression("^1\\|FreeCell\\|" + QString::number(s().SavedRandSeed) +
+                                                   "\\|\\|.-?\\d+\\|$")))
+      << games[0].toStdString();
+  EXPECT_EQ(games[2], "3|Bisley||||");
+  ASSERT_EQ(totals.size(), 2);
+  EXPECT_TRUE(totals[1].startsWith("Maximum Score|")) << totals[1].toStdString();
+  EXPECT_TRUE(totals[1].endsWith(QString::number(m().MaxSequenceScore(*m().CurrentSequence()))));
 }
 
 TEST_F(SequenceMenu, LeavingTheRunThroughNewGameEndsSequenceMode) {
@@ -162,15 +188,10 @@ TEST_F(SequenceMenu, LeavingTheRunThroughNewGameEndsSequenceMode) {
   ASSERT_TRUE(m().isActive);
   ClickStock();
 
-  OnModal<QMessageBox>([](QMessageBox* box) {
-    EXPECT_EQ(box->windowTitle(), "Unfinished game sequence: Two Games");
-    for (QAbstractButton* b : box->buttons())
-      if (b->text() == "Exit the sequence") {
-        b->click();
-        return;
-      }
-    ADD_FAILURE() << "no exit button";
-    box->reject();
+  OnModal<TdlgUnfinishedSequence>([](TdlgUnfinishedSequence* d) {
+    EXPECT_EQ(d->windowTitle(), "Unfinished game sequence: Two Games");
+    ASSERT_TRUE(d->button("Exit the sequence"));
+    d->button("Exit the sequence")->click();
   });
   {
     // Leaving the run shows its state (the manager opens by itself only after a run's last game).
@@ -183,8 +204,10 @@ TEST_F(SequenceMenu, LeavingTheRunThroughNewGameEndsSequenceMode) {
   EXPECT_FALSE(window->windowTitle().endsWith(" - Sequence Mode")) << window->windowTitle().toStdString();
   EXPECT_FALSE(Item("Current State...")->isEnabled());
 
-  const QString log = ViewText("Log...");
-  EXPECT_TRUE(log.contains(QRegularExpression("\\d+ +Two Games +Lost"))) << log.toStdString();
+  QStringList log;
+  ReadDialog<TdlgSequenceLog>("Log...", [&log](TdlgSequenceLog* d) { log = Rows(d->grid()); });
+  ASSERT_EQ(log.size(), 1);
+  EXPECT_TRUE(log[0].contains(QRegularExpression("^\\d+\\|Two Games\\|Lost\\|"))) << log[0].toStdString();
   // The statistics window: the run lost, one row per sequence, the ended run's row as the totals.
   QStringList row, totals;
   OnModal<TStatForm>([&row, &totals](TStatForm* d) {
@@ -241,7 +264,7 @@ TEST_F(SequenceMenu, RunInProgressAtCloseComesBackAtTheNextStart) {
 
 TEST_F(SequenceMenu, SequenceWithGamesNotDealtHereIsShownButCannotBePlayed) {
   bool checked = false;
-  OnModal<ManageSequencesDialog>([&checked](ManageSequencesDialog* d) {
+  OnModal<TdlgManageSequences>([&checked](TdlgManageSequences* d) {
     auto* play = d->findChild<QPushButton*>("play");
     auto* reason = d->findChild<QLabel*>("unplayable");
     for (const char* name : {"Freecell", "Trio"}) {

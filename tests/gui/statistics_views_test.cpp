@@ -27,32 +27,16 @@
 #include "games/custom_games.h"
 #include "records/ui/statistics_dialogs.h"
 #include "records/ui/win_dialog.h"
+#include "modal_helpers.h"
 
 namespace quillon {
 namespace {
 
+using test::ClickHeader;
+using test::OnModal;
+
 constexpr double kToday = 45000;
 constexpr double kMinute = 1.0 / 1440;
-
-// Runs `act` on the next modal widget of that kind once it is open.
-template <class W>
-void OnModal(std::function<void(W*)> act) {
-  QTimer::singleShot(0, [act] {
-    auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
-    if (!w) {
-      ADD_FAILURE() << "expected window not open";
-      if (QApplication::activeModalWidget()) QApplication::activeModalWidget()->close();
-      return;
-    }
-    act(w);
-  });
-}
-
-void ClickHeader(QTableWidget* grid, int column) {
-  QHeaderView* h = grid->horizontalHeader();
-  QTest::mouseClick(h->viewport(), Qt::LeftButton, Qt::NoModifier,
-                    QPoint(h->sectionViewportPosition(column) + 4, h->height() / 2));
-}
 
 QStringList Column(QTableWidget* grid, int column) {
   QStringList out;

@@ -7,6 +7,7 @@
 #include "games/catalogue.h"
 #include "records/dump.h"
 #include "records/game_records.h"
+#include "records/sequence_views.h"
 #include "temp_dir.h"
 
 namespace quillon::records {
@@ -248,6 +249,104 @@ TEST_F(Sequences, CorruptedLogAndRemoval) {
   WriteBytes(seqLog.LogFile, std::vector<uint8_t>(badBytes.begin(), badBytes.end()));
   EXPECT_TRUE(seqLog.ReadSequenceLogRecList().empty());
   EXPECT_EQ(msgs.errors, std::vector<std::string>{"Log file was corrupted. All log records were lost."});
+}
+
+// ---- Current Sequence State ------------------------------------------------------------------------
+
+using Cells = std::array<std::string, 6>;
+
+TEST_F(Sequences, StateOfARunInProgress) {
+  TSequenceRec* three = manager->CreateSequence("Three", "Three", {108, 181, 32}, 1001);
+  manager->StartSequence(three);
+  manager->GetGameType();
+  manager->SetFirstGameShuffleNumber(11);
+  records.RecordWonGame(Game(108, true));
+  ASSERT_EQ(records.AfterSequenceWin().NextGameType, 181);
+
+  // After the won game: the games not played yet show their number and name only; their penalty
+  // counts in the score (Spider has two packs).
+  SequenceStateView v = BuildSequenceStateView(*manager, false, std::nullopt, "$");
+  EXPECT_EQ(v.Caption, "Current Sequence State: Three");
+  EXPECT_FALSE(v.Finished);
+  ASSERT_EQ(v.Games.size(), 3u);
+  EXPECT_EQ(v.Games[0], (Cells{"1", "Klondike", "11", "Won", "$30", "00:14:24"}));
+  EXPECT_EQ(v.Games[1], (Cells{"2", "Spider", "", "", "", ""}));
+  EXPECT_EQ(v.YourScore, "$" + std::to_string(30 - 104 - 52));
+  EXPECT_EQ(v.MaximumScore, "$" + std::to_string(208 + 416 + 208));
+  EXPECT_EQ(v.Button, "Next Game");
+  EXPECT_TRUE(v.Summary.empty());
+
+  // Asked for from the menu: the game on the table shows its deal and score so far, no status or time.
+  TSequenceGameRec playing = seqLog.GetCurrentGameState(77, 5, 9);
+  v = BuildSequenceStateView(*manager, true, playing, "$");
+  EXPECT_EQ(v.Games[1], (Cells{"2", "Spider", "77", "", "$5", ""}));
+  EXPECT_EQ(v.YourScore, "$" + std::to_string(30 + 5 - 52));
+  EXPECT_EQ(v.Button, "OK");
+
+  // A run being ended from Manage Sequences is still active: the progress layout with "OK".
+  manager->isTerminated = true;
+  v = BuildSequenceStateView(*manager, false, std::nullopt, "$");
+  EXPECT_FALSE(v.Finished);
+  EXPECT_EQ(v.Button, "OK");
+}
+
+TEST_F(Sequences, StateOfAWonRunShowsTheSummaryWithTimes) {
+  TSequenceRec* one = manager->CreateSequence("One", "One", {108}, 1001);
+  manager->StartSequence(one);
+  manager->GetGameType();
+  manager->SetFirstGameShuffleNumber(11);
+  records.RecordWonGame(Game(108, true));
+  ASSERT_TRUE(records.AfterSequenceWin().RunOver);
+
+  const SequenceStateView v = BuildSequenceStateView(*manager, false, std::nullopt, "$");
+  ASSERT_TRUE(v.Finished);
+  EXPECT_TRUE(v.AllWon);
+  EXPECT_EQ(v.Headline, "Congratulations: all games are won!");
+  EXPECT_EQ(v.Button, "OK");
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"Played Sequences", ""}, {"Won:", "1  (100%)"},          {"Lost:", "0  (0%)"},
+      {"", ""},                 {"Score", ""},                  {"Your Score: ", "$30"},
+      {"Your Best Score:", "30"}, {"Best Score:", "30"},        {"", ""},
+      {"Time", ""},             {"Your Time:", "00:14:24  "},   {"Your Best Time:", "00:00:00  "},
+      {"Best Time:", "00:14:24  "}};
+  ASSERT_EQ(v.Summary.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(v.Summary[i].Label, expected[i].first) << i;
+    EXPECT_EQ(v.Summary[i].Value, expected[i].second) << i;
+  }
+  EXPECT_TRUE(v.Summary[0].Title());
+  EXPECT_FALSE(v.Summary[3].Title());  // an empty line
+}
+
+TEST_F(Sequences, StateOfAnEndedRunCountsThePenaltiesWithoutTimes) {
+  TSequenceRec* three = manager->CreateSequence("Three", "Three", {108, 181, 32}, 1001);
+  manager->StartSequence(three);
+  manager->GetGameType();
+  manager->SetFirstGameShuffleNumber(11);
+  ScriptedPrompts prompts;
+  prompts.answers = {UnfinishedSequenceChoice::ExitSequence};
+  ASSERT_EQ(records.NewGameInSequence(prompts, Game(108, false), true).step, TGameRecords::SequenceStep::SequenceEnded);
+
+  SequenceStateView v = BuildSequenceStateView(*manager, false, std::nullopt, "$");
+  ASSERT_TRUE(v.Finished);
+  EXPECT_FALSE(v.AllWon);
+  EXPECT_EQ(v.Headline, "Some games are lost");
+  EXPECT_EQ(v.Games[0], (Cells{"1", "Klondike", "11", "Lost", "$30", "00:14:24"}));
+  EXPECT_EQ(v.Games[1], (Cells{"2", "Spider", "", "", "$-104", ""}));
+  EXPECT_EQ(v.Games[2], (Cells{"3", "FreeCell", "", "", "$-52", ""}));
+  ASSERT_EQ(v.Summary.size(), 8u) << "no time rows for a lost run";
+  EXPECT_EQ(v.Summary[1].Value, "0  (0%)");
+  EXPECT_EQ(v.Summary[2].Value, "1  (100%)");
+  EXPECT_EQ(v.Summary[5].Value, "$" + std::to_string(30 - 104 - 52));
+  EXPECT_EQ(v.Summary[6].Value, "0") << "the highest score starts at 0";
+
+  // Nobody to compare with: the best score over all players is shown as "----"; a player without runs
+  // has no percentages.
+  manager->context.players = nullptr;
+  v = BuildSequenceStateView(*manager, false, std::nullopt, "$");
+  EXPECT_EQ(v.Summary[7].Value, "----");
+  EXPECT_EQ(v.Summary[1].Value, "0");
+  EXPECT_EQ(v.Summary[2].Value, "0");
 }
 
 TEST_F(Sequences, DumpsAndDamagedFilesNeverCrash) {

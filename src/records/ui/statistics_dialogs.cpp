@@ -102,16 +102,6 @@ QComboBox* NewPlayerBox(const records::StatSource& source, int player, QWidget* 
   return box;
 }
 
-}  // namespace ui
-
-using ui::Q;
-
-// ---- Statistics window -----------------------------------------------------------------------------------
-
-namespace {
-
-const char* const kColumns[] = {"Game", "Total", "Won", "Lost", "W/L Ratio", "Score", "Average", "Best Time"};
-
 QTableWidget* NewGrid(QWidget* parent, int columns) {
   auto* grid = new QTableWidget(0, columns, parent);
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -129,6 +119,18 @@ void SetRow(QTableWidget* grid, int row, const std::vector<std::string>& cells) 
     grid->setItem(row, c, item);
   }
 }
+
+}  // namespace ui
+
+using ui::Q;
+using ui::NewGrid;
+using ui::SetRow;
+
+// ---- Statistics window -----------------------------------------------------------------------------------
+
+namespace {
+
+const char* const kColumns[] = {"Game", "Total", "Won", "Lost", "W/L Ratio", "Score", "Average", "Best Time"};
 
 }  // namespace
 

@@ -58,6 +58,10 @@ QString DateTimeText(double days);
 QChartView* NewBarChart(QWidget* parent);
 void SetBars(QChartView* view, const std::vector<records::Bar>& bars, const std::vector<QColor>& colours, bool axes,
              const QString& format = "%.3g");
+// A read-only grid of whole rows, one selectable, without row numbers.
+QTableWidget* NewGrid(QWidget* parent, int columns);
+// Fills a row; every cell but the first is right-aligned.
+void SetRow(QTableWidget* grid, int row, const std::vector<std::string>& cells);
 // The players of the source in a drop-down, the given one selected.
 QComboBox* NewPlayerBox(const records::StatSource& source, int player, QWidget* parent);
 }  // namespace ui

@@ -21,6 +21,10 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+}  // namespace
+
+namespace ui {
+
 // A five-pointed golden star.
 QPixmap StarPicture(int size) {
   QPixmap pm(size, size);
@@ -45,7 +49,9 @@ QPixmap StarPicture(int size) {
   return pm;
 }
 
-}  // namespace
+}  // namespace ui
+
+using ui::StarPicture;
 
 CommentDialog::CommentDialog(const QString& comment, QWidget* parent) : QDialog(parent) {
   setWindowTitle("Comment this game");

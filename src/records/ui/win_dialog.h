@@ -11,10 +11,16 @@
 #include "records/stat_views.h"
 
 class QLabel;
+class QPixmap;
 class QLineEdit;
 class QPushButton;
 
 namespace quillon {
+
+namespace ui {
+// A five-pointed golden star, `size` pixels square.
+QPixmap StarPicture(int size);
+}  // namespace ui
 
 class CommentDialog final : public QDialog {
   Q_OBJECT
