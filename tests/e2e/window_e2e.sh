@@ -62,9 +62,23 @@ run_session() {
   # the middle of the table is either accepted somewhere or slides back; Ctrl+Z undoes.
   xdotool windowfocus --sync "$win" 2>/dev/null || true
   xdotool key F2
-  sleep 0.5
-  import -window root "$out/after-deal.png"
-  read -r sx sy < <(stock_position "$out/after-deal.png")
+  # The deal is on the table once the stock shows (a loaded machine takes a while).
+  local sx="" sy=""
+  for _ in $(seq 1 50); do
+    sleep 0.2
+    import -window root "$out/after-deal.png"
+    read -r sx sy < <(stock_position "$out/after-deal.png") || true
+    [ -n "$sx" ] && break
+  done
+  if [ -z "$sx" ]; then echo "FAIL: no stock on the table after New Game"; kill "$pid" 2>/dev/null || true; return 1; fi
+  # Clicks are ignored while cards fly (the deal's aces go up by themselves): wait for a still table.
+  local before="" now=""
+  for _ in $(seq 1 40); do
+    now=$(import -window root rgb:- | md5sum)
+    [ "$now" = "$before" ] && break
+    before="$now"
+    sleep 0.3
+  done
   xdotool mousemove "$sx" "$sy" click 1
   sleep 0.4
   xdotool mousemove "$sx" "$sy" click 1
@@ -92,16 +106,17 @@ run_session() {
 }
 
 # The stock is the top-left pile: the first card-coloured (white or back-blue) pixel column left of
-# the table's green, found on a screenshot row 60 pixels below the toolbar.
+# the table's green, found on a screenshot row 60 pixels below the toolbar; nothing while the table
+# is empty.
 stock_position() {
   local png="$1"
   # Crop a band of the table and look for the first non-green pixel from the left.
   /usr/bin/convert "$png" -crop 1000x1+0+140 txt:- | awk -F'[ ,:()]+' '
     NR > 1 && !found {
       r = $3; g = $4; b = $5;
-      if (!(r < 40 && g > 100 && b < 40)) { print $1 + 30, 140; found = 1 }
-    }
-    END { if (!found) print 160, 140 }'
+      # The felt is green with some grain; cards (white faces, red backs, grey edges) are not.
+      if (!(g > r + 40 && g > b + 20)) { print $1 + 30, 140; found = 1 }
+    }'
 }
 
 fail=0

@@ -160,7 +160,7 @@ void TdlgSequenceCreate::Move(QListWidget* from, QListWidget* to) {
   for (int i = from->count() - 1; i >= 0; --i) {
     if (!from->item(i)->isSelected()) continue;
     if (first < 0) first = i;
-    to->addItem(from->takeItem(i)->text());
+    to->addItem(from->takeItem(i));
   }
   if (to == all_) all_->sortItems();
   from->setFocus();
