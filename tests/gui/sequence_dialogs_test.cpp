@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -192,6 +193,12 @@ TEST_F(SequenceDialogs, ManageSequencesSelectsCreatesAndDeletes) {
   EXPECT_EQ(d.games()->toPlainText(), "Alternative\nDemon Fan\nTroika\nTrefoil\nFan");
   EXPECT_EQ(d.playerBox()->currentText(), "Bob");
   EXPECT_FALSE(d.button("Delete")->isEnabled()) << "built in";
+  // The games are for reading: moving over them with the button held selects nothing.
+  d.games()->selectAll();
+  QMouseEvent drag(QEvent::MouseMove, QPointF(10, 10), d.games()->viewport()->mapToGlobal(QPointF(10, 10)),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(d.games()->viewport(), &drag);
+  EXPECT_FALSE(d.games()->textCursor().hasSelection());
 
   d.list()->setCurrentRow(7);
   EXPECT_TRUE(d.button("Delete")->isEnabled());

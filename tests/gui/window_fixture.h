@@ -43,6 +43,9 @@ class WindowFixture : public ::testing::Test {
     GameSelectionAnswer answer([this] { return !s().Shuffled; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return answer.answered && s().Shuffled && !s().redeal_timer.Enabled(); }, 10000))
         << "no game after the start";
+    // The window is active again once the selection has closed, as a window manager would make it.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   }
 
   // Answers the game selection that opens at start, once: OK when `accept` says so (it deals the game

@@ -12,10 +12,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -78,6 +80,25 @@ class MoveList final : public QListWidget {
     if (e->source() == partner) e->acceptProposedAction();
     else e->ignore();
   }
+};
+
+
+// Dragging over the text with the left button held selects nothing: the games are to be read.
+class NoDragSelection final : public QObject {
+ public:
+  explicit NoDragSelection(QPlainTextEdit* edit) : QObject(edit), edit_(edit) { edit->viewport()->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::MouseMove || !(static_cast<QMouseEvent*>(e)->buttons() & Qt::LeftButton)) return false;
+    QTextCursor cursor = edit_->textCursor();
+    cursor.clearSelection();
+    edit_->setTextCursor(cursor);
+    return true;
+  }
+
+ private:
+  QPlainTextEdit* edit_;
 };
 
 }  // namespace
@@ -223,6 +244,7 @@ TdlgManageSequences::TdlgManageSequences(ManageSequencesContext context, QWidget
   games_ = new QPlainTextEdit(this);
   games_->setReadOnly(true);
   games_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  new NoDragSelection(games_);
   middle->addWidget(games_, 1);
   unplayable_ = new QLabel(this);
   unplayable_->setObjectName("unplayable");
@@ -382,12 +404,20 @@ QTableWidget* FixedGrid(QWidget* parent, int rows, int columns) {
   return grid;
 }
 
-void FitHeight(QTableWidget* grid) {
+// Every row and every column on screen: the grid is at least as wide as its columns' contents and
+// exactly as tall as its rows; `stretch` takes what width is left.
+void FitToContents(QTableWidget* grid, int stretch) {
+  grid->resizeColumnsToContents();
+  int w = 2 * grid->frameWidth();
+  for (int c = 0; c < grid->columnCount(); ++c) w += grid->columnWidth(c) + (c == stretch ? 24 : 0);
+  grid->setMinimumWidth(w);
+  grid->horizontalHeader()->setSectionResizeMode(stretch, QHeaderView::Stretch);
   int h = 2 * grid->frameWidth();
   if (!grid->horizontalHeader()->isHidden()) h += grid->horizontalHeader()->sizeHint().height();
   for (int r = 0; r < grid->rowCount(); ++r) h += grid->rowHeight(r);
   grid->setFixedHeight(h);
 }
+
 
 }  // namespace
 
@@ -418,9 +448,7 @@ TdlgSequenceState::TdlgSequenceState(const records::SequenceStateView& v, QWidge
     ui::SetRow(games_, r, std::vector<std::string>(cells.begin(), cells.end()));
     games_->item(r, 1)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   }
-  games_->resizeColumnsToContents();
-  games_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-  FitHeight(games_);
+  FitToContents(games_, 1);
   layout->addWidget(games_);
 
   if (!v.Finished) {
@@ -429,9 +457,7 @@ TdlgSequenceState::TdlgSequenceState(const records::SequenceStateView& v, QWidge
     totals_->horizontalHeader()->hide();
     ui::SetRow(totals_, 0, {"Your Score", v.YourScore});
     ui::SetRow(totals_, 1, {"Maximum Score", v.MaximumScore});
-    totals_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    totals_->resizeColumnToContents(1);
-    FitHeight(totals_);
+    FitToContents(totals_, 0);
     layout->addWidget(totals_);
   } else {
     summary_ = FixedGrid(this, static_cast<int>(v.Summary.size()), 2);
@@ -447,9 +473,7 @@ TdlgSequenceState::TdlgSequenceState(const records::SequenceStateView& v, QWidge
         summary_->item(r, 0)->setFont(bold);
       }
     }
-    summary_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    summary_->resizeColumnToContents(1);
-    FitHeight(summary_);
+    FitToContents(summary_, 0);
     layout->addWidget(summary_);
   }
 
@@ -458,8 +482,7 @@ TdlgSequenceState::TdlgSequenceState(const records::SequenceStateView& v, QWidge
   button_->setDefault(true);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   layout->addWidget(buttons);
-  setMinimumWidth(520);
-  layout->setSizeConstraint(QLayout::SetMinimumSize);
+  adjustSize();
 }
 
 // ---- Log views -------------------------------------------------------------------------------------

@@ -108,6 +108,7 @@ QTableWidget* NewGrid(QWidget* parent, int columns) {
   grid->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid->setSelectionMode(QAbstractItemView::SingleSelection);
   grid->verticalHeader()->hide();
+  grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 8);
   grid->horizontalHeader()->setHighlightSections(false);
   return grid;
 }
