@@ -18,6 +18,7 @@
 #include <cstdlib>
 
 #include "engine/board.h"
+#include "games/ui/game_dialog.h"
 #include "platform/prompts.h"
 #include "presentation/board_view.h"
 #include "shell/main_window.h"
@@ -66,6 +67,9 @@ int main(int argc, char** argv) {
   }
   QTimer answering;
   QObject::connect(&answering, &QTimer::timeout, [&] {
+    // The game selection that greets every start: Cancel keeps a restored game (over an empty table
+    // the stored game is dealt).
+    if (auto* selection = qobject_cast<TGameDlg*>(QApplication::activeModalWidget())) return selection->reject();
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible()) return;
     std::printf("message: %s\n", box->text().replace('\n', " | ").toUtf8().constData());
