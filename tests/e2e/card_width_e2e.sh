@@ -50,6 +50,17 @@ wm=$!
 sleep 1
 "$quillon" > "$out/card-width-$screen.log" 2>&1 &
 pid=$!
+# The game selection greets the player: Enter deals the game it shows.
+for _ in $(seq 1 150); do
+  select=$(xdotool search --name "^Select Solitaire$" 2>/dev/null | head -1 || true)
+  [ -n "$select" ] && break
+  sleep 0.1
+done
+if [ -n "$select" ]; then
+  sleep 0.5
+  xdotool windowactivate --sync "$select" 2>/dev/null || xdotool windowfocus --sync "$select" 2>/dev/null || true
+  xdotool key --window "$select" Return 2>/dev/null || xdotool key Return
+fi
 win=""
 for _ in $(seq 1 100); do
   win=$(xdotool search --name "^Quillon  -  " 2>/dev/null | head -1 || true)
