@@ -121,12 +121,14 @@ void GameSession::init_deal(int mode) {
   if (mode == 1) {
     PutIntoStat = board.OpeningAutoSavedGame;
     SetRandSeed(SavedRandSeed);
+    tableSeed_ = SavedRandSeed;
     return;
   }
   PutIntoStat = true;
   const uint32_t seed = ClockSeed ? ClockSeed() : 0;
   SetRandSeed(seed);
   SavedRandSeed = seed;
+  tableSeed_ = seed;
   PushShuffle(seed);
 }
 
@@ -323,7 +325,7 @@ void GameSession::Deal_MIClick() {
   if (rec.SequenceActive()) {
     if (rec.SequenceJustStarted()) {
       SavedGameType = GameType;
-      if (board.GameStarted() == 1) rec.AddLostRecordOutsideSequence(GameType, SavedRandSeed);
+      if (board.GameStarted() == 1) rec.AddLostRecordOutsideSequence(GameType, tableSeed_);
       board.SetGameStarted(0);
       GameType = rec.SequenceCurrentGameType();
       firstOfSequence = true;
@@ -334,12 +336,12 @@ void GameSession::Deal_MIClick() {
         case UnfinishedSequenceChoice::EndSequence:
           board.SetGameStarted(0);
           rec.EndSequence();
-          RecordAbandonedGame(GameType, SavedRandSeed);
+          RecordAbandonedGame(GameType, tableSeed_);
           ClearBoard();
           rec.ShowSequenceState();
           break;
         case UnfinishedSequenceChoice::SkipToNext:
-          RecordAbandonedGame(GameType, SavedRandSeed);
+          RecordAbandonedGame(GameType, tableSeed_);
           board.SetGameStarted(0);
           GameType = rec.SequenceNextGameType();
           countAsStarted = true;
@@ -367,7 +369,7 @@ void GameSession::Deal_MIClick() {
 
   // 8. The abandoned game counts as lost.
   if (board.GameStarted() == 1 && !rec.SequenceActive())
-    RecordAbandonedGame(SavedGameType != kNoGameType ? SavedGameType : GameType, SavedRandSeed);
+    RecordAbandonedGame(SavedGameType != kNoGameType ? SavedGameType : GameType, tableSeed_);
   board.LogMoves = 0;
   board.SetScore(-1000);
   window_->SetBusyCursor(true);

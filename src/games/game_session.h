@@ -241,6 +241,9 @@ class GameSession {
   GameWindow* window_;
   TCustomGamesList* customs_ = nullptr;
   uint32_t selectSolitaireSeed_ = 0;  // the deal on the table when Select Solitaire opened
+  // The shuffle number of the deal on the table. SavedRandSeed already names the next deal between a
+  // replay request (Select Shuffle, a logged game) and that deal; the abandoned game is recorded under this.
+  uint32_t tableSeed_ = 0;
   CoordTable* coord_ = nullptr;
   GameGroups* groups_ = nullptr;
   CustomGameHost* customHost_ = nullptr;

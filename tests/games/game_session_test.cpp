@@ -1,6 +1,7 @@
 #include "games/game_session.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,32 @@ TEST_F(GameFlow, ConfirmationAndAbandonedGames) {
   EXPECT_FALSE(session.ConfirmNewGame) << "the ticked box stops further confirmations";
   ASSERT_EQ(records.lost.size(), 1u);
   EXPECT_EQ(records.lost[0], std::make_pair(int32_t{108}, abandoned));
+}
+
+TEST_F(GameFlow, ReplayRequestsRecordTheAbandonedGameUnderItsOwnNumber) {
+  // Both requests name the next deal before it is dealt; the started game left behind is lost as dealt.
+  const struct {
+    const char* request;
+    std::function<void(GameSession&)> ask;
+  } cases[] = {
+      {"Select Shuffle", [](GameSession& s) { EXPECT_EQ(s.SelectShuffleOK("77"), SelectShuffleResult::Accepted); }},
+      {"a logged game", [](GameSession& s) { s.ReplayLoggedGame(108, 77); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.request);
+    records.lost.clear();
+    session.GameType = 108;
+    session.Deal_MIClick();
+    const uint32_t played = session.SavedRandSeed;
+    ASSERT_NE(played, 77u);
+    session.board.SetGameStarted(1);
+    session.ConfirmNewGame = false;
+    c.ask(session);
+    session.redeal_timer.Fire();
+    EXPECT_EQ(session.SavedRandSeed, 77u);
+    ASSERT_EQ(records.lost.size(), 1u);
+    EXPECT_EQ(records.lost[0], std::make_pair(int32_t{108}, played));
+  }
 }
 
 TEST_F(GameFlow, RandomGameCanChooseYukon) {
