@@ -4,13 +4,13 @@
 #include <memory>
 #include <vector>
 
+#include "engine/animator.h"
 #include "engine/board_button.h"
 #include "engine/card.h"
 #include "engine/deck.h"
 #include "engine/journal.h"
 #include "engine/settings.h"
 #include "engine/timer.h"
-#include "platform/animator.h"
 #include "platform/clock.h"
 #include "platform/prompts.h"
 #include "platform/sound.h"

@@ -22,17 +22,15 @@ class GameFamilyDeal {
 // A fresh deal routine of the family, or nil when this build has none for it yet.
 std::unique_ptr<GameFamilyDeal> MakeFamilyDeal(GameFamily family);
 
-// The families of klondike_spider.cpp.
+// One file per family in families/: klondike.cpp, spider.cpp, freecell.cpp, russian.cpp, bisley.cpp,
+// flower_garden.cpp (the Stalls deal), carpet.cpp, nestor.cpp, monte_carlo.cpp.
 std::unique_ptr<GameFamilyDeal> MakeKlondikeDeal();
 std::unique_ptr<GameFamilyDeal> MakeSpiderDeal();
-// The families of freecell_russian.cpp.
 std::unique_ptr<GameFamilyDeal> MakeFreeCellDeal();
 std::unique_ptr<GameFamilyDeal> MakeRussianDeal();
-// The families of bisley_stalls_carpet.cpp.
 std::unique_ptr<GameFamilyDeal> MakeBisleyDeal();
 std::unique_ptr<GameFamilyDeal> MakeStallsDeal();
 std::unique_ptr<GameFamilyDeal> MakeCarpetDeal();
-// The families of nestor_monte_carlo.cpp.
 std::unique_ptr<GameFamilyDeal> MakeNestorDeal();
 std::unique_ptr<GameFamilyDeal> MakeMonteCarloDeal();
 

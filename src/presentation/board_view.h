@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "engine/board.h"
-#include "platform/animator.h"
+#include "engine/animator.h"
 
 namespace quillon {
 

@@ -1,4 +1,4 @@
-#include "platform/animator.h"
+#include "engine/animator.h"
 
 namespace quillon {
 

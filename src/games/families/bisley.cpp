@@ -1,0 +1,116 @@
+// Bisley (10): its deal, handlers and game timer routine. Its building rules come from the rule
+// source through the universal builders.
+#include "engine/autoplay.h"
+#include "engine/rules.h"
+#include "games/builders.h"
+#include "games/families.h"
+#include "games/game_session.h"
+#include "games/move_rules.h"
+
+namespace quillon {
+
+namespace {
+
+constexpr int kBisleyTableaux = 12;
+
+class BisleyDeal final : public GameFamilyDeal {
+ public:
+  void Deal(GameSession& s) override {
+    TBoard& b = s.board;
+    UniFoundationOneRow(s, 500, 5, 1, 4, s.D3, 110, 0);
+    UniFoundationOneRow(s, 580, 5, 13, 4, s.D2, 110, 0);
+    // The King foundations build the other way from the Ace foundation beside them.
+    for (int i = 1; i <= 4; ++i) s.D2[i]->FRule = SimilaroppositeRule(s.D3[i]);
+    UniTableauOneRow(s, s.D3, 1, 0, 18, kBisleyTableaux, s.D1, 79, 1, 5, 5);
+    for (int i = 1; i <= kBisleyTableaux; ++i) {
+      TDeck* t = s.D1[i];
+      t->SetVLeft((i - 1) % 6 * 79 + 5);
+      t->SetVTop((i - 1) / 6 * 270 + 5);
+      t->Tag = 4;
+      if (i <= 6)
+        t->FMaxHeight = 262;
+      else
+        t->FPriority = 9;
+    }
+    TDeck* pack = s.NewPile("Deck2");
+    s.Deck2 = pack;
+    pack->SetVLeft(580);
+    pack->SetVTop(5);
+    b.GResizable = b.VResizable = true;
+    b.GCenterable = b.VCenterable = true;
+
+    b.SetScore(-52);
+    for (int i = 0; i < 52; ++i) {
+      TCard* card = s.Cards(i);
+      card->SetVisible(true);
+      card->SetFace(true);
+      if (card->Rank() == 1) {
+        s.D3[card->Suit()]->AddCard(card);
+        card->BringToFront();
+      } else {
+        pack->AddCard(card);
+      }
+    }
+    for (int k = 1; k <= 48; ++k) s.D1[(k - 1) % kBisleyTableaux + 1]->MoveRandomCard(pack, true);
+    for (int p = 1; p <= kBisleyTableaux; ++p) {
+      TCard* top = s.D1[p]->TopCard;
+      if (top && top->Rank() == 13) s.D2[top->Suit()]->MoveCards(top);
+    }
+    b.FreeDeck(pack);
+    s.Deck2 = nullptr;
+    s.SetGameTimerHandler([&s] { Timer(s); });
+  }
+
+ private:
+  static void Timer(GameSession& s) {
+    TBoard& b = s.board;
+    b.GameTimer.SetEnabled(false);
+    b.FPositionChanged = false;
+    if (!s.D3[1] || !s.D2[1]) return;
+    // Kings go to their foundation whatever the autoplay setting.
+    for (int p = 1; p <= kBisleyTableaux; ++p) {
+      TCard* top = s.D1[p]->TopCard;
+      if (top && top->Rank() == 13 && s.D2[top->Suit()]->Empty()) s.D2[top->Suit()]->MoveCards(top);
+    }
+    if (s.AutoPlay == 0) {
+      const TRuleFunction aceRule = s.D3[1]->Rule();
+      const TRuleFunction kingRule = s.D2[1]->Rule();
+      for (int p = 1; p <= kBisleyTableaux; ++p) {
+        TCard* top = s.D1[p]->TopCard;
+        if (!top) continue;
+        if (top->Rank() == 13) {
+          if (s.D2[top->Suit()]->Empty()) s.D2[top->Suit()]->MoveCards(top);
+          continue;
+        }
+        for (int j = 1; j <= 4; ++j) {
+          TDeck* ace = s.D3[j];
+          TDeck* king = s.D2[j];
+          if (aceRule && !ace->IsFull() && aceRule(ace->TopCard, top)) {
+            ace->MoveCards(top);
+            break;
+          }
+          if (kingRule && !king->IsFull() && kingRule(king->TopCard, top)) {
+            king->MoveCards(top);
+            break;
+          }
+        }
+      }
+    }
+    // Where the two halves of a suit meet, the King pile goes onto the Ace pile, one card at a time.
+    for (int j = 1; j <= 4; ++j) {
+      TDeck* ace = s.D3[j];
+      TDeck* king = s.D2[j];
+      if (!king->TopCard || !RuleUpFree(ace->TopCard, king->TopCard)) continue;
+      b.BeginMove();
+      while (king->TopCard) ace->MoveCards(king->TopCard);
+      b.EndMove();
+    }
+    s.FinishTimerStep(s.CheckOnGameOver(s.D3, 4));
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<GameFamilyDeal> MakeBisleyDeal() { return std::make_unique<BisleyDeal>(); }
+
+}  // namespace quillon
