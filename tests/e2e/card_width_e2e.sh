@@ -27,16 +27,11 @@ if [ "${CARD_WIDTH_INNER:-}" = "" ]; then
 fi
 
 screen="$CARD_WIDTH_INNER"
-export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/.." && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-home="$(mktemp -d)"
-wm=""
-trap '[ -n "$wm" ] && kill "$wm" 2>/dev/null; rm -rf "$home"' EXIT
-export XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/run"
-mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/Quillon"
-chmod 700 "$XDG_RUNTIME_DIR"
+source "$(dirname "$0")/e2e_common.sh"
+e2e_fresh_home
 # A fresh start but for a plain table and the set's own back, so that the cards stand out from the
 # table; Klondike, so that the stock is the top-left pile.
-cat > "$XDG_CONFIG_HOME/Quillon/Quillon.conf" <<'CONF'
+e2e_settings <<'CONF'
 [Cards]
 Game=108
 Pattern_Type=0
@@ -51,22 +46,8 @@ sleep 1
 "$quillon" > "$out/card-width-$screen.log" 2>&1 &
 pid=$!
 # The game selection greets the player: Enter deals the game it shows.
-for _ in $(seq 1 150); do
-  select=$(xdotool search --name "^Select Solitaire$" 2>/dev/null | head -1 || true)
-  [ -n "$select" ] && break
-  sleep 0.1
-done
-if [ -n "$select" ]; then
-  sleep 0.5
-  xdotool windowactivate --sync "$select" 2>/dev/null || xdotool windowfocus --sync "$select" 2>/dev/null || true
-  xdotool key --window "$select" Return 2>/dev/null || xdotool key Return
-fi
-win=""
-for _ in $(seq 1 100); do
-  win=$(xdotool search --name "^Quillon  -  " 2>/dev/null | head -1 || true)
-  [ -n "$win" ] && break
-  sleep 0.1
-done
+e2e_answer_selection Return || true
+win=$(e2e_wait_window "^Quillon  -  " 100) || true
 if [ -z "$win" ]; then echo "FAIL: the window did not appear on $screen"; kill "$pid" 2>/dev/null; exit 1; fi
 sleep 3
 shot="$out/card-width-$screen.png"

@@ -5,22 +5,10 @@
 set -euo pipefail
 
 quillon="$1"
-export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/.." && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-home="$(mktemp -d)"
-trap 'rm -rf "$home"' EXIT
-export XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/run"
-mkdir -p "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME/Quillon"
-chmod 700 "$XDG_RUNTIME_DIR"
+source "$(dirname "$0")/e2e_common.sh"
+e2e_fresh_home
 data="$XDG_DATA_HOME/Quillon"
 fail=0
-
-wait_for_window() {  # name pattern
-  for _ in $(seq 1 150); do
-    xdotool search --name "$1" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 stop_and_wait() {  # pid; the exit status of the stopped instance
   "$quillon" -STOP
@@ -38,14 +26,9 @@ stop_and_wait() {  # pid; the exit status of the stopped instance
 "$quillon" > "$home/run1.log" 2>&1 &
 pid=$!
 # The game selection greets the player: Enter deals the game it shows.
-if ! wait_for_window "^Select Solitaire$"; then echo "FAIL: the game selection did not open"; kill -9 "$pid"; exit 1; fi
-sleep 0.5
-select=$(xdotool search --name "^Select Solitaire$" | head -1)
-xdotool windowfocus --sync "$select" 2>/dev/null || true
-xdotool key Return
-if ! wait_for_window "^Quillon  -  "; then echo "FAIL: the window did not appear"; kill -9 "$pid"; exit 1; fi
+if ! e2e_answer_selection Return; then echo "FAIL: the game selection did not open"; kill -9 "$pid"; exit 1; fi
+if ! win=$(e2e_wait_window "^Quillon  -  "); then echo "FAIL: the window did not appear"; kill -9 "$pid"; exit 1; fi
 sleep 1
-win=$(xdotool search --name "^Quillon  -  " | head -1)
 xdotool windowfocus --sync "$win" 2>/dev/null || true
 xdotool key F2
 sleep 0.5
@@ -63,7 +46,7 @@ printf '\003v99 not statistics' > "$data/tolvarstatn.dat"
 before=$(md5sum < "$data/tolvarstatn.dat")
 "$quillon" > "$home/run2.log" 2>&1 &
 pid=$!
-if ! wait_for_window "^Quillon$"; then echo "FAIL: no start-up message"; kill -9 "$pid"; exit 1; fi
+if ! e2e_wait_window "^Quillon$" > /dev/null; then echo "FAIL: no start-up message"; kill -9 "$pid"; exit 1; fi
 sleep 0.5
 if stop_and_wait "$pid"; then echo "ok: -STOP ended the program past its start-up message"; else
   echo "FAIL: the program stopped during start-up exited with an error"; cat "$home/run2.log"; fail=1; fi

@@ -7,15 +7,9 @@ set -euo pipefail
 quillon="$1"
 out="${2:-$(pwd)/e2e-artifacts}"
 mkdir -p "$out"
-export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/.." && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-home="$(mktemp -d)"
-trap 'rm -rf "$home"' EXIT
-export XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/run"
-mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/Quillon"
-chmod 700 "$XDG_RUNTIME_DIR"
-# A known window size and game, one-frame animations; the exit question stays on, as by default:
-# "-STOP" must close past it.
-cat > "$XDG_CONFIG_HOME/Quillon/Quillon.conf" <<'CONF'
+source "$(dirname "$0")/e2e_common.sh"
+e2e_fresh_home
+e2e_settings <<'CONF'
 [Cards]
 Game=108
 RunMaximized=0
@@ -30,26 +24,15 @@ run_session() {
   local pid=$!
   # The game selection greets the player; Klondike (the stored game) is chosen: Down then Up
   # returns to it through the list, Enter deals it.
-  local select=""
-  for _ in $(seq 1 100); do
-    select=$(xdotool search --name "^Select Solitaire$" 2>/dev/null | head -1 || true)
-    [ -n "$select" ] && break
-    sleep 0.1
-  done
-  if [ -z "$select" ]; then
+  if ! e2e_wait_window "^Select Solitaire$" > /dev/null; then
     echo "FAIL: the game selection did not open at start"; kill "$pid" 2>/dev/null || true; return 1
   fi
   echo "ok: the game selection opened at start"
   sleep 0.5
   import -window root "$out/select-solitaire.png"
-  xdotool windowfocus --sync "$select" 2>/dev/null || true
-  xdotool key Down Up Return
+  e2e_answer_selection Down Up Return
   local win=""
-  for _ in $(seq 1 100); do
-    win=$(xdotool search --name "^Quillon  -  " 2>/dev/null | head -1 || true)
-    [ -n "$win" ] && break
-    sleep 0.1
-  done
+  win=$(e2e_wait_window "^Quillon  -  " 100) || true
   if [ -z "$win" ]; then
     echo "FAIL: no game was dealt from the selection"; kill "$pid" 2>/dev/null || true; return 1
   fi

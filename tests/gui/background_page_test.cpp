@@ -83,31 +83,9 @@ TEST(CustomPictures, ACardBackNameIsTakenOnlyByItsJpeg) {
   EXPECT_EQ(SaveCustomCardBack(back, dir.path(), "").Error, "Enter the name of the card back");
 }
 
-class BackgroundOptions : public test::OptionsFixture {
+class BackgroundOptions : public test::PicturePageFixture<BackgroundPage> {
  protected:
-  void SetUp() override {
-    UseTemporaryHome();
-    store.Write("Cards", "Confirm_On_Exit", "0");
-    store.Write("Cards", "Game", "108");
-    Open(true);
-  }
   QString CustomFolder() const { return window->appearance().Folders().CustomBackgroundLocation; }
-
-  // Runs `act` on the Background page (shown, so its tree is built), then OK or Cancel.
-  void WithPage(const std::function<void(BackgroundPage&)>& act, bool ok = true) {
-    WithOptions([&](TOptions& d) {
-      auto* page = d.findChild<BackgroundPage*>();
-      ASSERT_NE(page, nullptr);
-      d.Tabs()->setCurrentWidget(page);
-      page->Message = [this](const QString& text) { messages << text; };
-      page->Confirm = [this](const QString& text) {
-        messages << text;
-        return true;
-      };
-      act(*page);
-    }, ok);
-  }
-  QStringList messages;
 };
 
 TEST_F(BackgroundOptions, TheTreeListsFoldersThenCustomThenPictures) {

@@ -15,36 +15,15 @@
 namespace quillon {
 namespace {
 
-class CardBackOptions : public test::OptionsFixture {
+class CardBackOptions : public test::PicturePageFixture<CardBacksPage> {
  protected:
-  void SetUp() override {
-    UseTemporaryHome();
-    store.Write("Cards", "Confirm_On_Exit", "0");
-    store.Write("Cards", "Game", "108");
-    Open(true);
-  }
   QString CustomFolder() const { return window->appearance().Folders().CustomDeckLocation; }
-
-  void WithPage(const std::function<void(CardBacksPage&)>& act, bool ok = true) {
-    WithOptions([&](TOptions& d) {
-      auto* page = d.findChild<CardBacksPage*>();
-      ASSERT_NE(page, nullptr);
-      d.Tabs()->setCurrentWidget(page);
-      page->Message = [this](const QString& text) { messages << text; };
-      page->Confirm = [this](const QString& text) {
-        messages << text;
-        return true;
-      };
-      act(*page);
-    }, ok);
-  }
   static QTreeWidgetItem* Node(QTreeWidget* tree, const QString& label) {
     for (QTreeWidgetItemIterator it(tree); *it; ++it)
       if ((*it)->text(0) == label) return *it;
     ADD_FAILURE() << "no node " << label.toStdString();
     return nullptr;
   }
-  QStringList messages;
 };
 
 TEST_F(CardBackOptions, TheTreeAndTheGridShowTheShippedBacks) {

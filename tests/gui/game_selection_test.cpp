@@ -50,11 +50,7 @@ QStringList Names(QTreeWidget* list) {
 class GameSelectionDialog : public test::WindowFixture {
  protected:
   void SetUp() override {
-    UseTemporaryHome();
-    store.Write("Cards", "Confirm_On_Exit", "0");
-    store.Write("Cards", "Confirm_New_Game", "0");
-    store.Write("Cards", "CardSize", "1");
-    store.Write("Cards", "Game", "108");
+    UseKlondikeHome({{"Confirm_New_Game", "0"}, {"CardSize", "1"}});
     Open(true);
   }
 

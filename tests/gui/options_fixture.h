@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <functional>
@@ -74,6 +75,34 @@ class OptionsFixture : public WindowFixture {
     }
     return -1;
   }
+};
+
+// The options dialog of a Klondike window, opened on one of its picture pages (Background, Card
+// Backs): the page's messages and questions are collected in `messages`, and every question is
+// answered yes.
+template <typename Page>
+class PicturePageFixture : public OptionsFixture {
+ protected:
+  void SetUp() override {
+    UseKlondikeHome();
+    Open(true);
+  }
+
+  // Runs `act` on the page (shown, so that its tree is built), then presses OK (or Cancel).
+  void WithPage(const std::function<void(Page&)>& act, bool ok = true) {
+    WithOptions([&](TOptions& d) {
+      auto* page = d.findChild<Page*>();
+      ASSERT_NE(page, nullptr);
+      d.Tabs()->setCurrentWidget(page);
+      page->Message = [this](const QString& text) { messages << text; };
+      page->Confirm = [this](const QString& text) {
+        messages << text;
+        return true;
+      };
+      act(*page);
+    }, ok);
+  }
+  QStringList messages;
 };
 
 }  // namespace quillon::test

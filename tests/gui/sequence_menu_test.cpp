@@ -29,11 +29,7 @@ namespace {
 class SequenceMenu : public test::WindowFixture {
  protected:
   void SetUp() override {
-    UseTemporaryHome();
-    store.Write("Cards", "Confirm_On_Exit", "0");
-    store.Write("Cards", "Confirm_New_Game", "0");
-    store.Write("Cards", "CardSize", "1");
-    store.Write("Cards", "Game", "108");
+    UseKlondikeHome({{"Confirm_New_Game", "0"}, {"CardSize", "1"}});
     Open(true);
     // Runs of sequences whose games are all dealt here (every built-in sequence names games that are
     // not).

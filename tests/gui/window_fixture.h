@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "config/settings.h"
@@ -28,6 +29,15 @@ class WindowFixture : public ::testing::Test {
     ASSERT_TRUE(home.isValid());
     qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+  }
+
+  // A fresh home whose stored game is Klondike and whose close asks nothing, with `extra` "Cards"
+  // settings on top.
+  void UseKlondikeHome(std::initializer_list<std::pair<const char*, const char*>> extra = {}) {
+    UseTemporaryHome();
+    store.Write("Cards", "Confirm_On_Exit", "0");
+    store.Write("Cards", "Game", "108");
+    for (const auto& [key, value] : extra) store.Write("Cards", key, value);
   }
 
   // Opens the window at 1000 x 720; with deferredStart it also runs the start-up, whose game selection

@@ -1,0 +1,38 @@
+# Sourced by the end-to-end scripts: a fresh home for quillon's runs, and the X helpers they share.
+
+# A temporary home, removed at exit (with the window manager in $wm, if one was started), holding the
+# XDG folders quillon reads and writes; LeakSanitizer's suppressions for the sanitised builds.
+e2e_fresh_home() {
+  export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+  home="$(mktemp -d)"
+  wm=""
+  trap '[ -n "$wm" ] && kill "$wm" 2>/dev/null; rm -rf "$home"' EXIT
+  export XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/run"
+  mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/Quillon" "$XDG_DATA_HOME/Quillon"
+  chmod 700 "$XDG_RUNTIME_DIR"
+}
+
+# The settings file, from standard input.
+e2e_settings() { cat > "$XDG_CONFIG_HOME/Quillon/Quillon.conf"; }
+
+# e2e_wait_window PATTERN [TENTHS]: prints the first window whose name matches PATTERN, waiting up to
+# TENTHS tenths of a second (default 150); fails when none appears.
+e2e_wait_window() {
+  local id=""
+  for _ in $(seq 1 "${2:-150}"); do
+    id=$(xdotool search --name "$1" 2>/dev/null | head -1 || true)
+    if [ -n "$id" ]; then echo "$id"; return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# e2e_answer_selection KEY...: the game selection greets the player at start; give it the focus and
+# type KEY... into it (Return deals the game it shows). Fails when the selection does not open.
+e2e_answer_selection() {
+  local select
+  select=$(e2e_wait_window "^Select Solitaire$") || return 1
+  sleep 0.5
+  xdotool windowactivate --sync "$select" 2>/dev/null || xdotool windowfocus --sync "$select" 2>/dev/null || true
+  xdotool key "$@"
+}
