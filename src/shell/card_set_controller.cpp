@@ -293,6 +293,7 @@ void CardSetController::ApplyChoice(const Choice& c) {
   settings_.SetInt("ManualCardWidth", c.ManualWidth);
   settings_.SetBool("ResizingQuality1", c.HighQuality);
   settings_.SetBool("AutoCardSetSizing", c.Automatic);
+  board_.settings.AutoCardSetSizing = c.Automatic;  // long piles shrink by it from this OK on
   {
     QWriteLocker lock(&CardImageLock());
     sets.HighQualityResize = c.HighQuality;

@@ -180,6 +180,7 @@ void TMain_F::LoadSettings() {
   // Until the player chooses a visual style, the one in use is the desktop's.
   if (!InterfaceStyleChosen(store_)) settings_.SetString("InterfaceStyle", RunningStyleName().toStdString());
   settings_.SetInt("u", settings_.Int("u") + 1);
+  logFilter_ = settings_.Int("Filter");
   // A damaged file is copied aside before the close can write over it.
   const std::filesystem::path customsFile = paths_.Data(kCustomGamesFileName).toStdString();
   if (!customs_.LoadGamesFromFile(customsFile)) damaged_.Keep(customsFile);
@@ -1076,6 +1077,8 @@ void TMain_F::RunCloseSequence() {
   settings_.SetString("Version", "2.4");
   if (cardSetsStarted_) settings_.SetInt("CardSet", cardSets_->SelectedCardDeck);
   settings_.SetInt("CollectStatistics", s.CollectStatisticsQueue);
+  StoreSessionChoices();
+  settings_.SetInt("Filter", logFilter_);
   settings_.SetBool("ToolBar", CommandAction(Cmd::ToolBar)->isChecked());
   settings_.SetBool("StatusBar", CommandAction(Cmd::StatusBar)->isChecked());
   settings_.SetString("tbconf", FormatToolbarConf(toolbar_->Buttons()));

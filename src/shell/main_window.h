@@ -195,6 +195,8 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   // The sequence chosen last in Manage Sequences.
   int LastSelectedSequenceID() const;
   void RunCloseSequence();
+  // Copies the answers "Don't show this message again" gave during play back into the settings.
+  void StoreSessionChoices();
   // The one message about data files found damaged (each was copied aside first).
   void ReportDamagedFiles();
   // Tells the player which files the close could not write (one message) and offers to retry them.
@@ -271,7 +273,7 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   QString pausedTip_;
   std::unique_ptr<SoundPlayer> sound_;
   bool includeImages_ = false;  // "Show Game Status Indicator", off at every start
-  int logFilter_ = 0;  // "Filter log records" of both log views, kept for the run
+  int logFilter_ = 0;  // "Filter log records" of both log views (setting "Filter")
   bool closing_ = false;
   bool terminating_ = false;  // a stop request: the close asks nothing
   records::DamagedFiles damaged_;

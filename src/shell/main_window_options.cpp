@@ -31,6 +31,7 @@ void TMain_F::ShowOptions() {
   const bool timerRan = b.GameTimer.Enabled();
   b.GameTimer.SetEnabled(false);
   settings_.SetInt("Game", session_->GameType);
+  StoreSessionChoices();
 
   OptionsContext context{settings_, paths_, *session_, *view_, groups_, customs_};
   context.collectStatisticsQueue = session_->CollectStatisticsQueue;
@@ -93,6 +94,11 @@ void TMain_F::ApplyOptionsStep(OptionsStep step, const Settings& before) {
   }
 }
 
+void TMain_F::StoreSessionChoices() {
+  settings_.SetBool("Confirm_New_Game", session_->ConfirmNewGame);
+  settings_.SetBool("Confirm_On_Delete_Game", session_->ConfirmOnDeleteGame);
+}
+
 void TMain_F::ApplySettings(OptionsStep step) {
   GameSession& s = *session_;
   TBoard& board = s.board;
@@ -120,6 +126,7 @@ void TMain_F::ApplySettings(OptionsStep step) {
       board.FTipsInStatus = settings_.Bool("Building Tips");
       board.FWarnEnabled = settings_.Bool("Warnings");
       s.ConfirmNewGame = settings_.Bool("Confirm_New_Game");
+      s.ConfirmOnDeleteGame = settings_.Bool("Confirm_On_Delete_Game");
       e.PauseAutoplay = settings_.Bool("PauseAutoplay");
       s.BaseAutoplay = settings_.Bool("BaseAutoplay");
       records_->AutoSnapshot = settings_.Bool("AutoSnapshot");

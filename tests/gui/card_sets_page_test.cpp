@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+
 #include <QApplication>
 #include <QBuffer>
 #include <QReadLocker>
@@ -120,6 +122,20 @@ TEST_F(CardSetsPageTest, ListsSizesChoiceAndOk) {
   Restart(true);
   EXPECT_EQ(CardSetState().CurrentCardSet, 2);
   EXPECT_EQ(board().CardWidth, 71);
+}
+
+TEST_F(CardSetsPageTest, AutomaticSizingReachesTheTableAtOk) {
+  Open(true);
+  ASSERT_TRUE(board().settings.AutoCardSetSizing);
+  WithPage(
+      [](CardSetsPage& page) {
+        auto* automatic = page.findChild<QCheckBox*>("cbAutoCardSizing");
+        ASSERT_NE(automatic, nullptr);
+        automatic->setChecked(false);
+      },
+      true);
+  EXPECT_FALSE(window->settings().Bool("AutoCardSetSizing"));
+  EXPECT_FALSE(board().settings.AutoCardSetSizing) << "long piles follow the choice from this OK on";
 }
 
 TEST_F(CardSetsPageTest, TheSetOfTheLastRunComesBackAndAGoneOneGivesTheDefault) {

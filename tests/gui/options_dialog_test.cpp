@@ -181,6 +181,21 @@ TEST_F(Options, EachControlSetsItsSettingActsAndSurvivesARestart) {
   }
 }
 
+TEST_F(Options, DontShowAgainAnswersOutliveTheDialogAndARestart) {
+  // The player ticked "Don't show this message again" under both questions during play.
+  s().ConfirmNewGame = false;
+  s().ConfirmOnDeleteGame = false;
+  WithOptions([](TOptions& d) { EXPECT_EQ(Get(d, "cbConfirmNewGame"), 0) << "the dialog shows the answer"; });
+  EXPECT_FALSE(s().ConfirmNewGame);
+  EXPECT_FALSE(s().ConfirmOnDeleteGame);
+  window->settings().SetBool("Confirm_On_Exit", false);
+  Restart(true);
+  EXPECT_FALSE(s().ConfirmNewGame);
+  EXPECT_FALSE(s().ConfirmOnDeleteGame);
+  WithOptions([](TOptions& d) { Set(d, "cbConfirmNewGame", 1); });
+  EXPECT_TRUE(s().ConfirmNewGame);
+}
+
 TEST_F(Options, CancelChangesNothing) {
   const Settings before = window->settings();
   WithOptions([&](TOptions& d) {

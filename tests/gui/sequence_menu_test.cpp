@@ -230,6 +230,17 @@ TEST_F(SequenceMenu, HideSequenceMenuSettingHidesTheMenu) {
   }
 }
 
+TEST_F(SequenceMenu, TheLogFilterComesBackAtTheNextStart) {
+  ReadDialog<TdlgSequenceLog>("Log...", [](TdlgSequenceLog* d) {
+    EXPECT_EQ(d->filterBox()->currentIndex(), 0);
+    d->filterBox()->setCurrentIndex(4);  // "Won games"
+  });
+  Restart(true);
+  int shown = -1;
+  ReadDialog<TdlgSequenceLog>("Log...", [&shown](TdlgSequenceLog* d) { shown = d->filterBox()->currentIndex(); });
+  EXPECT_EQ(shown, 4);
+}
+
 TEST_F(SequenceMenu, RunInProgressAtCloseComesBackAtTheNextStart) {
   window->settings().SetBool("Save_On_Exit", true);  // kept by the close
   Restart(true);
