@@ -1,4 +1,5 @@
-# Quillon: `make run` builds and starts the program, `make test` builds and runs every test.
+# Quillon: `make run` builds and starts the program, `make test` builds and runs every test,
+# `make format` formats the C++ files the branch changed.
 # `make fuzz` builds the fuzz targets with clang's libFuzzer and runs each for FUZZ_SECONDS, then
 # kills the window CRASH_KILLS times during its close (the crash-safety test at length).
 # Each target installs missing packages first (scripts/install-deps).
@@ -11,7 +12,7 @@ CMAKE_GEN := -G Ninja
 FUZZ_SECONDS ?= 60
 CRASH_KILLS ?= 300
 
-.PHONY: run test bench fuzz deps configure-test configure-run clean
+.PHONY: run test bench fuzz format deps configure-test configure-run clean
 
 deps:
 	@scripts/install-deps
@@ -50,6 +51,10 @@ fuzz: configure-test
 	scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS)
 	cmake --build $(TEST_DIR) -j $(JOBS) --target gui_tests
 	QUILLON_CRASH_KILLS=$(CRASH_KILLS) QT_QPA_PLATFORM=offscreen $(TEST_DIR)/tests/gui_tests --gtest_filter='CrashSafety.*'
+
+# Formats the C++ files this branch changed against main (never the whole tree).
+format:
+	@scripts/format-changed
 
 clean:
 	rm -rf $(TEST_DIR) $(RUN_DIR) build-bench build-fuzz

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "audio/wave.h"
-#include "records/binary_io.h"
+#include "io/binary_io.h"
 
 namespace quillon::audio {
 
@@ -61,7 +61,7 @@ std::optional<IniFile> ParseIni(const std::vector<uint8_t>& bytes) {
   std::string text(bytes.begin(), bytes.end());
   if (text.find('\0') != std::string::npos) return std::nullopt;
   // Files written on Windows hold paths in the ANSI code page.
-  if (!ValidUtf8(text)) text = records::Cp1252ToUtf8(text);
+  if (!ValidUtf8(text)) text = Cp1252ToUtf8(text);
   IniFile ini;
   std::map<std::string, std::string>* section = nullptr;
   std::size_t start = 0;
@@ -197,7 +197,7 @@ void SoundTables::LoadAll(const BuiltInSounds& builtIns) {
 }
 
 void LoadSoundAssignments(const std::filesystem::path& file, SoundTables& tables, const BuiltInSounds& builtIns) {
-  const auto bytes = records::ReadWholeFile(file, kMaxAssignmentsFileSize);
+  const auto bytes = ReadWholeFile(file, kMaxAssignmentsFileSize);
   if (!bytes) return;
   const std::optional<IniFile> ini = ParseIni(*bytes);
   if (!ini) return;
@@ -259,7 +259,7 @@ std::string SoundAssignmentsText(const SoundTables& tables) {
 
 bool SaveSoundAssignments(const std::filesystem::path& file, const SoundTables& tables) {
   const std::string text = SoundAssignmentsText(tables);
-  return records::WriteFileAtomic(file, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+  return WriteFileAtomic(file, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
 }  // namespace quillon::audio

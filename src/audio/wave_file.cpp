@@ -1,6 +1,6 @@
 #include "audio/wave.h"
 
-#include "records/binary_io.h"
+#include "io/binary_io.h"
 
 namespace quillon::audio {
 
@@ -12,7 +12,7 @@ WaveFile ReadWaveFile(const std::filesystem::path& path) {
     file.Check = TooLargeWave();
     return file;
   }
-  auto bytes = records::ReadWholeFile(path, kMaxWaveFileSize);
+  auto bytes = ReadWholeFile(path, kMaxWaveFileSize);
   if (!bytes) {
     file.Check = WaveCheck{std::nullopt, "cannot be read."};
     return file;

@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
-#include "records/binary_io.h"
+#include "io/binary_io.h"
 
 namespace quillon {
 
 namespace {
-
-using records::ByteReader;
-using records::ByteWriter;
 
 constexpr int32_t kFileTag = 10;
 constexpr int32_t kGameBegin = 21;
@@ -159,13 +156,13 @@ bool TCustomGamesList::Deserialize(std::span<const uint8_t> bytes) {
 }
 
 bool TCustomGamesList::LoadGamesFromFile(const std::filesystem::path& path) {
-  if (!records::FileExists(path)) return true;
-  auto bytes = records::ReadWholeFile(path);
+  if (!FileExists(path)) return true;
+  auto bytes = ReadWholeFile(path);
   return bytes && Deserialize(*bytes);
 }
 
 bool TCustomGamesList::SaveGamesToFile(const std::filesystem::path& path) const {
-  return records::WriteFileAtomic(path, Serialize());
+  return WriteFileAtomic(path, Serialize());
 }
 
 // ---- Rule editor ----------------------------------------------------------------------------------
@@ -300,7 +297,7 @@ RuleEditorModel::RuleEditorModel(int32_t gameType, const TCustomGamesList& custo
   if (c.ReturnEnabled) c.ReturnFromFnd = start_.dfFndTab != 0 ? 1 : 0;
 }
 
-std::string RuleEditorModel::StoredName() const { return records::CutToAnsi(Name, kMaxGameNameLength); }
+std::string RuleEditorModel::StoredName() const { return CutToAnsi(Name, kMaxGameNameLength); }
 
 std::string RuleEditorModel::NameRefusal() const {
   // The name is compared as the file will keep it: two names that differ only beyond the stored

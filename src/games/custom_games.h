@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "games/catalogue.h"
+#include "catalogue/catalogue.h"
 
 namespace quillon {
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "games/catalogue.h"
+#include "catalogue/catalogue.h"
 
 namespace quillon {
 

@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
-#include "records/binary_io.h"
+#include "io/binary_io.h"
 
 namespace quillon {
 
 namespace {
-
-using records::ByteReader;
-using records::ByteWriter;
 
 constexpr const char* kFavouriteGames = "Favorite Games";
 constexpr const char* kRecentlyPlayedGames = "Recently Played Games";
@@ -175,8 +172,8 @@ bool GameGroups::LoadFromBytes(std::span<const uint8_t> bytes) {
 
 bool GameGroups::LoadGameGroups(const std::filesystem::path& newFile, const std::filesystem::path& oldFile,
                                 SettingsBackend* settings) {
-  if (records::FileExists(newFile)) {
-    auto bytes = records::ReadWholeFile(newFile);
+  if (FileExists(newFile)) {
+    auto bytes = ReadWholeFile(newFile);
     if (!bytes) {
       FallBack();
       return false;
@@ -203,7 +200,7 @@ bool GameGroups::LoadGameGroups(const std::filesystem::path& newFile, const std:
     }
     CustomGroups.push_back({name, i});
   }
-  auto bytes = records::ReadWholeFile(oldFile);
+  auto bytes = ReadWholeFile(oldFile);
   if (!bytes) {
     FallBack();
     return true;  // the older file is only read, never written: nothing to keep
@@ -247,7 +244,7 @@ std::vector<uint8_t> GameGroups::Serialize() const {
 }
 
 bool GameGroups::SaveGameGroups(const std::filesystem::path& newFile) const {
-  return records::WriteFileAtomic(newFile, Serialize());
+  return WriteFileAtomic(newFile, Serialize());
 }
 
 }  // namespace quillon

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "config/settings.h"
-#include "games/catalogue.h"
+#include "catalogue/catalogue.h"
 #include "games/custom_games.h"
 
 namespace quillon {
@@ -77,7 +77,7 @@ class GameGroups {
   void AddDefaultFavourites();
   void EnsureRecentGroup();
   void FallBack();
-  bool ReadBlocks(records::ByteReader& in, bool oldFile);
+  bool ReadBlocks(ByteReader& in, bool oldFile);
 
   TCustomGamesList& customs_;
   std::array<std::string, kStandardGameCount> standardGroups_;

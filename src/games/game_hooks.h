@@ -29,6 +29,8 @@ class GameRecords {
   // --- Saved games and bookmarks. True when an automatic bookmark was made at the first move.
   virtual bool CreateAutomaticBookmark() { return false; }
   virtual void SaveLastFinished() {}
+  // Puts the table back to the position of the last bookmark.
+  virtual void RestoreBookmark() {}
 
   // --- Recently played games.
   virtual void AddRecentGame(int32_t /*gameType*/) {}

@@ -1,7 +1,6 @@
 #include "games/game_selection.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <memory>
 
@@ -9,7 +8,7 @@
 #include "engine/card.h"
 #include "engine/deck.h"
 #include "games/game_session.h"
-#include "records/binary_io.h"
+#include "io/binary_io.h"
 
 namespace quillon {
 
@@ -105,32 +104,6 @@ void SortGameList(std::vector<GameListRow>& rows, int colSort) {
 }
 
 int NextColSort(int colSort, int key) { return std::abs(colSort) == key ? -colSort : key; }
-
-// ---- The player's results ---------------------------------------------------------------------------------
-
-int GameStatusImage(const records::Stat_Rec& stat) {
-  if (stat.wins > 0) return 0;
-  if (stat.looses > 0) return 1;
-  return 2;
-}
-
-GameStatsPanel ShowGameStats(const records::Stat_Rec* stat, std::optional<int> winOdds) {
-  GameStatsPanel p;
-  if (!stat) return p;
-  const int total = stat->wins + stat->looses;
-  p.Won = std::to_string(stat->wins);
-  p.Total = std::to_string(total);
-  if (stat->wins != 0 && total != 0) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "   %4.1f", stat->wins * 100.0 / total);
-    p.WinRatio = std::string(buf) + "%";
-  } else {
-    p.WinRatio = " 0%";
-  }
-  p.AverageShown = winOdds.has_value();
-  if (winOdds) p.Average = std::to_string(*winOdds) + "%";
-  return p;
-}
 
 // ---- Preview layouts ------------------------------------------------------------------------------------------
 

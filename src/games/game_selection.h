@@ -13,7 +13,6 @@
 
 #include "games/custom_games.h"
 #include "games/game_groups.h"
-#include "records/statistics.h"
 
 namespace quillon {
 
@@ -45,18 +44,6 @@ std::vector<GameListRow> BuildGameList(const std::vector<GameGroupEntry>& list, 
 void SortGameList(std::vector<GameListRow>& rows, int colSort);
 // A click on column key (1..4): the current key reverses, another sorts ascending.
 int NextColSort(int colSort, int key);
-
-// ---- The player's results ---------------------------------------------------------------------------------
-
-// Image 0 won at least once, 1 lost, 2 never played.
-int GameStatusImage(const records::Stat_Rec& stat);
-
-struct GameStatsPanel {
-  std::string Won = "0", Total = "0", WinRatio = "0", Average;
-  bool AverageShown = false;
-};
-// The panel for a game's record; winOdds for a standard game (nullopt hides "Average win ratio:").
-GameStatsPanel ShowGameStats(const records::Stat_Rec* stat, std::optional<int> winOdds);
 
 // ---- Preview layouts ------------------------------------------------------------------------------------------
 

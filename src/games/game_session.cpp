@@ -8,7 +8,6 @@
 #include "games/families.h"
 #include "games/game_groups.h"
 #include "games/move_rules.h"
-#include "records/saved_game.h"
 
 namespace quillon {
 
@@ -684,7 +683,7 @@ void GameSession::RestoreBookmark1Click() {
   SetYouAreStuck(false);
   board.UnProcFlag = true;
   board.GameTimer.SetEnabled(false);
-  records::RestoreBookmark(board);
+  records_->RestoreBookmark();
   board.UnProcFlag = false;
   // The restored position is checked again at once (automatic moves, a win, the stuck state).
   if (board.GameStarted() == 1 && board.GameTimer.OnTimer) board.GameTimer.SetEnabled(true);

@@ -17,7 +17,7 @@
 
 #include "engine/board.h"
 #include "engine/timer.h"
-#include "games/catalogue.h"
+#include "catalogue/catalogue.h"
 #include "games/custom_games.h"
 #include "games/game_hooks.h"
 #include "platform/prompts.h"

@@ -1,13 +1,11 @@
-#include "scripted_game.h"
+#include "games/scripted_game.h"
 
 #include <algorithm>
 #include <sstream>
 
+#include "catalogue/catalogue.h"
 #include "engine/board.h"
 #include "engine/mouse.h"
-#include "games/catalogue.h"
-#include "games/records_adapter.h"
-#include "records/saved_game.h"
 
 namespace quillon {
 
@@ -254,36 +252,6 @@ std::string ScriptedGame::Click(TDeck* d, bool doubleClick) {
     return "the double click does nothing";
   }
   return {};
-}
-
-bool ScriptedGame::Save(const std::filesystem::path& file, std::string& error) {
-  if (records_.won) {
-    error = "the game is won; there is nothing left to save";
-    return false;
-  }
-  const TBoard& b = session_.board;
-  if (!records::SaveGame(file, b, session_.GameType, session_.SavedRandSeed, false, b.Now())) {
-    error = "cannot write " + file.string();
-    return false;
-  }
-  return true;
-}
-
-bool ScriptedGame::Open(const std::filesystem::path& file, std::string& error) {
-  SessionSavedGameHost host(session_);
-  prompts_.said.clear();
-  switch (records::OpenGame(file, host, session_.board.Now())) {
-    case records::OpenResult::Opened: return true;
-    case records::OpenResult::MissingFile: error = "cannot read " + file.string(); break;
-    case records::OpenResult::Damaged: error = file.string() + " is not a saved game or is damaged"; break;
-    case records::OpenResult::UnknownGameType: error = file.string() + " names a game type that cannot be opened"; break;
-    case records::OpenResult::ReplayFailed:
-      error = GameSession::HasDeal(session_.GameType)
-                  ? file.string() + ": the moves do not replay on the deal"
-                  : file.string() + ": game type " + std::to_string(session_.GameType) + " is not available yet";
-      break;
-  }
-  return false;
 }
 
 }  // namespace quillon

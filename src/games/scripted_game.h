@@ -77,10 +77,8 @@ class ScriptedGame {
   std::string Result() const;
   bool Won() const { return records_.won; }
 
-  // Writes the game to a saved-game file; the reason in `error` when it cannot.
-  bool Save(const std::filesystem::path& file, std::string& error);
-  // Opens a saved game and replays it; the reason in `error` when it cannot.
-  bool Open(const std::filesystem::path& file, std::string& error);
+  // Forgets what the prompts were told (a move then reports only its own refusal).
+  void ClearMessages() { prompts_.said.clear(); }
 
   GameSession& session() { return session_; }
   const GameSession& session() const { return session_; }

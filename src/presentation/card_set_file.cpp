@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "presentation/resource_library.h"
-#include "records/binary_io.h"
+#include "io/binary_io.h"
 
 namespace quillon {
 
@@ -70,7 +70,7 @@ class FolderCardSet final : public CardSetFile {
   std::vector<uint8_t> RcData(uint32_t id) const override {
     const auto it = files_.find(id);
     if (it == files_.end()) return {};
-    return records::ReadWholeFile(it->second, kMaxPictureFileSize).value_or(std::vector<uint8_t>());
+    return ReadWholeFile(it->second, kMaxPictureFileSize).value_or(std::vector<uint8_t>());
   }
   std::optional<std::string> String(uint32_t id) const override {
     const auto it = strings_.find(id);
@@ -80,7 +80,7 @@ class FolderCardSet final : public CardSetFile {
 
  private:
   void ReadStrings(const fs::path& file) {
-    const auto bytes = records::ReadWholeFile(file, kMaxStringsFileSize);
+    const auto bytes = ReadWholeFile(file, kMaxStringsFileSize);
     if (!bytes) return;
     std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
@@ -124,7 +124,7 @@ std::unique_ptr<CardSetFile> OpenCardSetLibrary(std::vector<uint8_t> bytes) {
 std::unique_ptr<CardSetFile> CardSetFile::Open(const fs::path& path) {
   std::error_code ec;
   if (fs::is_directory(path, ec)) return OpenCardSetFolder(path);
-  auto bytes = records::ReadWholeFile(path);
+  auto bytes = ReadWholeFile(path);
   if (!bytes) return nullptr;
   return OpenCardSetLibrary(std::move(*bytes));
 }

@@ -1,13 +1,10 @@
 #include "presentation/resource_library.h"
 
-#include "records/binary_io.h"
+#include "io/binary_io.h"
 
 namespace quillon {
 
 namespace {
-
-using records::ByteReader;
-using records::ByteWriter;
 
 // The resource tree of a card set holds a few hundred entries; these bounds keep a hostile file from
 // making the walk (or the table it fills) large.
@@ -154,7 +151,7 @@ std::optional<std::string> ResourceLibrary::String(uint32_t id) const {
     if (length == 0 || !r.Has(length * 2)) return std::nullopt;
     std::u16string text(length, u'\0');
     for (char16_t& c : text) c = r.U16();
-    return records::Utf16ToUtf8(text);
+    return Utf16ToUtf8(text);
   }
   return std::nullopt;
 }
@@ -240,7 +237,7 @@ std::vector<uint8_t> WriteResourceLibrary(const ResourceLibraryContent& content)
   for (const auto& [id, bytes] : content.RcData) types[kResourceTypeRcData][id] = bytes;
   // String blocks of 16.
   std::map<uint32_t, std::map<uint32_t, std::u16string>> blocks;
-  for (const auto& [id, text] : content.Strings) blocks[(id >> 4) + 1][id & 15] = records::Utf8ToUtf16(text);
+  for (const auto& [id, text] : content.Strings) blocks[(id >> 4) + 1][id & 15] = Utf8ToUtf16(text);
   for (const auto& [block, strings] : blocks) {
     ByteWriter w;
     for (uint32_t k = 0; k < 16; ++k) {

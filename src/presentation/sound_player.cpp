@@ -7,7 +7,7 @@
 #include <QUrl>
 
 #include "audio/wave.h"
-#include "records/binary_io.h"
+#include "io/binary_io.h"
 
 namespace quillon {
 
@@ -23,7 +23,7 @@ SoundPlayer::~SoundPlayer() { StopAll(); }
 audio::BuiltInSounds SoundPlayer::BuiltIns() const {
   const std::filesystem::path folder = (programFolder_ + "/Sounds").toStdString();
   return [folder](const std::string& name) {
-    return records::ReadWholeFile(folder / (name + ".wav"), audio::kMaxWaveFileSize);
+    return ReadWholeFile(folder / (name + ".wav"), audio::kMaxWaveFileSize);
   };
 }
 

@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "records/binary_io.h"
+#include "io/binary_io.h"
 #include "records/game_log.h"
 #include "records/saved_game.h"
 #include "records/sequences.h"

@@ -1,7 +1,7 @@
 #include "records/game_records.h"
 
-#include "games/catalogue.h"
-#include "records/binary_io.h"
+#include "catalogue/catalogue.h"
+#include "io/binary_io.h"
 #include "records/stat_counters.h"
 
 namespace quillon::records {

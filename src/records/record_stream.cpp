@@ -3,7 +3,7 @@
 #include <system_error>
 #include <vector>
 
-#include "records/binary_io.h"
+#include "io/binary_io.h"
 
 #if __has_include(<unistd.h>)
 #include <unistd.h>

@@ -20,7 +20,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "records/binary_io.h"
+#include "io/binary_io.h"
 
 namespace quillon::records {
 

@@ -1,7 +1,7 @@
 #include "records/saved_game.h"
 
 #include "engine/board.h"
-#include "records/binary_io.h"
+#include "io/binary_io.h"
 #include "records/game_records.h"
 
 namespace quillon::records {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "records/binary_io.h"
+#include "io/binary_io.h"
 #include "records/stat_views.h"
 
 namespace quillon::records {

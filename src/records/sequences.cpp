@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "games/catalogue.h"
-#include "records/binary_io.h"
+#include "catalogue/catalogue.h"
+#include "io/binary_io.h"
 #include "records/record_stream.h"
 #include "records/stat_counters.h"
 

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <functional>
 
-#include "games/catalogue.h"
-#include "records/binary_io.h"
+#include "catalogue/catalogue.h"
+#include "io/binary_io.h"
 
 namespace quillon::records {
 
@@ -519,6 +519,32 @@ WinSummary ComputeWinSummary(double gameTime, const WinSummaryBests& before, con
   if (after.currentStreak > after.maxWonStreak && !overallStreak) w.Stars.push_back("Your Longest Winning Streak");
   if (overallStreak) w.Stars.push_back("Longest Winning Streak");
   return w;
+}
+
+// ---- The game selection's panel ---------------------------------------------------------------------------
+
+int GameStatusImage(const Stat_Rec& stat) {
+  if (stat.wins > 0) return 0;
+  if (stat.looses > 0) return 1;
+  return 2;
+}
+
+GameStatsPanel ShowGameStats(const Stat_Rec* stat, std::optional<int> winOdds) {
+  GameStatsPanel p;
+  if (!stat) return p;
+  const int total = stat->wins + stat->looses;
+  p.Won = std::to_string(stat->wins);
+  p.Total = std::to_string(total);
+  if (stat->wins != 0 && total != 0) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "   %4.1f", stat->wins * 100.0 / total);
+    p.WinRatio = std::string(buf) + "%";
+  } else {
+    p.WinRatio = " 0%";
+  }
+  p.AverageShown = winOdds.has_value();
+  if (winOdds) p.Average = std::to_string(*winOdds) + "%";
+  return p;
 }
 
 }  // namespace quillon::records

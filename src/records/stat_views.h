@@ -293,4 +293,16 @@ struct WinSummary {
 WinSummary ComputeWinSummary(double gameTime, const WinSummaryBests& before, const ScopeCounts& after,
                              double playerBestTime, bool statisticsEnabled);
 
+// ---- The game selection's panel ---------------------------------------------------------------------------
+
+// Image 0 won at least once, 1 lost, 2 never played.
+int GameStatusImage(const Stat_Rec& stat);
+
+struct GameStatsPanel {
+  std::string Won = "0", Total = "0", WinRatio = "0", Average;
+  bool AverageShown = false;
+};
+// The panel for a game's record; winOdds for a standard game (nullopt hides "Average win ratio:").
+GameStatsPanel ShowGameStats(const Stat_Rec* stat, std::optional<int> winOdds);
+
 }  // namespace quillon::records

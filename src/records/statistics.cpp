@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "records/binary_io.h"
+#include "io/binary_io.h"
 #include "records/stat_counters.h"
 
 namespace quillon::records {

@@ -7,7 +7,7 @@
 #include <QWriteLocker>
 
 #include "engine/board.h"
-#include "games/catalogue.h"
+#include "catalogue/catalogue.h"
 #include "presentation/card_images.h"
 #include "presentation/card_set_resources.h"
 

@@ -27,11 +27,11 @@
 #include <cstdio>
 
 #include "games/move_rules.h"
-#include "games/sequence_games.h"
+#include "records/sequence_games.h"
 #include "games/ui/game_dialog.h"
 #include "games/ui/game_flow_dialogs.h"
 #include "games/ui/rule_editor_dialog.h"
-#include "records/binary_io.h"
+#include "io/binary_io.h"
 #include "records/saved_game.h"
 #include "records/ui/statistics_dialogs.h"
 #include "records/ui/win_dialog.h"
@@ -222,7 +222,7 @@ void TMain_F::LoadRecords() {
   const std::filesystem::path data = paths_.DataFolder.toStdString();
   const double today = Today();
   // Temporary files of a write that a crash or a kill interrupted hold nothing the old files lack.
-  records::RemoveLeftoverTempFiles(data);
+  RemoveLeftoverTempFiles(data);
   records::LegacyPlayerSettings legacy;
   legacy.Players = settings_.Int("Players", "Players");
   legacy.Active_Player = settings_.Int("Active_Player", "Players");
@@ -650,7 +650,7 @@ WinSummaryResult TMain_F::ShowWinSummary(int32_t gameType, double gameTime) {
   };
   hooks.WriteComment = [this](const std::string& comment) {
     if (auto last = log_->ReadLastRecord()) {
-      last->Comment = records::CutToAnsi(comment, 40);
+      last->Comment = CutToAnsi(comment, 40);
       log_->ModifyLastRecord(*last);
     }
   };

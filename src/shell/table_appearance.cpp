@@ -6,7 +6,7 @@
 
 #include "config/settings.h"
 #include "engine/card.h"
-#include "games/catalogue.h"
+#include "catalogue/catalogue.h"
 #include "games/custom_games.h"
 #include "games/game_session.h"
 #include "presentation/board_view.h"

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/board.h"
-#include "games/catalogue.h"
+#include "catalogue/catalogue.h"
 #include "games/game_session.h"
 #include "games/scripted_game.h"
 #include "solver/spider_model.h"

@@ -7,7 +7,7 @@
 
 #include "audio/sound_tables.h"
 #include "audio/wave.h"
-#include "records/binary_io.h"
+#include "io/binary_io.h"
 
 namespace quillon::audio {
 namespace {
@@ -109,7 +109,7 @@ TEST_F(SoundTablesTest, DefaultTablesListEveryEventWithItsChoices) {
 TEST_F(SoundTablesTest, AssignmentsSurviveASaveAndALoad) {
   const fs::path wav = folder_ / "ding.wav";
   const std::vector<uint8_t> image = EncodeWave(2, 44100, 16, std::vector<float>(2 * 77, 0.2f));
-  ASSERT_TRUE(records::WriteFileAtomic(wav, image));
+  ASSERT_TRUE(WriteFileAtomic(wav, image));
   tables_.FileElement(5)->name = tables_.FileElement(5)->value = wav.string();
   tables_.Assign(13, FakeBuiltIns());  // Start Card Dragging: the file
   tables_.Assign(9, FakeBuiltIns());   // Turn Stock Card: "Standard Sound 2"
@@ -119,7 +119,7 @@ TEST_F(SoundTablesTest, AssignmentsSurviveASaveAndALoad) {
   Write("sound.dat", "[99]\r\nselected=none\r\n");
   ASSERT_TRUE(SaveSoundAssignments(dat, tables_));
 
-  const std::string text(reinterpret_cast<const char*>(records::ReadWholeFile(dat)->data()), fs::file_size(dat));
+  const std::string text(reinterpret_cast<const char*>(ReadWholeFile(dat)->data()), fs::file_size(dat));
   EXPECT_NE(text.find("[4]\r\ncustomname=\r\nstandardname=CARDDEAL\r\nselected=standard\r\n"), std::string::npos) << text;
   EXPECT_NE(text.find("[3]\r\ncustomname=\r\nselected=none\r\n"), std::string::npos) << text;
   EXPECT_NE(text.find("[5]\r\ncustomname=" + wav.string() + "\r\nselected=custom\r\n"), std::string::npos) << text;

@@ -6,7 +6,7 @@
 
 #include "audio/sound_tables.h"
 #include "audio/wave.h"
-#include "records/binary_io.h"
+#include "io/binary_io.h"
 
 namespace quillon::audio {
 namespace {
@@ -141,7 +141,7 @@ TEST(BuiltInSoundsTest, HaveTheirFormatsAndSoundSoft) {
   ASSERT_EQ(std::size(expected), BuiltInSoundNames().size());
   for (const Expected& e : expected) {
     SCOPED_TRACE(e.name);
-    const auto image = records::ReadWholeFile(std::string(QUILLON_PROGRAM_DATA) + "/Sounds/" + e.name + ".wav");
+    const auto image = ReadWholeFile(std::string(QUILLON_PROGRAM_DATA) + "/Sounds/" + e.name + ".wav");
     ASSERT_TRUE(image);
     const WaveCheck check = CheckWave(*image);
     ASSERT_TRUE(check) << check.Error;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "games/scripted_game.h"
+#include "records/scripted_game_files.h"
 #include "fuzz_target.h"
 #include "table_check.h"
 
@@ -30,7 +31,7 @@ Bytes Played(int32_t type, uint32_t shuffle, int moves) {
   }
   if (moves > 1) game.Undo();
   const auto file = Scratch() / "seed.tolvar";
-  if (!game.Save(file, error)) Broken("a seed is saved");
+  if (!records::SaveScriptedGame(game, file, error)) Broken("a seed is saved");
   std::ifstream in(file, std::ios::binary);
   return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
@@ -50,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const auto file = WriteScratch("game.tolvar", data, size);
   ScriptedGame game;
   std::string error;
-  if (!game.Open(file, error)) return 0;
+  if (!records::OpenScriptedGame(game, file, error)) return 0;
   const int32_t type = game.session().GameType;
   const int cards = CheckTable(game.session().board);
   if (!dealt.count(type)) {

@@ -16,11 +16,11 @@
 
 #include "engine/board.h"
 #include "games/game_session.h"
-#include "games/records_adapter.h"
+#include "records/records_adapter.h"
 #include "pile_text.h"
 #include "platform/clock.h"
 #include "platform/prompts.h"
-#include "records/binary_io.h"
+#include "io/binary_io.h"
 #include "records/saved_game.h"
 #include "records/statistics.h"
 #include "records/temp_dir.h"
@@ -335,7 +335,7 @@ TEST_F(Cli, SavedGameOpensWithTheUndoneMovesToRedo) {
   EXPECT_EQ(TableOf(play.out), TableOf(nine.out));
 
   records::SavedGame game;
-  const auto bytes = records::ReadWholeFile(saved);
+  const auto bytes = ReadWholeFile(saved);
   ASSERT_TRUE(bytes);
   ASSERT_EQ(records::DecodeSavedGame(*bytes, game), records::SavedGameDamage::None);
   EXPECT_EQ(game.header.GameType, 108);
@@ -386,7 +386,7 @@ TEST_F(Cli, SavedGameOpensWithTheUndoneMovesToRedo) {
 TEST_F(Cli, OpenRefusesDamagedFilesAndUnknownTypes) {
   const std::filesystem::path saved = dir / "k.tolvar";
   ASSERT_EQ(Play(3, FixtureMoves(4), "--save '" + saved.string() + "'").status, 0);
-  std::vector<uint8_t> bytes = *records::ReadWholeFile(saved);
+  std::vector<uint8_t> bytes = *ReadWholeFile(saved);
   auto write = [&](const std::vector<uint8_t>& b) {
     std::ofstream out(saved, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));

@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "games/sample_custom_game.h"
-#include "records/binary_io.h"
+#include "io/binary_io.h"
 
 namespace quillon {
 namespace {
@@ -59,7 +59,7 @@ TEST(CustomGamesFile, RoundTripAndFraming) {
   list.AddGame(second);
   ASSERT_TRUE(list.SaveGamesToFile(dir / "custgame.dat"));
 
-  auto bytes = records::ReadWholeFile(dir / "custgame.dat");
+  auto bytes = ReadWholeFile(dir / "custgame.dat");
   ASSERT_TRUE(bytes);
   ASSERT_EQ(bytes->size(), 8u + 2 * (4 + 104 + 4) + 4);
   EXPECT_EQ((*bytes)[0], 10);

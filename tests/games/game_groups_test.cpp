@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "records/binary_io.h"
+#include "io/binary_io.h"
 
 namespace quillon {
 namespace {
@@ -97,7 +97,7 @@ TEST_F(Groups, SaveAndLoadKeepFavouritesAndRecentOrder) {
 }
 
 TEST_F(Groups, OnlyNameXXXXXXXXGivesFavouritesPlusRecent) {
-  records::ByteWriter w;
+  ByteWriter w;
   w.I32(1);
   w.ShortString("XXXXXXXX", 255);
   // The favourites block (group 1) with one entry: type 7.
@@ -181,7 +181,7 @@ TEST_F(Groups, OlderInstallationReadsSettingsAndCustomDat) {
   settings.Write("Players", "Customs", "2");
   settings.Write("Players", "C1", "Mine");
   settings.Write("Players", "C2", "Recent");
-  records::ByteWriter w;
+  ByteWriter w;
   auto block = [&](int number, std::vector<std::pair<int32_t, int32_t>> entries) {
     w.Zeros(20);
     w.ShortString("x", 255);
@@ -199,7 +199,7 @@ TEST_F(Groups, OlderInstallationReadsSettingsAndCustomDat) {
   block(2, {{0, 14}, {1, 10}});
   const auto dir = std::filesystem::temp_directory_path() / ("quillon-groups-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
-  ASSERT_TRUE(records::WriteFileAtomic(dir / "custom.dat", w.bytes()));
+  ASSERT_TRUE(WriteFileAtomic(dir / "custom.dat", w.bytes()));
   TCustomGamesList none;
   GameGroups g(none);
   g.LoadGameGroups(dir / "tolvarcust.dat", dir / "custom.dat", &settings);

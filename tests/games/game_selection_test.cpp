@@ -99,28 +99,6 @@ TEST_F(GameSelection, SortingByEachColumn) {
   EXPECT_EQ(NextColSort(-3, 1), 1);
 }
 
-TEST_F(GameSelection, StatisticsPanelAndStatusImage) {
-  records::Stat_Rec s;
-  EXPECT_EQ(GameStatusImage(s), 2);
-  s.looses = 1;
-  EXPECT_EQ(GameStatusImage(s), 1);
-  s.wins = 3;
-  EXPECT_EQ(GameStatusImage(s), 0);
-  const GameStatsPanel p = ShowGameStats(&s, 23);
-  EXPECT_EQ(p.Won, "3");
-  EXPECT_EQ(p.Total, "4");
-  EXPECT_EQ(p.WinRatio, "   75.0%");
-  EXPECT_EQ(p.Average, "23%");
-  EXPECT_TRUE(p.AverageShown);
-  records::Stat_Rec lost;
-  lost.looses = 2;
-  EXPECT_EQ(ShowGameStats(&lost, std::nullopt).WinRatio, " 0%");
-  EXPECT_FALSE(ShowGameStats(&lost, std::nullopt).AverageShown);
-  const GameStatsPanel none = ShowGameStats(nullptr, 23);
-  EXPECT_EQ(none.Won, "0");
-  EXPECT_FALSE(none.AverageShown);
-}
-
 TEST_F(GameSelection, PreviewLayoutsRoundTripAndAreCentred) {
   PreviewLayout layout;
   layout.CellWidth = 24;

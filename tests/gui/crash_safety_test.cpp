@@ -17,13 +17,13 @@
 #include <string>
 #include <thread>
 
-#include "games/catalogue.h"
+#include "catalogue/catalogue.h"
 #include "games/custom_games.h"
 #include "games/game_groups.h"
 #include "games/game_session.h"
-#include "games/records_adapter.h"
+#include "records/records_adapter.h"
 #include "platform/prompts.h"
-#include "records/binary_io.h"
+#include "io/binary_io.h"
 #include "records/game_log.h"
 #include "records/saved_game.h"
 #include "records/sequences.h"
@@ -59,7 +59,7 @@ Held CheckFiles(const fs::path& data, const fs::path& settingsFile) {
   EXPECT_TRUE(messages.damaged.empty()) << messages.damaged.front();
   for (int p = 0; p < players.Count(); ++p)
     for (const records::Stat_Rec& r : players.Record(p).statdata) held.counted += r.wins + r.looses;
-  if (auto bytes = records::ReadWholeFile(data / "tolvarcstat.dat")) {
+  if (auto bytes = ReadWholeFile(data / "tolvarcstat.dat")) {
     bool intact = false;
     EXPECT_TRUE(records::TCustomStatList::Decode(*bytes, false, &intact) && intact) << "tolvarcstat.dat";
   }
@@ -67,7 +67,7 @@ Held CheckFiles(const fs::path& data, const fs::path& settingsFile) {
   EXPECT_TRUE(customs.LoadGamesFromFile(data / kCustomGamesFileName));
   GameGroups groups(customs);
   EXPECT_TRUE(groups.LoadGameGroups(data / kGroupsFileName, data / kOldGroupsFileName, nullptr));
-  if (auto bytes = records::ReadWholeFile(data / "tolvarseqcust.dat")) {
+  if (auto bytes = ReadWholeFile(data / "tolvarseqcust.dat")) {
     bool intact = false;
     records::DecodeCustomSequences(*bytes, &intact);
     EXPECT_TRUE(intact) << "tolvarseqcust.dat";
@@ -83,7 +83,7 @@ Held CheckFiles(const fs::path& data, const fs::path& settingsFile) {
   QSettings settings(QString::fromStdString(settingsFile.string()), QSettings::IniFormat);
   EXPECT_EQ(settings.status(), QSettings::NoError);
   const fs::path autoSave = data / records::kAutoSaveFileName;
-  held.autoSave = records::FileExists(autoSave);
+  held.autoSave = FileExists(autoSave);
   if (held.autoSave) {
     SilentPrompts prompts;
     GameRecords noRecords;

@@ -7,7 +7,7 @@
 
 #include "games/custom_games.h"
 #include "games/game_groups.h"
-#include "records/binary_io.h"
+#include "io/binary_io.h"
 #include "window_fixture.h"
 
 namespace quillon::test {
@@ -82,7 +82,7 @@ TEST_F(DataSafety, DamagedCustomGameKeepsTheGroupsAndIsCopiedAside) {
   // The second game's base is out of range: that record is damaged.
   std::vector<uint8_t> bytes = customs.Serialize();
   bytes[8 + 112 + 4 + 1] = 0x7F;  // GameBase 32620 + 108
-  ASSERT_TRUE(records::WriteFileAtomic(DataPath("custgame.dat"), bytes));
+  ASSERT_TRUE(WriteFileAtomic(DataPath("custgame.dat"), bytes));
 
   {
     BoxAnswerer answers([](const QString&) { return QString("OK"); });
@@ -92,7 +92,7 @@ TEST_F(DataSafety, DamagedCustomGameKeepsTheGroupsAndIsCopiedAside) {
     EXPECT_TRUE(answers.texts[0].contains(Data("custgame.dat.corrupt")));
     Close(*window);
   }
-  EXPECT_EQ(records::ReadWholeFile(DataPath("custgame.dat.corrupt")), bytes);
+  EXPECT_EQ(ReadWholeFile(DataPath("custgame.dat.corrupt")), bytes);
   TCustomGamesList after;
   EXPECT_TRUE(after.LoadGamesFromFile(DataPath("custgame.dat")));
   EXPECT_EQ(after.Count(), 1);
@@ -122,7 +122,7 @@ TEST_F(DataSafety, FailedWritesAtTheCloseAreReportedAndRetried) {
 TEST_F(DataSafety, SavedGamesThatCannotBeOpenedAreReported) {
   store.Write("Cards", "Save_On_Exit", "1");
   std::filesystem::create_directories(DataPath(""));
-  ASSERT_TRUE(records::WriteFileAtomic(DataPath("asg.lpg"), std::vector<uint8_t>{1, 2, 3}));
+  ASSERT_TRUE(WriteFileAtomic(DataPath("asg.lpg"), std::vector<uint8_t>{1, 2, 3}));
   {
     // A damaged auto-saved game: reported, copied aside, and a new game is dealt.
     BoxAnswerer answers([](const QString&) { return QString("OK"); });
@@ -136,7 +136,7 @@ TEST_F(DataSafety, SavedGamesThatCannotBeOpenedAreReported) {
   }
   // A saved game named on the command line that is missing, or damaged.
   const QString damaged = home.path() + "/damaged.tolvar";
-  ASSERT_TRUE(records::WriteFileAtomic(damaged.toStdString(), std::vector<uint8_t>{200, 0, 0, 0}));
+  ASSERT_TRUE(WriteFileAtomic(damaged.toStdString(), std::vector<uint8_t>{200, 0, 0, 0}));
   for (const QString& file : {home.path() + "/missing.tolvar", damaged}) {
     BoxAnswerer answers([](const QString&) { return QString("OK"); });
     TMain_F named(AppPaths::Resolve(), store, {file});

@@ -15,7 +15,7 @@
 #include <QTest>
 
 #include "config/toolbar_config.h"
-#include "games/catalogue.h"
+#include "catalogue/catalogue.h"
 #include "options_fixture.h"
 #include "shell/desktop_entries.h"
 #include "shell/options/favorites_page.h"

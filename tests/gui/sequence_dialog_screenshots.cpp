@@ -11,7 +11,7 @@
 #include <filesystem>
 
 #include "config/settings.h"
-#include "games/catalogue.h"
+#include "catalogue/catalogue.h"
 #include "records/game_records.h"
 #include "records/ui/sequence_dialogs.h"
 

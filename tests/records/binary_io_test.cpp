@@ -1,4 +1,4 @@
-#include "records/binary_io.h"
+#include "io/binary_io.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "games/catalogue.h"
+#include "catalogue/catalogue.h"
 #include "records/dump.h"
 #include "records/game_records.h"
 #include "records/sequence_views.h"

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "games/custom_games.h"
-#include "records/binary_io.h"
+#include "io/binary_io.h"
 
 namespace quillon::records {
 namespace {
@@ -325,6 +325,28 @@ TEST(StatViews, CurrencySignAndSources) {
   EXPECT_EQ(source.Counts(0, 1000, StatScope::Total).total(), 0);
   EXPECT_NE(customStats.Find("Easy Klondike", "Ann"), nullptr);
   EXPECT_EQ(source.WinOdds(1000), std::nullopt);
+}
+
+TEST(GameSelectionPanel, StatisticsPanelAndStatusImage) {
+  Stat_Rec s;
+  EXPECT_EQ(GameStatusImage(s), 2);
+  s.looses = 1;
+  EXPECT_EQ(GameStatusImage(s), 1);
+  s.wins = 3;
+  EXPECT_EQ(GameStatusImage(s), 0);
+  const GameStatsPanel p = ShowGameStats(&s, 23);
+  EXPECT_EQ(p.Won, "3");
+  EXPECT_EQ(p.Total, "4");
+  EXPECT_EQ(p.WinRatio, "   75.0%");
+  EXPECT_EQ(p.Average, "23%");
+  EXPECT_TRUE(p.AverageShown);
+  Stat_Rec lost;
+  lost.looses = 2;
+  EXPECT_EQ(ShowGameStats(&lost, std::nullopt).WinRatio, " 0%");
+  EXPECT_FALSE(ShowGameStats(&lost, std::nullopt).AverageShown);
+  const GameStatsPanel none = ShowGameStats(nullptr, 23);
+  EXPECT_EQ(none.Won, "0");
+  EXPECT_FALSE(none.AverageShown);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "records/binary_io.h"
+#include "io/binary_io.h"
 #include "temp_dir.h"
 
 namespace quillon::records {

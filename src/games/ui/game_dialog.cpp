@@ -23,10 +23,11 @@
 #include <array>
 #include <map>
 
-#include "games/catalogue.h"
+#include "catalogue/catalogue.h"
 #include "presentation/card_painter.h"
 #include "presentation/card_scaling.h"
 #include "presentation/card_set_resources.h"
+#include "records/stat_views.h"
 
 namespace quillon {
 
@@ -311,7 +312,7 @@ void TGameDlg::SetStatusImage(int r) {
     return;
   }
   const records::Stat_Rec* s = host_.Stat(rows_[static_cast<std::size_t>(r)].Type);
-  item->setIcon(0, StatusIcon(s ? GameStatusImage(*s) : 2, logicalDpiX() >= 192 ? 22 : 16));
+  item->setIcon(0, StatusIcon(s ? records::GameStatusImage(*s) : 2, logicalDpiX() >= 192 ? 22 : 16));
 }
 
 void TGameDlg::UpdateGameStatusIndicator(int32_t type) {
@@ -414,7 +415,7 @@ void TGameDlg::ShowStats(int32_t type) {
   const records::Stat_Rec* stat = type >= 0 && host_.Stat ? host_.Stat(type) : nullptr;
   std::optional<int> odds;
   if (IsStandardGameType(type)) odds = GameInfo()[static_cast<std::size_t>(type)].WinOdds;
-  const GameStatsPanel p = type >= 0 ? ShowGameStats(stat, odds) : GameStatsPanel{};
+  const records::GameStatsPanel p = type >= 0 ? records::ShowGameStats(stat, odds) : records::GameStatsPanel{};
   statValues_[0]->setText(Q(p.Won));
   statValues_[1]->setText(Q(p.Total));
   statValues_[2]->setText(Q(p.WinRatio));

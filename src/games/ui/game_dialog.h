@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "games/game_selection.h"
+#include "records/statistics.h"
 
 class QButtonGroup;
 class QGroupBox;

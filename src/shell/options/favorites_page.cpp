@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "games/catalogue.h"
+#include "catalogue/catalogue.h"
 #include "games/custom_games.h"
 #include "games/game_groups.h"
 

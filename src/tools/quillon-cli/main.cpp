@@ -12,11 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "games/scripted_game.h"
-#include "solver/solver.h"
+#include "catalogue/catalogue.h"
 #include "engine/board.h"
-#include "games/catalogue.h"
+#include "games/scripted_game.h"
 #include "records/dump.h"
+#include "records/scripted_game_files.h"
+#include "solver/solver.h"
 
 namespace quillon {
 namespace {
@@ -238,7 +239,7 @@ int Run(std::vector<std::string> args) {
     if (args.size() != 2) return Usage("open needs exactly one file");
     if (const std::string why = UnreadableFile(args[1]); !why.empty()) return Fail(kExitRefused, why);
     ScriptedGame game;
-    if (!game.Open(args[1], error)) return Fail(kExitRefused, error);
+    if (!records::OpenScriptedGame(game, args[1], error)) return Fail(kExitRefused, error);
     const TBoard& b = game.session().board;
     std::cout << game.Table() << "cursor " << b.MIndex << " of " << b.AllMoves.size() << "\n";
     return 0;
@@ -281,7 +282,7 @@ int Run(std::vector<std::string> args) {
   }
   for (long long i = 0; i < undo; ++i)
     if (!game.Undo()) return Fail(kExitRefused, "only " + std::to_string(i) + " moves could be undone");
-  if (!saveFile.empty() && !game.Save(saveFile, error)) return Fail(kExitRefused, error);
+  if (!saveFile.empty() && !records::SaveScriptedGame(game, saveFile, error)) return Fail(kExitRefused, error);
   std::cout << game.Result();
   return 0;
 }

@@ -23,7 +23,7 @@
 #include "presentation/card_set_file.h"
 #include "presentation/card_set_resources.h"
 #include "presentation/resource_library.h"
-#include "records/binary_io.h"
+#include "io/binary_io.h"
 
 namespace quillon {
 namespace {
@@ -99,7 +99,7 @@ void AddFixedSize(ResourceLibraryContent& c, uint32_t offset, QSize size, const 
 }
 
 void Write(const QString& path, const std::vector<uint8_t>& bytes) {
-  if (!records::WriteFileAtomic(path.toStdString(), bytes)) {
+  if (!WriteFileAtomic(path.toStdString(), bytes)) {
     std::fprintf(stderr, "quillon-make-cards: cannot write %s\n", qPrintable(path));
     std::exit(1);
   }

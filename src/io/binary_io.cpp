@@ -1,4 +1,4 @@
-#include "records/binary_io.h"
+#include "io/binary_io.h"
 
 #include <bit>
 #include <cmath>
@@ -11,7 +11,7 @@
 #define QUILLON_HAVE_FSYNC 1
 #endif
 
-namespace quillon::records {
+namespace quillon {
 
 namespace {
 
@@ -332,4 +332,4 @@ void RemoveFile(const std::filesystem::path& path) {
   std::filesystem::remove(path, ec);
 }
 
-}  // namespace quillon::records
+}  // namespace quillon

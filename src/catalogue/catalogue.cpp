@@ -1,6 +1,6 @@
-#include "games/catalogue.h"
+#include "catalogue/catalogue.h"
 
-#include "records/binary_io.h"
+#include "io/binary_io.h"
 
 #include <algorithm>
 #include <limits>
@@ -230,7 +230,7 @@ CoordTable::LoadResult CoordTable::LoadCoord(const std::filesystem::path& path, 
   if (!ec && !exists) return LoadResult::Missing;
 
   // A failed open or a short file both leave fewer bytes than a whole table.
-  const std::optional<std::vector<uint8_t>> read = ec ? std::nullopt : records::ReadFilePrefix(path, kFileSize);
+  const std::optional<std::vector<uint8_t>> read = ec ? std::nullopt : ReadFilePrefix(path, kFileSize);
   if (!read || read->size() != kFileSize) {
     ResetToDefaults(workArea);
     return LoadResult::Damaged;
@@ -251,7 +251,7 @@ CoordTable::LoadResult CoordTable::LoadCoord(const std::filesystem::path& path, 
 }
 
 bool CoordTable::SaveCoord(const std::filesystem::path& path) const {
-  return records::WriteFileAtomic(path, Serialize());
+  return WriteFileAtomic(path, Serialize());
 }
 
 }  // namespace quillon

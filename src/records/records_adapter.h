@@ -47,6 +47,7 @@ class SessionRecords final : public GameRecords {
   records::WinSummary LastWinSummary(double gameTime) const;
   bool CreateAutomaticBookmark() override;
   void SaveLastFinished() override;
+  void RestoreBookmark() override;
   void AddRecentGame(int32_t gameType) override;
 
   bool SequenceActive() const override;

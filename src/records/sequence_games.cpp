@@ -1,6 +1,6 @@
-#include "games/sequence_games.h"
+#include "records/sequence_games.h"
 
-#include "games/catalogue.h"
+#include "catalogue/catalogue.h"
 
 namespace quillon {
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "games/catalogue.h"
+#include "catalogue/catalogue.h"
 
 namespace quillon {
 namespace {

@@ -1,6 +1,6 @@
 // The game flow's records answered by the records' services: statistics and the game log through a
 // game's life, the last won game, the automatic bookmark, the recently played games.
-#include "games/records_adapter.h"
+#include "records/records_adapter.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "games/game_session.h"
 #include "platform/clock.h"
 #include "platform/prompts.h"
-#include "records/binary_io.h"
+#include "io/binary_io.h"
 #include "records/sequences.h"
 #include "records/temp_dir.h"
 
@@ -110,7 +110,7 @@ TEST_F(RecordsAdapter, ReplayedDealIsLoggedButNotCounted) {
   session.deal_mode = 1;
   session.Deal_MIClick();
   ClickStock();
-  EXPECT_FALSE(records::FileExists(dir / "tolvarstatn.dat")) << "no provisional loss for an uncounted game";
+  EXPECT_FALSE(FileExists(dir / "tolvarstatn.dat")) << "no provisional loss for an uncounted game";
   prompts.PushYes();
   session.Deal_MIClick();
   EXPECT_EQ(InMemory().looses, 0);
@@ -132,7 +132,7 @@ TEST_F(RecordsAdapter, WinIsCountedLoggedAndKeptAsLastFinished) {
   EXPECT_EQ(logged[0].score, score);
 
   records::SavedGame last;
-  const auto bytes = records::ReadWholeFile(dir / "Games" / std::string(records::kLastFinishedFileName));
+  const auto bytes = ReadWholeFile(dir / "Games" / std::string(records::kLastFinishedFileName));
   ASSERT_TRUE(bytes);
   ASSERT_EQ(records::DecodeSavedGame(*bytes, last), records::SavedGameDamage::None);
   EXPECT_TRUE(last.header.Won);

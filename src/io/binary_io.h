@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quillon::records {
+namespace quillon {
 
 // ---- Windows-1252 <-> UTF-8 ---------------------------------------------------------------------
 
@@ -140,4 +140,4 @@ bool FileExists(const std::filesystem::path& path);
 // Removes the file when it exists; errors are ignored.
 void RemoveFile(const std::filesystem::path& path);
 
-}  // namespace quillon::records
+}  // namespace quillon

@@ -1,5 +1,5 @@
 // Which games of a sequence cannot be dealt here.
-#include "games/sequence_games.h"
+#include "records/sequence_games.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "games/records_adapter.h"
+#include "records/records_adapter.h"
 
 #include "engine/board.h"
-#include "games/catalogue.h"
+#include "catalogue/catalogue.h"
 #include "games/game_groups.h"
 #include "games/game_session.h"
 
@@ -92,6 +92,10 @@ void SessionRecords::SaveLastFinished() {
   if (!session_ || gamesFolder_.empty()) return;
   const TBoard& b = session_->board;
   records::SaveLastFinished(gamesFolder_, b, session_->GameType, session_->SavedRandSeed, b.Now());
+}
+
+void SessionRecords::RestoreBookmark() {
+  if (session_) records::RestoreBookmark(session_->board);
 }
 
 void SessionRecords::AddRecentGame(int32_t gameType) {
