@@ -98,6 +98,6 @@ void LoadSoundAssignments(const std::filesystem::path& file, SoundTables& tables
 // "sound.dat" as text: one section per event, named by its id.
 std::string SoundAssignmentsText(const SoundTables& tables);
 // Writes "sound.dat" whole through a temporary file; false when it could not be written.
-bool SaveSoundAssignments(const std::filesystem::path& file, const SoundTables& tables);
+[[nodiscard]] bool SaveSoundAssignments(const std::filesystem::path& file, const SoundTables& tables);
 
 }  // namespace quillon::audio

@@ -61,11 +61,11 @@ struct RuleItem {
 // Default rule values of a standard game, and which of them the rule editor may change.
 struct RuleDefaultsEntry {
   bool Customizable;
-  RuleItem Redeals;       // -1 none, -2 unlimited, 1..8
+  RuleItem Redeals;       // kNoRedeals, kUnlimitedRedeals, or 1..8
   RuleItem CardsOnClick;  // cards per stock click
   RuleItem dfTab;         // tableau rule code
-  RuleItem dfeTab;        // empty tableau: 0 never, 1 any card, 2 King (or the rank beyond the base)
-  RuleItem tabGrp;        // group moves: 8 single cards, 9 any group, 0..4 in sequence by method
+  RuleItem dfeTab;        // empty tableau: a kEmptyTableau value
+  RuleItem tabGrp;        // group moves: kSingleCards, kAnyGroup, or in sequence by a method
   RuleItem dfFnd;         // foundation rule code
   RuleItem dfFndTab;      // 1 cards may go back from the foundations to the tableau
 };
@@ -85,9 +85,58 @@ inline constexpr float kJumboThreshold = 1.001f;
 // True for 0 <= type <= 536 when that game's rules may be modified.
 bool IsCustomizableGame(int32_t type);
 
+// ---- Rule codes -----------------------------------------------------------------------------------
+// The values of dfTab, dfFnd and tabGrp: a building method plus a direction. RuleForCode
+// (games/move_rules.h) turns a code into its rule.
+namespace rule_code {
+// Methods.
+inline constexpr int32_t kInSuit = 0;
+inline constexpr int32_t kSameColour = 1;
+inline constexpr int32_t kAlternateColour = 2;
+inline constexpr int32_t kRegardlessOfSuit = 3;
+inline constexpr int32_t kAnySuitButSame = 4;
+// Directions.
+inline constexpr int32_t kUp = 0;
+inline constexpr int32_t kDown = 32;
+inline constexpr int32_t kUpOrDown = 64;
+// Foundations building up or down from their start card (with a method).
+inline constexpr int32_t kBothWays = 128;
+// tabGrp only: no group moves at all, or any group regardless of rank and suit.
+inline constexpr int32_t kSingleCards = 8;
+inline constexpr int32_t kAnyGroup = 9;
+}  // namespace rule_code
+
+// dfeTab: what an empty tableau pile takes.
+inline constexpr int32_t kEmptyTableauNothing = 0;
+inline constexpr int32_t kEmptyTableauAnyCard = 1;
+inline constexpr int32_t kEmptyTableauBeyondBase = 2;  // a King on Aces: the rank beyond the base
+// Redeals besides a count 1..8.
+inline constexpr int32_t kNoRedeals = -1;
+inline constexpr int32_t kUnlimitedRedeals = -2;
+
 // ---- Dealable types ------------------------------------------------------------------------------
 
 enum class GameFamily { Bisley, Stalls, Carpet, FreeCell, Nestor, Klondike, Spider, MonteCarlo, Russian };
+
+// The game types this program deals.
+namespace game_type {
+inline constexpr int32_t kBisley = 10;
+inline constexpr int32_t kFlowerGarden = 14;
+inline constexpr int32_t kCarpet = 17;
+inline constexpr int32_t kFreeCell = 32;
+inline constexpr int32_t kNestor = 71;
+inline constexpr int32_t kKlondike = 108;
+inline constexpr int32_t kSpider = 181;
+inline constexpr int32_t kMonteCarlo = 186;
+inline constexpr int32_t kYukon = 221;
+inline constexpr int32_t kRelaxedFreecell = 459;
+inline constexpr int32_t kThreeCells = 466;
+inline constexpr int32_t kTwoCells = 467;
+inline constexpr int32_t kHardCell = 487;
+inline constexpr int32_t kOpenYukon = 514;
+inline constexpr int32_t kBraveFreecell = 519;
+inline constexpr int32_t kMoosehide = 531;
+}  // namespace game_type
 
 struct DealableGame {
   int32_t Type;
@@ -101,7 +150,7 @@ struct DealableGame {
 const std::array<DealableGame, 16>& DealableGames();
 // The deal of a type, or nullptr when the system has none for it (such a type is dealt as Bisley).
 const DealableGame* FindDealableGame(int32_t type);
-inline constexpr int32_t kFallbackDealType = 10;  // Bisley
+inline constexpr int32_t kFallbackDealType = game_type::kBisley;
 
 // ---- Listed and random games ---------------------------------------------------------------------
 
@@ -207,7 +256,7 @@ class CoordTable {
   // After a load, zero heights and widths take the work-area based default.
   LoadResult LoadCoord(const std::filesystem::path& path, const TRect& workArea);
   // Writes through a temporary file in the same folder; false when the file could not be replaced.
-  bool SaveCoord(const std::filesystem::path& path) const;
+  [[nodiscard]] bool SaveCoord(const std::filesystem::path& path) const;
 
   std::vector<uint8_t> Serialize() const;
 

@@ -562,62 +562,94 @@ constexpr std::array<GameRow, kStandardGameCount> kGameRows{{
 }};
 // clang-format on
 
+using namespace game_type;
+using namespace rule_code;
+
 constexpr DealableGame kDealable[] = {
-    {10, "Bisley", GameFamily::Bisley, 3, 46, 1},
-    {14, "Flower Garden", GameFamily::Stalls, 2, 87, 1},
-    {17, "Carpet", GameFamily::Carpet, 1, 79, 1},
-    {32, "FreeCell", GameFamily::FreeCell, 2, 92, 1},
-    {459, "Relaxed Freecell", GameFamily::FreeCell, 1, 99, 1},
-    {466, "Three Cells", GameFamily::FreeCell, 2, 99, 1},
-    {467, "Two Cells", GameFamily::FreeCell, 3, 50, 1},
-    {487, "HardCell", GameFamily::FreeCell, 3, 50, 1},
-    {519, "Brave Freecell", GameFamily::FreeCell, 2, 92, 1},
-    {71, "Nestor", GameFamily::Nestor, 1, 15, 1},
-    {108, "Klondike", GameFamily::Klondike, 3, 8, 1},
-    {181, "Spider", GameFamily::Spider, 2, 12, 2},
-    {186, "Monte Carlo", GameFamily::MonteCarlo, 1, 37, 1},
-    {221, "Yukon", GameFamily::Russian, 2, 25, 1},
-    {514, "Open Yukon", GameFamily::Russian, 1, 99, 1},
-    {531, "Moosehide", GameFamily::Russian, 2, 75, 1},
+    {kBisley, "Bisley", GameFamily::Bisley, 3, 46, 1},
+    {kFlowerGarden, "Flower Garden", GameFamily::Stalls, 2, 87, 1},
+    {kCarpet, "Carpet", GameFamily::Carpet, 1, 79, 1},
+    {kFreeCell, "FreeCell", GameFamily::FreeCell, 2, 92, 1},
+    {kRelaxedFreecell, "Relaxed Freecell", GameFamily::FreeCell, 1, 99, 1},
+    {kThreeCells, "Three Cells", GameFamily::FreeCell, 2, 99, 1},
+    {kTwoCells, "Two Cells", GameFamily::FreeCell, 3, 50, 1},
+    {kHardCell, "HardCell", GameFamily::FreeCell, 3, 50, 1},
+    {kBraveFreecell, "Brave Freecell", GameFamily::FreeCell, 2, 92, 1},
+    {kNestor, "Nestor", GameFamily::Nestor, 1, 15, 1},
+    {kKlondike, "Klondike", GameFamily::Klondike, 3, 8, 1},
+    {kSpider, "Spider", GameFamily::Spider, 2, 12, 2},
+    {kMonteCarlo, "Monte Carlo", GameFamily::MonteCarlo, 1, 37, 1},
+    {kYukon, "Yukon", GameFamily::Russian, 2, 25, 1},
+    {kOpenYukon, "Open Yukon", GameFamily::Russian, 1, 99, 1},
+    {kMoosehide, "Moosehide", GameFamily::Russian, 2, 75, 1},
 };
 
 constexpr RuleItem Edit(int32_t v) { return {true, v}; }
 constexpr RuleItem Fixed(int32_t v) { return {false, v}; }
 
+// The rule codes the sixteen games use.
+constexpr int32_t kUpInSuit = kUp + kInSuit;                            // 0
+constexpr int32_t kDownInSuit = kDown + kInSuit;                        // 32
+constexpr int32_t kDownAlternate = kDown + kAlternateColour;            // 34
+constexpr int32_t kDownRegardless = kDown + kRegardlessOfSuit;          // 35
+constexpr int32_t kDownAnySuitButSame = kDown + kAnySuitButSame;        // 36
+constexpr int32_t kUpOrDownInSuit = kUpOrDown + kInSuit;                // 64
+constexpr int32_t kBothWaysInSuit = kBothWays + kInSuit;                // 128
+
 // Games without a deal of their own are not customizable; their values are those of FreeCell.
-constexpr RuleDefaultsEntry kNotCustomizable{false,     Fixed(-1), Fixed(1), Fixed(34),
-                                             Fixed(1),  Fixed(8),  Fixed(0), Fixed(0)};
+constexpr RuleDefaultsEntry kNotCustomizable{false,
+                                             Fixed(kNoRedeals),
+                                             Fixed(1),
+                                             Fixed(kDownAlternate),
+                                             Fixed(kEmptyTableauAnyCard),
+                                             Fixed(kSingleCards),
+                                             Fixed(kUpInSuit),
+                                             Fixed(0)};
 
 struct RuleDefaultsRow {
   int32_t Type;
   RuleDefaultsEntry Rules;
 };
 
-constexpr RuleDefaultsEntry kFreeCellRules{true, Fixed(-1), Fixed(1), Edit(34), Edit(1), Edit(8), Edit(0), Edit(0)};
-constexpr RuleDefaultsEntry kYukonRules{true, Fixed(-1), Fixed(1), Edit(34), Edit(2), Edit(9), Edit(0), Edit(0)};
+constexpr RuleDefaultsEntry kFreeCellRules{true,
+                                           Fixed(kNoRedeals),
+                                           Fixed(1),
+                                           Edit(kDownAlternate),
+                                           Edit(kEmptyTableauAnyCard),
+                                           Edit(kSingleCards),
+                                           Edit(kUpInSuit),
+                                           Edit(0)};
+constexpr RuleDefaultsEntry kYukonRules{true,
+                                        Fixed(kNoRedeals),
+                                        Fixed(1),
+                                        Edit(kDownAlternate),
+                                        Edit(kEmptyTableauBeyondBase),
+                                        Edit(kAnyGroup),
+                                        Edit(kUpInSuit),
+                                        Edit(0)};
 
 // clang-format off
 constexpr RuleDefaultsRow kRuleDefaultsRows[] = {
-    //     customizable redeals    click      dfTab      dfeTab    tabGrp     dfFnd      dfFndTab
-    {10,  {true,  Fixed(-1), Fixed(0), Edit(64),  Edit(0),  Edit(8),   Edit(128), Fixed(0)}},
-    {14,  {true,  Fixed(-1), Fixed(0), Edit(35),  Edit(1),  Edit(3),   Edit(0),   Fixed(0)}},
-    {17,  {true,  Edit(-1),  Edit(1),  Fixed(0),  Fixed(0), Fixed(8),  Edit(0),   Fixed(0)}},
-    {32,  kFreeCellRules},
-    {466, kFreeCellRules},
-    {467, kFreeCellRules},
-    {487, kFreeCellRules},
-    {519, kFreeCellRules},
-    // 34 here is a group move code: with the down direction it names group rule 66.
-    {459, {true,  Fixed(-1), Fixed(1), Edit(34),  Edit(1),  Edit(34),  Edit(0),   Edit(0)}},
-    {108, {true,  Edit(2),   Edit(3),  Edit(34),  Edit(2),  Edit(2),   Edit(0),   Edit(1)}},
-    {221, kYukonRules},
-    {514, kYukonRules},
-    {531, {true,  Fixed(-1), Fixed(1), Edit(36),  Edit(2),  Edit(9),   Edit(0),   Edit(0)}},
+    //                customizable redeals            click      dfTab                      dfeTab                            tabGrp                 dfFnd                  dfFndTab
+    {kBisley,         {true,  Fixed(kNoRedeals), Fixed(0), Edit(kUpOrDownInSuit),     Edit(kEmptyTableauNothing),       Edit(kSingleCards),    Edit(kBothWaysInSuit), Fixed(0)}},
+    {kFlowerGarden,   {true,  Fixed(kNoRedeals), Fixed(0), Edit(kDownRegardless),     Edit(kEmptyTableauAnyCard),       Edit(kRegardlessOfSuit), Edit(kUpInSuit),    Fixed(0)}},
+    {kCarpet,         {true,  Edit(kNoRedeals),  Edit(1),  Fixed(kUpInSuit),          Fixed(kEmptyTableauNothing),      Fixed(kSingleCards),   Edit(kUpInSuit),       Fixed(0)}},
+    {kFreeCell,       kFreeCellRules},
+    {kThreeCells,     kFreeCellRules},
+    {kTwoCells,       kFreeCellRules},
+    {kHardCell,       kFreeCellRules},
+    {kBraveFreecell,  kFreeCellRules},
+    // A group move code here: with the tableau's down direction it names group rule 66.
+    {kRelaxedFreecell, {true, Fixed(kNoRedeals), Fixed(1), Edit(kDownAlternate),      Edit(kEmptyTableauAnyCard),       Edit(kDownAlternate),  Edit(kUpInSuit),       Edit(0)}},
+    {kKlondike,       {true,  Edit(2),           Edit(3),  Edit(kDownAlternate),      Edit(kEmptyTableauBeyondBase),    Edit(kAlternateColour), Edit(kUpInSuit),      Edit(1)}},
+    {kYukon,          kYukonRules},
+    {kOpenYukon,      kYukonRules},
+    {kMoosehide,      {true,  Fixed(kNoRedeals), Fixed(1), Edit(kDownAnySuitButSame), Edit(kEmptyTableauBeyondBase),    Edit(kAnyGroup),       Edit(kUpInSuit),       Edit(0)}},
     // Fixed-rule games: Spider builds whole suits down onto its foundations; the pairing games
     // have no building at all.
-    {181, {false, Fixed(-1), Fixed(0), Fixed(35), Fixed(1), Fixed(0),  Fixed(32), Fixed(0)}},
-    {71,  {false, Fixed(-1), Fixed(0), Fixed(0),  Fixed(0), Fixed(8),  Fixed(0),  Fixed(0)}},
-    {186, {false, Fixed(-1), Fixed(0), Fixed(0),  Fixed(0), Fixed(8),  Fixed(0),  Fixed(0)}},
+    {kSpider,         {false, Fixed(kNoRedeals), Fixed(0), Fixed(kDownRegardless),    Fixed(kEmptyTableauAnyCard),      Fixed(kInSuit),        Fixed(kDownInSuit),    Fixed(0)}},
+    {kNestor,         {false, Fixed(kNoRedeals), Fixed(0), Fixed(kUpInSuit),          Fixed(kEmptyTableauNothing),      Fixed(kSingleCards),   Fixed(kUpInSuit),      Fixed(0)}},
+    {kMonteCarlo,     {false, Fixed(kNoRedeals), Fixed(0), Fixed(kUpInSuit),          Fixed(kEmptyTableauNothing),      Fixed(kSingleCards),   Fixed(kUpInSuit),      Fixed(0)}},
 };
 // clang-format on
 
@@ -627,10 +659,10 @@ struct JumboRow {
 };
 
 constexpr JumboRow kJumboRows[] = {
-    {10, {1.0f, 1.17f}},   // Bisley
-    {14, {1.16f, 1.0f}},   // Flower Garden
-    {71, {1.0f, 1.2f}},    // Nestor
-    {459, {1.0f, 1.2f}},   // Relaxed Freecell
+    {kBisley, {1.0f, 1.17f}},
+    {kFlowerGarden, {1.16f, 1.0f}},
+    {kNestor, {1.0f, 1.2f}},
+    {kRelaxedFreecell, {1.0f, 1.2f}},
 };
 
 }  // namespace

@@ -67,7 +67,7 @@ class Settings {
   void Load(SettingsBackend& backend);
   // Writes every setting except those written by their own commands ("LocalizerExt",
   // "InterfaceStyle") and the "Players" section; false when the store could not keep them.
-  bool Save(SettingsBackend& backend) const;
+  [[nodiscard]] bool Save(SettingsBackend& backend) const;
   // "/CLEAR": erases the settings sections but keeps the start counter "u".
   static void Clear(SettingsBackend& backend);
 

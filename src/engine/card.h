@@ -9,6 +9,8 @@ class TDeck;
 class TBoard;
 
 inline constexpr int kSuitClubs = 1, kSuitDiamonds = 2, kSuitHearts = 3, kSuitSpades = 4;
+// Ranks: 1 to 13, the numbers between are the pip cards.
+inline constexpr int kAce = 1, kJack = 11, kQueen = 12, kKing = 13;
 inline constexpr int kMaxCards = 208;  // four packs
 
 inline int MakeCardFace(int suit, int rank) { return suit * 256 + rank; }

@@ -57,61 +57,71 @@ using TBoardUREvent = Event<void(TDeck* DestDeck, TDeck* SourceDeck)>;
 using TDragSelectEvent = Event<void(TCard* Source, bool& Action)>;
 using TDragRuleEvent = Event<void(TCard* Source, TDeck* Dest, bool& Action)>;
 
-// ShowEmpty values: the pile's role and its empty mark.
-inline constexpr int kShowEmptyNone = 0;
-inline constexpr int kShowEmptyFoundation = 1;
-inline constexpr int kShowEmptyNoRedeal = 2;
-inline constexpr int kShowEmptyRedeal = 3;
+// ShowEmpty values: the pile's role and the mark an empty pile shows.
+inline constexpr int kShowEmptyNone = 0;        // an outline, when empty piles are shown
+inline constexpr int kShowEmptyFoundation = 1;  // a foundation: its frame and start rank
+inline constexpr int kShowEmptyNoRedeal = 2;    // a stock that cannot be redealt
+inline constexpr int kShowEmptyRedeal = 3;      // a stock that can be redealt
+inline constexpr int kShowEmptyNothing = 4;     // nothing (a fan over its pile, a bouquet pile, a pack)
+inline constexpr int kShowEmptyHintTarget = 5;  // the ring, while Show Next Move points at the pile
+inline constexpr int kShowEmptyCell = 6;        // the ring of a free cell
+inline constexpr int kShowEmptyWaste = 7;       // the ring marker of the waste
+
+// FillEmpty values (what an empty pile takes) other than a rank; the start rank CardVal uses the two
+// "any" values too.
+inline constexpr int kFillEmptyNone = 0;            // nothing
+inline constexpr int kFillEmptyAnyCard = -1;        // any card, or a group
+inline constexpr int kFillEmptyAnySingleCard = -2;  // any single card
 
 // One pile: a doubly linked list of cards from BottomCard to TopCard.
 class TDeck : public TControl {
  public:
   explicit TDeck(TBoard* owner);
 
-  bool FCheckOnAllFaceUp = true;
-  int FDeckTag = 0;
+  bool FCheckOnAllFaceUp = true;    // a card under others is picked up only when all above it face up
+  int FDeckTag = 0;                 // how many piles of its kind the family made (the game timer's count)
   bool FDraggable = true;
-  TRuleFunction FRule = nullptr;
-  TRuleFunction FGroupRule = nullptr;
-  TRuleFunction FTopRule = nullptr;
-  bool FWait = true;
-  int FCardVal = -1;
-  bool FCardValAccepted = true;
-  int FFillEmpty = -1;
-  TagSetType FDisabledTag;
-  TagSetType FDisabledFETag;
-  bool FAlwaysClickable = false;
-  bool FAcceptCardGroup = true;
-  bool FOutsideBuilding = true;
-  bool FStarterSelectable = true;
-  int FGShift = 0;
-  int FScale = 9;
+  TRuleFunction FRule = nullptr;       // what may go onto the top card
+  TRuleFunction FGroupRule = nullptr;  // what holds a group together for moving it as a unit; nil: no groups
+  TRuleFunction FTopRule = nullptr;    // a rule for the top card alone, when it differs from FRule
+  bool FWait = true;                // autoplay waits for the tableau before filling this foundation
+  int FCardVal = -1;                // the start rank (a foundation's base), or a FillEmpty "any" value
+  bool FCardValAccepted = true;     // a card of the start rank may come onto this pile
+  int FFillEmpty = -1;              // what the empty pile takes: a rank or a kFillEmpty value
+  TagSetType FDisabledTag;          // the Tags of the piles this pile takes no card from
+  TagSetType FDisabledFETag;        // the same, only while this pile is empty
+  bool FAlwaysClickable = false;    // click-to-move works here even when the player turned clicks off
+  bool FAcceptCardGroup = true;     // a group may come onto (or leave) this pile as a unit
+  bool FOutsideBuilding = true;     // cards other than the start card may be taken from this foundation
+  bool FStarterSelectable = true;   // the start card may be taken from this foundation when alone
+  int FGShift = 0;                  // design offset of each face-up card to the right of the one beneath
+  int FScale = 9;                   // cards per visible edge step of a squared stack (at a 96-pixel card)
   int FCardsCount = 0;
   int FFacedUpCount = 0;
   int FFacedDownCount = 0;
-  int FVShift = 0;
-  int FVBShift = 0;
-  int FMaxHeight = 0;
-  int FGBShift = 0;
-  int FMaxWidth = 0;
-  int FMaxVShift = 0;
-  int FMaxGShift = 0;
-  int FMaxCardCount = -1;
-  bool FConsecutive = false;
-  int FShowEmpty = 0;
-  bool FFlatPile = true;
-  bool FAutoScore = true;
+  int FVShift = 0;                  // design offset of each face-up card below the one beneath
+  int FVBShift = 0;                 // the same for face-down cards (0: as face-up ones)
+  int FMaxHeight = 0;               // design height a fanned column may take before it shrinks (0: the table's)
+  int FGBShift = 0;                 // FGShift for face-down cards
+  int FMaxWidth = 0;                // design width a fanned row may take before it shrinks (0: the table's)
+  int FMaxVShift = 0;               // unused: kept with the other shift limits
+  int FMaxGShift = 0;               // unused: kept with the other shift limits
+  int FMaxCardCount = -1;           // capacity (a free cell holds 1); -1 unlimited
+  bool FConsecutive = false;        // building may run on past the King to the Ace (round the corner)
+  int FShowEmpty = 0;               // the pile's role and empty mark: a kShowEmpty value
+  bool FFlatPile = true;            // a squared stack draws no edges of the cards beneath
+  bool FAutoScore = true;           // a card going onto this foundation scores
   TBoard* FHostBoard = nullptr;
-  int FDeckID = 0;
-  int FCardRotation = 0;
-  int FRealCardHeight = 0;
+  int FDeckID = 0;                  // the pile's number on its board, from 1 (the journal names piles by it)
+  int FCardRotation = 0;            // degrees the cards are drawn turned by
+  int FRealCardHeight = 0;          // the pixel size of the cards on this pile
   int FRealCardWidth = 0;
-  bool FSoundEnabled = true;
-  TDeck* FDeckToAlign = nullptr;
-  int FPriority = 10;
-  TipStringType FTipString;
-  TipStringType FEmptyDeckTipString;
-  bool FCanShowCard = false;
+  bool FSoundEnabled = true;        // cards arriving here make the move sound
+  TDeck* FDeckToAlign = nullptr;    // the pile this one sits on (a fan over its waste)
+  int FPriority = 10;               // the hints prefer targets of a higher number
+  TipStringType FTipString;            // the status tip over the cards ("%s" takes the start rank)
+  TipStringType FEmptyDeckTipString;   // the status tip over the empty pile
+  bool FCanShowCard = false;        // the right button peeks at a covered card of this pile
 
   // Events.
   TDeckEEvent OnBeforeUndo;  // never fired
@@ -126,15 +136,17 @@ class TDeck : public TControl {
   TDeckEEvent OnAfterDragCancelled;
   TDragRuleEvent OnBeforeMove;
 
-  int FVLeft = 0, FVTop = 0;
+  int FVLeft = 0, FVTop = 0;  // the place in design units (VLeft, VTop)
+  // The lifted image's size while cards of this pile are dragged (handed between piles by the board).
   int lsWidth = 0, lsHeight = 0, NewlsWidth = 0, NewlsHeight = 0;
-  int addinf = 0;
+  int addinf = 0;  // unused
   TCard* TopCard = nullptr;
   TCard* BottomCard = nullptr;
-  TDeck* AlignedDeck = nullptr;
-  bool LowPriority = false;
-  bool isFreecell = false;
-  bool EmptySizeCounted = true;
+  TDeck* AlignedDeck = nullptr;    // the pile sitting on this one (the inverse of FDeckToAlign)
+  bool LowPriority = false;        // the hints try moves onto this pile last
+  bool isFreecell = false;         // an empty pile here counts as a free space for moving groups
+  bool EmptySizeCounted = true;    // the empty pile counts when the table's extent is measured
+  // The offsets in pixels as laid out now: the design offsets scaled, then shrunk to fit.
   int InternalVShift = 0, InternalGShift = 0, InternalVBShift = 0, InternalGBShift = 0;
 
   // Properties.

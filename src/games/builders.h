@@ -3,35 +3,75 @@
 // The universal pile builders: rows of foundations and tableau piles and a stock with its waste, made
 // from layout parameters and the game's rule values, with the standard handlers installed.
 
-#include <vector>
-
 #include "engine/deck.h"
 #include "games/game_session.h"
 
 namespace quillon {
 
+// ---- Pile tags ----------------------------------------------------------------------------------------
+// A pile's Tag tells the handlers what kind of pile a card comes from. The builders tag the waste, its
+// fan and plain foundations 1, the stock and fresh tableau piles 2; a family then tags its own piles
+// (its own numbering starts above kTagLastBuilderTag).
+inline constexpr int kTagWaste = 1;
+inline constexpr int kTagStock = 2;
+inline constexpr int kTagFoundation = 3;     // the New builders' foundations
+inline constexpr int kTagTableau = 4;
+inline constexpr int kTagLastBuilderTag = 10;
+inline constexpr int kTagOldFoundation = 15;  // foundations of older custom layouts
+inline constexpr int kTagFixed = 99;          // a pile no card is ever taken from onto a tableau
+
+// Where the builders put things, in design units. Every layout names left before top.
+//
+// A row of piles: where its first pile goes, the distance from one pile to the next, and whether the
+// piles stand side by side (across) or one below the other (down).
+struct PileRow {
+  int left = 0;
+  int top = 0;
+  int spacing = 0;
+  bool down = false;
+};
+
+struct FoundationRow {
+  PileArray& piles;  // numbered from 1
+  int count;
+  int baseRank;  // the rank each foundation starts with
+  PileRow at;
+};
+
+struct TableauRow {
+  PileArray& piles;  // numbered from 1
+  int count;
+  PileRow at;
+  // How far each card lies right of and below the card beneath it: a fanned pile when either is
+  // above 2, a squared stack otherwise.
+  int cardShiftRight = 0;
+  int cardShiftDown = 0;
+};
+
+struct StockAndWaste {
+  int stockLeft, stockTop;
+  int wasteLeft, wasteTop;
+};
+
 // Redeal counters from the rule values' Redeals.
 void SetCustomRotations(GameSession& s, int32_t gameType);
 // CardsToDeal, the waste Deck1, in three-card mode the fan Deck_A, and the stock Deck2.
-void UniStockWaste(GameSession& s, int stockLeft, int stockTop, int wasteTop, int wasteLeft);
+void UniStockWaste(GameSession& s, const StockAndWaste& at);
 // Three-card mode: undo and redo keep the fan on the waste.
 void SetDeal3URShift(GameSession& s, int shift);
 
-// A row runs horizontally when direction is non-zero, vertically when 0; piles are numbered from 1.
-void UniFoundationOneRow(GameSession& s, int left, int top, int baseRank, int count, PileArray& piles, int shift,
-                         int direction);
-void UniFoundationOneRowNew(GameSession& s, int left, int top, int baseRank, int count, PileArray& piles,
-                            int shift, int direction);
-void UniTableauOneRow(GameSession& s, PileArray& foundations, int baseRank, int hCardShift, int vCardShift,
-                      int count, PileArray& piles, int shift, int direction, int top, int left);
-void UniTableauOneRowNew(GameSession& s, PileArray& foundations, int baseRank, int hCardShift, int vCardShift,
-                         int count, PileArray& piles, int shift, int direction, int top, int left);
-void UniTableauFoundationOneRow(GameSession& s, int fLeft, int fTop, int hCardShift, int vCardShift, int tCount,
-                                PileArray& tableau, int tShift, int tDirection, int tTop, int tLeft, int baseRank,
-                                int fCount, PileArray& foundations, int fShift, int fDirection);
-void UniTableauFoundationOneRowNew(GameSession& s, int fLeft, int fTop, int hCardShift, int vCardShift,
-                                   int tCount, PileArray& tableau, int tShift, int tDirection, int tTop, int tLeft,
-                                   int baseRank, int fCount, PileArray& foundations, int fShift, int fDirection);
+// Foundations building by the rule values' dfFnd from baseRank. The New form lets the player take
+// cards back from them when dfFndTab allows it, and tags them as foundations.
+void UniFoundationOneRow(GameSession& s, const FoundationRow& row);
+void UniFoundationOneRowNew(GameSession& s, const FoundationRow& row);
+// Tableau piles building by dfTab, emptied piles filled as dfeTab says, groups moved as tabGrp says;
+// baseRank is the foundations' (the rank beyond it fills an empty pile with dfeTab 2). The New form
+// keeps cards from coming back from the foundations unless dfFndTab allows it.
+void UniTableauOneRow(GameSession& s, const TableauRow& row, PileArray& foundations, int baseRank);
+void UniTableauOneRowNew(GameSession& s, const TableauRow& row, PileArray& foundations, int baseRank);
+// Both rows, the tableau building from the foundations' base rank.
+void UniTableauFoundationOneRow(GameSession& s, const FoundationRow& foundations, const TableauRow& tableau);
+void UniTableauFoundationOneRowNew(GameSession& s, const FoundationRow& foundations, const TableauRow& tableau);
 // Autoplay stops waiting when the foundations and the tableau build in complementary directions.
 void SetUniWait(PileArray& foundations, PileArray& tableau);
 // The first n of the 208 cards into the pile, in creation order; the score becomes -n.
@@ -63,17 +103,5 @@ extern const void* const EmptyStock3Click;
 
 // Moves the pile's top card to the first foundation (ShowEmpty 1, in board order) that takes it.
 bool MoveTopCardToFoundation(TBoard& board, TDeck* pile);
-
-// ---- The supermove -------------------------------------------------------------------------------
-
-struct SupermoveStep {
-  TCard* Card;
-  TDeck* Target;
-};
-// Single-card steps that move the group from the card up to its pile's top onto target through the
-// free cells and empty columns, or an empty list when the group is larger than they allow.
-std::vector<SupermoveStep> PlanSupermove(const TBoard& board, TCard* card, TDeck* target);
-// Carries the planned steps out as one move group (one journal step); false when nothing was moved.
-bool Supermove(TBoard& board, TCard* card, TDeck* target);
 
 }  // namespace quillon

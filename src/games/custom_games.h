@@ -78,7 +78,7 @@ class TCustomGamesList : public CustomGameDirectory {
   // exists and is damaged.
   bool LoadGamesFromFile(const std::filesystem::path& path);
   // Writes version 3 through a temporary file; false when it could not be written.
-  bool SaveGamesToFile(const std::filesystem::path& path) const;
+  [[nodiscard]] bool SaveGamesToFile(const std::filesystem::path& path) const;
   std::vector<uint8_t> Serialize() const;
   // False when the bytes are not a whole, undamaged file (what could be read is added all the same).
   bool Deserialize(std::span<const uint8_t> bytes);

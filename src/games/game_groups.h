@@ -10,15 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "config/settings.h"
 #include "catalogue/catalogue.h"
+#include "config/settings.h"
 #include "games/custom_games.h"
 
 namespace quillon {
 
-namespace records {
 class ByteReader;
-}
 
 struct CustomGroup {
   std::string Name;
@@ -69,7 +67,7 @@ class GameGroups {
   bool LoadGameGroups(const std::filesystem::path& newFile, const std::filesystem::path& oldFile,
                       SettingsBackend* settings);
   bool LoadFromBytes(std::span<const uint8_t> bytes);
-  bool SaveGameGroups(const std::filesystem::path& newFile) const;
+  [[nodiscard]] bool SaveGameGroups(const std::filesystem::path& newFile) const;
   std::vector<uint8_t> Serialize() const;
 
  private:

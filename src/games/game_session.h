@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/catalogue.h"
 #include "engine/board.h"
 #include "engine/timer.h"
-#include "catalogue/catalogue.h"
 #include "games/custom_games.h"
 #include "games/game_hooks.h"
 #include "platform/prompts.h"

@@ -65,7 +65,7 @@ TRuleFunction SimilaroppositeRule(const TDeck* pile) {
 
 // ---- Supermove capacity ----------------------------------------------------------------------------
 
-bool IsFreeSpace(const TDeck* pile) { return pile && pile->isFreecell && pile->FillEmpty() == -1 && pile->Empty(); }
+bool IsFreeSpace(const TDeck* pile) { return pile && pile->isFreecell && pile->FillEmpty() == kFillEmptyAnyCard && pile->Empty(); }
 
 FreeSpaces CollectFreeSpaces(const TBoard& board, const TDeck* except1, const TDeck* except2) {
   FreeSpaces spaces;
@@ -94,8 +94,8 @@ int GroupSize(const TCard* card) {
 bool FillEmptyTakes(const TDeck* pile, const TCard* card) {
   if (!pile || !card) return false;
   const int f = pile->FillEmpty();
-  if (f == -1) return true;
-  if (f == -2) return card->HostDeck() && card == card->HostDeck()->TopCard;
+  if (f == kFillEmptyAnyCard) return true;
+  if (f == kFillEmptyAnySingleCard) return card->HostDeck() && card == card->HostDeck()->TopCard;
   if (f >= 1 && f <= 13) return card->Rank() == f;
   return false;
 }
@@ -221,7 +221,7 @@ void DownFree_DragRule(TCard* Source, TDeck* Dest, bool& Action) {
 void SpiderD3_DragRule(TCard* Source, TDeck* Dest, bool& Action) {
   Action = false;
   TDeck* from = Source ? Source->HostDeck() : nullptr;
-  if (!from || !Dest || !Dest->Empty() || Source->Rank() != 13) return;
+  if (!from || !Dest || !Dest->Empty() || Source->Rank() != kKing) return;
   TCard* c = from->TopCard;
   for (int n = 1; n <= 13; ++n, c = c->FNextCard) {
     if (!c || !c->Face()) return;

@@ -59,7 +59,7 @@ int JpegScaleToCover(int width, int height, int target_width, int target_height)
 std::vector<uint8_t> EncodeJpeg(const Bitmap& bitmap, int quality, std::string* error = nullptr);
 // Writes through a temporary file in the same folder and renames it, so a failed write never
 // leaves half a picture under the name. False with a message on failure.
-bool WriteJpegFile(const std::string& path, const Bitmap& bitmap, int quality, std::string* error = nullptr);
+[[nodiscard]] bool WriteJpegFile(const std::string& path, const Bitmap& bitmap, int quality, std::string* error = nullptr);
 
 // True when the bytes begin with FF D8 and end with FF D9: the quick test a picture file must
 // pass before it is offered.

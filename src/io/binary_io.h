@@ -124,12 +124,12 @@ std::optional<WriteTarget> ResolveWriteTarget(const std::filesystem::path& path,
 // Finishes a write: the flushed temporary file gets the permissions of the file it replaces (a new
 // file keeps the default ones) and is renamed over it. On failure the temporary file is removed and
 // the old file stays as it was.
-bool ReplaceWithTemp(const WriteTarget& target);
+[[nodiscard]] bool ReplaceWithTemp(const WriteTarget& target);
 
 // Writes the bytes to tempPath (default: DefaultTempPath), flushes them to the disk and renames the
 // temporary file over path (see ResolveWriteTarget and ReplaceWithTemp). On any failure the old file
 // is untouched, the temporary file is removed and the result is false.
-bool WriteFileAtomic(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+[[nodiscard]] bool WriteFileAtomic(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                      const std::filesystem::path& tempPath = {});
 
 // Removes the temporary files a killed write left in the folder ("*.tmp"); the number removed.

@@ -8,8 +8,8 @@
 #include <functional>
 #include <optional>
 
-#include "engine/board.h"
 #include "engine/animator.h"
+#include "engine/board.h"
 
 namespace quillon {
 

@@ -51,7 +51,7 @@ class TLogManager {
   // Removes the records of the type (all with -1); after a custom type, higher custom types close up.
   void RemoveCustomGameAndReindex(int32_t gameType);
   std::optional<TLogRecord> ReadLastRecord() const;
-  bool ModifyLastRecord(const TLogRecord& record);
+  [[nodiscard]] bool ModifyLastRecord(const TLogRecord& record);
 
   // The whole log (whole records only); empty when it cannot be read.
   std::vector<TLogRecord> ReadAll() const;

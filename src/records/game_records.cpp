@@ -6,12 +6,6 @@
 
 namespace quillon::records {
 
-namespace {
-
-int32_t WrapAdd(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
-
-}  // namespace
-
 TGameRecords::TGameRecords(TPlayerList& players_, TCustomStatList& customStats_, TLogManager& log_,
                            std::filesystem::path statFile, std::filesystem::path customStatFile,
                            const CustomGameDirectory* customs_, RecordsHost* host_)
@@ -35,6 +29,10 @@ Stat_Rec* TGameRecords::Entry(int32_t gameType, int player) {
     return &customStats.Get(*name, players.Name(player), today).Stat;
   }
   return nullptr;
+}
+
+void TGameRecords::Report(bool written, const std::filesystem::path& file) const {
+  if (!written && host) host->WriteFailed(file);
 }
 
 bool TGameRecords::SaveStandardPlayerStat() {
@@ -90,9 +88,9 @@ void TGameRecords::RecordWonGame(const FinishedGame& game) {
       if (host) host->RefreshGameStatusMark(game.GameType);
       if (IsCustomGameType(game.GameType)) {
         if (host) host->SaveCustomGames();
-        SaveCustomStat();
+        Report(SaveCustomStat(), NewCustomStatFile);
       } else {
-        SaveStandardPlayerStat();
+        Report(SaveStandardPlayerStat(), NewestPlayFile);
       }
       // The score reaches the file with the next write.
       if (game.Score != kNoScore) {
@@ -102,7 +100,7 @@ void TGameRecords::RecordWonGame(const FinishedGame& game) {
       }
     }
   }
-  AppendToLogs(MakeLogRecord(game, true));
+  Report(AppendToLogs(MakeLogRecord(game, true)), log.LogFile);
 }
 
 void TGameRecords::ApplyWinSummary(int32_t gameType, double startTime, double endTime) {
@@ -134,7 +132,9 @@ bool TGameRecords::AddLostRecordToStatistics(const FinishedGame& game) {
       }
     }
   }
-  return AppendToLogs(MakeLogRecord(game, false));
+  const bool logged = AppendToLogs(MakeLogRecord(game, false));
+  Report(logged, log.LogFile);
+  return logged;
 }
 
 void TGameRecords::GameStarted(int32_t gameType) {
@@ -142,7 +142,7 @@ void TGameRecords::GameStarted(int32_t gameType) {
   Stat_Rec* e = Entry(gameType, players.Player_Index);
   if (!e) return;
   ++e->looses, ++e->Today_looses, ++e->Session_looses;
-  SaveStandardPlayerStat();
+  Report(SaveStandardPlayerStat(), NewestPlayFile);
   --e->looses, --e->Today_looses, --e->Session_looses;
 }
 

@@ -39,6 +39,8 @@ class RecordsHost {
   virtual void RefreshGameList() {}
   // Writes the custom game definitions (before the custom-game statistics are written).
   virtual void SaveCustomGames() {}
+  // A data file could not be written (the old one stays whole): the window tells the player which.
+  virtual void WriteFailed(const std::filesystem::path& /*file*/) {}
 };
 
 class TGameRecords {
@@ -85,8 +87,11 @@ class TGameRecords {
   // Clears the player's statistics of the given types (or of every game), optionally with the log.
   void ClearStatistics(int player, const std::vector<int32_t>& gameTypes, bool allGames, bool clearLog);
 
-  bool SaveStandardPlayerStat();
-  bool SaveCustomStat();
+  // Write the statistics files; false when the write failed.
+  [[nodiscard]] bool SaveStandardPlayerStat();
+  [[nodiscard]] bool SaveCustomStat();
+  // Tells the host when a write of `file` failed.
+  void Report(bool written, const std::filesystem::path& file) const;
 
   // ---- Sequences in the game flow ----
 
@@ -116,7 +121,7 @@ class TGameRecords {
   void GameRecorded();
   TLogRecord MakeLogRecord(const FinishedGame& game, bool won) const;
   // False when the log record could not be written.
-  bool AppendToLogs(const TLogRecord& record);
+  [[nodiscard]] bool AppendToLogs(const TLogRecord& record);
 };
 
 }  // namespace quillon::records

@@ -84,7 +84,7 @@ class TRecordStream {
 // Each of these leaves the file as it was when it is missing or cannot be read or written.
 
 // Appends one record, creating the file when there is none; false when it could not be written.
-bool AppendRecord(const std::filesystem::path& file, std::span<const uint8_t> record,
+[[nodiscard]] bool AppendRecord(const std::filesystem::path& file, std::span<const uint8_t> record,
                   const std::filesystem::path& tempPath);
 
 // Keeps the newest maxRecs records of the file when there are more.

@@ -1,7 +1,7 @@
 #include "records/records_adapter.h"
 
-#include "engine/board.h"
 #include "catalogue/catalogue.h"
+#include "engine/board.h"
 #include "games/game_groups.h"
 #include "games/game_session.h"
 
@@ -91,7 +91,8 @@ bool SessionRecords::CreateAutomaticBookmark() {
 void SessionRecords::SaveLastFinished() {
   if (!session_ || gamesFolder_.empty()) return;
   const TBoard& b = session_->board;
-  records::SaveLastFinished(gamesFolder_, b, session_->GameType, session_->SavedRandSeed, b.Now());
+  records_.Report(records::SaveLastFinished(gamesFolder_, b, session_->GameType, session_->SavedRandSeed, b.Now()),
+                  gamesFolder_ / records::kLastFinishedFileName);
 }
 
 void SessionRecords::RestoreBookmark() {

@@ -63,10 +63,10 @@ SavedGameDamage DecodeSavedGame(std::span<const uint8_t> bytes, SavedGame& out);
 // The board's game as a saved game at `now`.
 SavedGame SnapshotGame(const TBoard& board, int32_t gameType, uint32_t dealNumber, bool won, double now);
 // Writes the game through a temporary file; false on failure (an older file then stays whole).
-bool SaveGame(const std::filesystem::path& file, const TBoard& board, int32_t gameType, uint32_t dealNumber, bool won,
+[[nodiscard]] bool SaveGame(const std::filesystem::path& file, const TBoard& board, int32_t gameType, uint32_t dealNumber, bool won,
               double now);
 // After a win: creates the games folder when missing and saves the game to LF.lpg with the won flag.
-bool SaveLastFinished(const std::filesystem::path& gamesFolder, const TBoard& board, int32_t gameType,
+[[nodiscard]] bool SaveLastFinished(const std::filesystem::path& gamesFolder, const TBoard& board, int32_t gameType,
                       uint32_t dealNumber, double now);
 
 // ---- Save commands -------------------------------------------------------------------------------------

@@ -84,6 +84,9 @@ struct TSequenceGameRec {
   static TSequenceGameRec FromBytes(std::span<const uint8_t, kSize> bytes);
   friend bool operator==(const TSequenceGameRec&, const TSequenceGameRec&) = default;
 };
+struct TSequenceRec;
+// The sequence log record of a finished game of sequence s (nil: none is active).
+TSequenceGameRec BuildSequenceGameRec(const TSequenceRec* s, const TLogRecord& game);
 
 struct TSequenceStat {
   static constexpr std::size_t kSize = 472;
@@ -238,7 +241,7 @@ class TSequenceManager {
   std::pair<double, int32_t> GetBestTimeAndScoreForAllPlayers(const TSequenceRec& sequence) const;
 
   // False when the file could not be written (nothing to write is no failure).
-  bool SaveAutoSaveOnExit(const std::filesystem::path& file) const;
+  [[nodiscard]] bool SaveAutoSaveOnExit(const std::filesystem::path& file) const;
   // gameType is the main window's GameType after the auto-saved game was re-opened. The file stays
   // while the run it resumed is in progress (the records remove it once the game is recorded); a file
   // that resumes nothing is removed.
@@ -257,7 +260,7 @@ class TSequenceManager {
   // Drops the statistics records of the sequences (only the player's when given).
   void RemoveSequenceListFromSequenceStat(const std::vector<uint16_t>& ids, const std::string* player = nullptr);
 
-  bool SaveCustomSequences() const;
+  [[nodiscard]] bool SaveCustomSequences() const;
 
  private:
   bool ResumeAutoSavedRun(const std::filesystem::path& file, int32_t gameType);

@@ -3,7 +3,14 @@
 // Steps shared by the game statistics (Stat_Rec) and the sequence statistics (TSequenceStat), whose
 // day, session and streak counters carry the same names.
 
+#include <cstdint>
+
 namespace quillon::records {
+
+// Adds to a 32-bit counter the way the files' counters wrap around.
+inline int32_t WrapAdd(int32_t a, int64_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(static_cast<int32_t>(b)));
+}
 
 // A new day zeroes the Today counters; every load starts a new session.
 template <typename Stat>

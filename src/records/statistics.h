@@ -167,7 +167,7 @@ PlayerSource LoadPlayerList(TPlayerList& list, const PlayerFiles& files, double 
 
 std::vector<uint8_t> EncodePlayerFile(const TPlayerList& list);
 // Writes tolvarstatn.dat through a temporary file; false on failure (the old file then stays).
-bool SaveStandardPlayerStat(const TPlayerList& list, const std::filesystem::path& file);
+[[nodiscard]] bool SaveStandardPlayerStat(const TPlayerList& list, const std::filesystem::path& file);
 
 // ---- Command line ----------------------------------------------------------------------------------
 
@@ -212,7 +212,7 @@ class TCustomStatList {
   bool Load(const std::filesystem::path& newFile, const std::filesystem::path& oldFile, const TPlayerList& players,
             double today, bool dropUnknownPlayers = true, RecordMessages* messages = nullptr);
   std::vector<uint8_t> Encode() const;
-  bool Save(const std::filesystem::path& file) const;
+  [[nodiscard]] bool Save(const std::filesystem::path& file) const;
 
   // Decodes a file's entries without filtering or resets; nullopt when the header is wrong. `intact`
   // tells whether the entries ended with the trailer and nothing after it.

@@ -237,7 +237,7 @@ void TMain_F::LoadRecords() {
   log_ = std::make_unique<records::TLogManager>(data / "tolvarlog.dat", data / "tolvarlog.tmp");
   log_->CompactLog(settings_.Int("MaxLog"));
   gameRecords_ = std::make_unique<records::TGameRecords>(players_, customStats_, *log_, data / "tolvarstatn.dat",
-                                                          data / "tolvarcstat.dat", &customs_);
+                                                          data / "tolvarcstat.dat", &customs_, this);
   gameRecords_->today = today;
   gameRecords_->tolvar_runs = settings_.Int("u");
   gameRecords_->CollectStatistics = settings_.Int("CollectStatistics");
@@ -395,7 +395,8 @@ bool TMain_F::EditRules(const std::string& caption, RuleEditorModel& model) {
 void TMain_F::CustomGameAdded(int32_t type) {
   const TCustomGame* g = customs_.GetGamePointerByIndex(type - kFirstCustomGameType);
   if (g) customStats_.AddGame(g->GameName, players_, Today());
-  customs_.SaveGamesToFile(paths_.Data(kCustomGamesFileName).toStdString());
+  const std::filesystem::path file = paths_.Data(kCustomGamesFileName).toStdString();
+  if (!customs_.SaveGamesToFile(file)) WriteFailed(file);
 }
 
 void TMain_F::RemoveSequencesWith(int32_t type) { sequenceManager_->RemoveSequenceesByGameType(type); }
@@ -403,7 +404,13 @@ void TMain_F::RemoveSequencesWith(int32_t type) { sequenceManager_->RemoveSequen
 void TMain_F::CustomGameRemoved(int32_t type, const std::string& name) {
   customStats_.RemoveGame(name);
   log_->RemoveCustomGameAndReindex(type);
-  customs_.SaveGamesToFile(paths_.Data(kCustomGamesFileName).toStdString());
+  const std::filesystem::path file = paths_.Data(kCustomGamesFileName).toStdString();
+  if (!customs_.SaveGamesToFile(file)) WriteFailed(file);
+}
+
+void TMain_F::WriteFailed(const std::filesystem::path& file) {
+  if (closing_) return;  // the close sequence reports what it could not write itself
+  prompts_.Warning("Cannot write " + file.string() + ": the file keeps what it held before.");
 }
 
 void TMain_F::SetCaption(const std::string& caption) { setWindowTitle(Q(caption)); }
@@ -651,7 +658,7 @@ WinSummaryResult TMain_F::ShowWinSummary(int32_t gameType, double gameTime) {
   hooks.WriteComment = [this](const std::string& comment) {
     if (auto last = log_->ReadLastRecord()) {
       last->Comment = CutToAnsi(comment, 40);
-      log_->ModifyLastRecord(*last);
+      if (!log_->ModifyLastRecord(*last)) WriteFailed(log_->LogFile);
     }
   };
   TWinDlg dialog(Q(GameName(gameType, &customs_).value_or("")), records_->LastWinSummary(gameTime),
@@ -847,8 +854,8 @@ StatViewContext TMain_F::GameStatContext() {
   c.CurrentKey = session_->GameType;
   c.Clear = [this](int player, const std::vector<int32_t>& keys, bool all, bool clearLog) {
     gameRecords_->ClearStatistics(player, keys, all, clearLog);
-    gameRecords_->SaveStandardPlayerStat();
-    gameRecords_->SaveCustomStat();
+    gameRecords_->Report(gameRecords_->SaveStandardPlayerStat(), gameRecords_->NewestPlayFile);
+    gameRecords_->Report(gameRecords_->SaveCustomStat(), gameRecords_->NewCustomStatFile);
   };
   c.OpenLog = [this](int player) { return ShowGameLog(player); };
   return c;
@@ -909,7 +916,7 @@ void TMain_F::ManageSequences() {
   TdlgManageSequences dialog(std::move(c), this);
   const bool play = dialog.exec() == QDialog::Accepted;
   records::TSequenceRec* chosen = dialog.Selected();
-  m.SaveCustomSequences();
+  if (!m.SaveCustomSequences()) WriteFailed(m.CustomSequencesFile);
   if (chosen) settings_.SetInt("SequenceID", chosen->id);
   if (play && chosen) StartSequence(chosen, dialog.Player());
 }

@@ -50,7 +50,7 @@ class SettingsBackend;
 
 // The main window: menus, toolbar, status bar, timers and the table. It owns the game session and
 // the records, answers the core's questions with dialogs, and decides nothing about the game itself.
-class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
+class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost, public records::RecordsHost {
   Q_OBJECT
  public:
   // arguments: the command line after the program name (-u PLAYER, a saved game to open).
@@ -96,6 +96,9 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost {
   void CustomGameAdded(int32_t type) override;
   void RemoveSequencesWith(int32_t type) override;
   void CustomGameRemoved(int32_t type, const std::string& name) override;
+
+  // RecordsHost: a data file that could not be written is named in a warning.
+  void WriteFailed(const std::filesystem::path& file) override;
 
   // Commands (also called by tests).
   void NewGame();

@@ -62,7 +62,7 @@ TEST(SettingsStore, SaveWritesEveryKeyButTheSelfWrittenOnes) {
   s.SetInt("ClickSteps", 7);
   s.SetString("Saved_Solitaire", "Klondike_5.tolvar");
   MemorySettingsBackend out;
-  s.Save(out);
+  ASSERT_TRUE(s.Save(out));
   EXPECT_EQ(out.Read("Cards", "Play_Sound"), "0");
   EXPECT_EQ(out.Read("Cards", "ClickSteps"), "7");
   EXPECT_EQ(out.Read("Cards", "Saved_Solitaire"), "Klondike_5.tolvar");

@@ -153,7 +153,7 @@ TEST_F(Layout, PileTipsAndCardCount) {
   tab->FTipString = "Build the Tableau %s";
   EXPECT_EQ(tab->TipText(), "Build the Tableau down by alternate color");
   TDeck* empty = NewPile(100, 0);
-  empty->FFillEmpty = 13;
+  empty->FFillEmpty = kKing;
   empty->FEmptyDeckTipString = "Fill the empty Tableau pile by %s or group of cards headed by %s";
   EXPECT_EQ(empty->TipText(), "Fill the empty Tableau pile by a King or group of cards headed by a King");
   TDeck* fnd = NewPile(200, 0);

@@ -1,7 +1,7 @@
 // goptions.dat, the window placement and autoplay per game: read as at start-up, every entry ends
 // with a usable size.
-#include "fuzz_target.h"
 #include "catalogue/catalogue.h"
+#include "fuzz_target.h"
 
 namespace quillon::fuzz {
 

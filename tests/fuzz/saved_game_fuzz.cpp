@@ -4,9 +4,9 @@
 #include <iterator>
 #include <map>
 
+#include "fuzz_target.h"
 #include "games/scripted_game.h"
 #include "records/scripted_game_files.h"
-#include "fuzz_target.h"
 #include "table_check.h"
 
 namespace quillon::fuzz {
@@ -38,7 +38,7 @@ Bytes Played(int32_t type, uint32_t shuffle, int moves) {
 }  // namespace
 
 std::vector<Bytes> Seeds() {
-  return {Played(108, 3, 8), Played(181, 5, 6), Played(32, 1, 6), Played(257, 9, 4), Played(472, 2, 0)};
+  return {Played(game_type::kKlondike, 3, 8), Played(game_type::kSpider, 5, 6), Played(game_type::kFreeCell, 1, 6), Played(257, 9, 4), Played(472, 2, 0)};
 }
 
 }  // namespace quillon::fuzz

@@ -16,11 +16,11 @@
 
 #include "engine/board.h"
 #include "games/game_session.h"
-#include "records/records_adapter.h"
+#include "io/binary_io.h"
 #include "pile_text.h"
 #include "platform/clock.h"
 #include "platform/prompts.h"
-#include "io/binary_io.h"
+#include "records/records_adapter.h"
 #include "records/saved_game.h"
 #include "records/statistics.h"
 #include "records/temp_dir.h"

@@ -89,7 +89,7 @@ TEST_F(CustomFlow, DealsThroughTheBaseWithItsOwnRules) {
   EXPECT_EQ(session.D1[1]->GroupRule(), RuleAny);
   EXPECT_FALSE(session.D1[1]->isFreecell);
   const std::string customTable = Table();
-  DealShuffle(32, 8);
+  DealShuffle(game_type::kFreeCell, 8);
   EXPECT_EQ(Table(), customTable) << "the same cards in the same piles";
 
   TCustomGame bisley = Custom("Colour Bisley", 10);
@@ -148,7 +148,7 @@ TEST_F(CustomFlow, DealsThroughTheBaseWithItsOwnRules) {
 }
 
 TEST_F(CustomFlow, ModifyRulesMakesANewGameUnderAFreeName) {
-  DealShuffle(108, 3);
+  DealShuffle(game_type::kKlondike, 3);
   ASSERT_TRUE(session.ModifyRulesEnabled());
   editor.names = {"Klondike", "Easy Klondike"};
   prompts.PushYes();
@@ -186,7 +186,7 @@ TEST_F(CustomFlow, ModifyRulesMakesANewGameUnderAFreeName) {
   EXPECT_TRUE(session.board.GameTimer.Enabled());
   EXPECT_EQ(prompts.Unanswered, 0);
 
-  DealShuffle(71, 3);
+  DealShuffle(game_type::kNestor, 3);
   EXPECT_FALSE(session.ModifyRulesEnabled()) << "Nestor is not customizable";
 }
 

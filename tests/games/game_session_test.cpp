@@ -16,7 +16,7 @@ using test::SessionFixture;
 using GameFlow = SessionFixture;
 
 TEST_F(GameFlow, RestartDealsTheIdenticalTable) {
-  session.GameType = 108;
+  session.GameType = game_type::kKlondike;
   session.Deal_MIClick();
   const uint32_t seed = session.SavedRandSeed;
   EXPECT_TRUE(session.PutIntoStat);
@@ -35,7 +35,7 @@ TEST_F(GameFlow, RestartDealsTheIdenticalTable) {
 }
 
 TEST_F(GameFlow, ShuffleListKeepsTwentyNewestFirst) {
-  session.GameType = 108;
+  session.GameType = game_type::kKlondike;
   for (int i = 0; i < 21; ++i) session.Deal_MIClick();
   ASSERT_EQ(session.Shuffle_List.size(), 20u);
   EXPECT_EQ(session.Shuffle_List.front(), "1020");
@@ -48,7 +48,7 @@ TEST_F(GameFlow, ShuffleListKeepsTwentyNewestFirst) {
 }
 
 TEST_F(GameFlow, SelectShuffleRange) {
-  session.GameType = 108;
+  session.GameType = game_type::kKlondike;
   EXPECT_EQ(session.SelectShuffleOK("4294967296"), SelectShuffleResult::OutOfRange);
   ASSERT_EQ(prompts.Log.size(), 1u);
   EXPECT_EQ(prompts.Log[0].Text, "Game number doesn't fit the range 0..4294967295");
@@ -68,7 +68,7 @@ TEST_F(GameFlow, SelectShuffleRange) {
 }
 
 TEST_F(GameFlow, DecliningSelectedShuffleKeepsNextNewGameFresh) {
-  session.GameType = 108;
+  session.GameType = game_type::kKlondike;
   session.Deal_MIClick();
   session.board.SetGameStarted(1);
   prompts.PushNo();
@@ -78,7 +78,7 @@ TEST_F(GameFlow, DecliningSelectedShuffleKeepsNextNewGameFresh) {
 }
 
 TEST_F(GameFlow, ConfirmationAndAbandonedGames) {
-  session.GameType = 108;
+  session.GameType = game_type::kKlondike;
   session.Deal_MIClick();
   session.Deal_MIClick();  // not started: no question, no loss
   EXPECT_TRUE(prompts.Log.empty());
@@ -86,13 +86,13 @@ TEST_F(GameFlow, ConfirmationAndAbandonedGames) {
 
   session.board.SetGameStarted(1);
   session.SavedGameType = 181;
-  session.GameType = 14;
+  session.GameType = game_type::kFlowerGarden;
   prompts.PushNo();
   session.Deal_MIClick();
   EXPECT_EQ(session.GameType, 181) << "declining restores SavedGameType";
   EXPECT_EQ(session.board.GameStarted(), 1);
 
-  session.GameType = 108;
+  session.GameType = game_type::kKlondike;
   session.SavedGameType = kNoGameType;
   const uint32_t abandoned = session.SavedRandSeed;
   prompts.PushYes(true);
@@ -155,7 +155,7 @@ TEST_F(GameFlow, EveryDealableTypeDealsAndOthersDealAsBisley) {
 }
 
 TEST_F(GameFlow, CheckOnGameOverNeedsFullFoundations) {
-  DealShuffle(108, 3);
+  DealShuffle(game_type::kKlondike, 3);
   EXPECT_FALSE(session.CheckOnGameOver(session.D3, 4));
   EmptyTable();
   for (int suit = 1; suit <= 4; ++suit)
@@ -165,7 +165,7 @@ TEST_F(GameFlow, CheckOnGameOverNeedsFullFoundations) {
 }
 
 TEST_F(GameFlow, WinGoesThroughGameOver) {
-  DealShuffle(108, 3);
+  DealShuffle(game_type::kKlondike, 3);
   session.board.SetGameStarted(1);
   EmptyTable();
   for (int suit = 1; suit <= 4; ++suit)
@@ -179,15 +179,15 @@ TEST_F(GameFlow, WinGoesThroughGameOver) {
 
 TEST_F(GameFlow, ANewDealClearsTheTipOfTheLastGamesPile) {
   session.board.FTipsInStatus = true;
-  DealShuffle(108, 3);
+  DealShuffle(game_type::kKlondike, 3);
   session.Deck2->ShowInfo();
   ASSERT_FALSE(session.board.StatusTip().empty());
-  DealShuffle(32, 3);
+  DealShuffle(game_type::kFreeCell, 3);
   EXPECT_EQ(session.board.StatusTip(), "");
 }
 
 TEST_F(GameFlow, CollectToFoundationsIsOfferedOnceTheGameRunsAndStartsIt) {
-  DealShuffle(108, 3);
+  DealShuffle(game_type::kKlondike, 3);
   EXPECT_FALSE(session.CollectToFoundationsEnabled());
   EmptyTable();
   Put(session.D1[1], Card(kSuitHearts, 1));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/fixture.h"
+#include "games/builders.h"
 
 namespace quillon {
 namespace {
@@ -52,18 +53,18 @@ class SupermoveTable : public ::testing::Test {
     TDeck* d = f.NewPile();
     d->SetVShift(20);
     d->isFreecell = true;
-    d->FFillEmpty = -1;
+    d->FFillEmpty = kFillEmptyAnyCard;
     d->FRule = RuleDownInAlt;
     d->FCardVal = 1;
     d->FAcceptCardGroup = true;
-    d->Tag = 4;
+    d->Tag = kTagTableau;
     return d;
   }
   TDeck* Cell() {
     TDeck* d = f.NewPile();
     d->isFreecell = true;
     d->FMaxCardCount = 1;
-    d->FFillEmpty = -1;
+    d->FFillEmpty = kFillEmptyAnyCard;
     return d;
   }
   // Puts a run K of spades, Q of hearts, J of clubs, ... of n cards on the pile; returns its bottom card.

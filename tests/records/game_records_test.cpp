@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogue/catalogue.h"
 #include "temp_dir.h"
 
 namespace quillon::records {
@@ -20,7 +21,7 @@ class GameRecordsTest : public ::testing::Test {
   }
   FinishedGame Game(int moves, int score, double minutes = 5) const {
     FinishedGame g;
-    g.GameType = 108;
+    g.GameType = game_type::kKlondike;
     g.DealNumber = 4242;
     g.Moves = moves;
     g.Score = score;
@@ -129,7 +130,7 @@ TEST_F(GameRecordsTest, ClearStatisticsWithTheLog) {
   Win(Game(90, 10));
   records.AddLostRecordToStatistics(Game(20, 3));
   FinishedGame spider = Game(10, 1);
-  spider.GameType = 181;
+  spider.GameType = game_type::kSpider;
   records.AddLostRecordToStatistics(spider);
   records.ClearStatistics(0, {108}, false, true);
   EXPECT_EQ(Klondike().wins, 0);

@@ -8,9 +8,9 @@
 #include "games/custom_games.h"
 #include "games/game_groups.h"
 #include "games/game_session.h"
+#include "io/binary_io.h"
 #include "platform/clock.h"
 #include "platform/prompts.h"
-#include "io/binary_io.h"
 #include "records/sequences.h"
 #include "records/temp_dir.h"
 
@@ -28,7 +28,7 @@ class RecordsAdapter : public ::testing::Test {
     adapter.groups = &groups;
     session.board.clock = &clock;
     session.ClockSeed = [this] { return nextSeed++; };
-    session.GameType = 108;
+    session.GameType = game_type::kKlondike;
   }
 
   const records::Stat_Rec& InMemory() { return players.Record(0).statdata[108]; }
@@ -197,7 +197,7 @@ TEST_F(RecordsAdapter, EndingARunRecordsItsCurrentGameInTheRun) {
   manager.StartSequence(two);
   manager.JustStarted = true;
 
-  session.GameType = 181;
+  session.GameType = game_type::kSpider;
   session.Deal_MIClick();
   EXPECT_EQ(session.GameType, 108) << "the run decides the game";
   EXPECT_EQ(two->FirstGameShuffleNumber, static_cast<int32_t>(session.SavedRandSeed));

@@ -204,7 +204,7 @@ TEST_F(Sequences, AutoSaveRestoresTheRun) {
   manager->SetFirstGameShuffleNumber(11);
   records.AddLostRecordToStatistics(Game(108, false));
   manager->SetNextGameType();
-  manager->SaveAutoSaveOnExit(dir / "assf.lps");
+  ASSERT_TRUE(manager->SaveAutoSaveOnExit(dir / "assf.lps"));
   const std::vector<uint8_t> assf = {0x31, 0xD4, 0, 0, 0xE9, 0x03, 1, 0, 181, 0, 0, 0, 11, 0, 0, 0};
   EXPECT_EQ(ReadBytes(dir / "assf.lps"), assf);
 
@@ -354,7 +354,7 @@ TEST_F(Sequences, DumpsAndDamagedFilesNeverCrash) {
   manager->StartSequence(one);
   manager->GetGameType();
   records.RecordWonGame(Game(108, true));
-  manager->SaveCustomSequences();
+  ASSERT_TRUE(manager->SaveCustomSequences());
   std::string err;
   auto json = DumpRecordFile(dir / "tolvarseq.dat", DumpFormat::Json, &err);
   ASSERT_TRUE(json) << err;

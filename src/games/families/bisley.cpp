@@ -17,16 +17,21 @@ class BisleyDeal final : public GameFamilyDeal {
  public:
   void Deal(GameSession& s) override {
     TBoard& b = s.board;
-    UniFoundationOneRow(s, 500, 5, 1, 4, s.D3, 110, 0);
-    UniFoundationOneRow(s, 580, 5, 13, 4, s.D2, 110, 0);
+    // Two columns of foundations: the Aces building up, the Kings building down.
+    UniFoundationOneRow(
+        s, {.piles = s.D3, .count = 4, .baseRank = kAce, .at = {.left = 500, .top = 5, .spacing = 110, .down = true}});
+    UniFoundationOneRow(
+        s, {.piles = s.D2, .count = 4, .baseRank = kKing, .at = {.left = 580, .top = 5, .spacing = 110, .down = true}});
     // The King foundations build the other way from the Ace foundation beside them.
     for (int i = 1; i <= 4; ++i) s.D2[i]->FRule = SimilaroppositeRule(s.D3[i]);
-    UniTableauOneRow(s, s.D3, 1, 0, 18, kBisleyTableaux, s.D1, 79, 1, 5, 5);
+    UniTableauOneRow(
+        s, {.piles = s.D1, .count = kBisleyTableaux, .at = {.left = 5, .top = 5, .spacing = 79}, .cardShiftDown = 18},
+        s.D3, kAce);
     for (int i = 1; i <= kBisleyTableaux; ++i) {
       TDeck* t = s.D1[i];
       t->SetVLeft((i - 1) % 6 * 79 + 5);
       t->SetVTop((i - 1) / 6 * 270 + 5);
-      t->Tag = 4;
+      t->Tag = kTagTableau;
       if (i <= 6)
         t->FMaxHeight = 262;
       else
@@ -44,7 +49,7 @@ class BisleyDeal final : public GameFamilyDeal {
       TCard* card = s.Cards(i);
       card->SetVisible(true);
       card->SetFace(true);
-      if (card->Rank() == 1) {
+      if (card->Rank() == kAce) {
         s.D3[card->Suit()]->AddCard(card);
         card->BringToFront();
       } else {
@@ -54,7 +59,7 @@ class BisleyDeal final : public GameFamilyDeal {
     for (int k = 1; k <= 48; ++k) s.D1[(k - 1) % kBisleyTableaux + 1]->MoveRandomCard(pack, true);
     for (int p = 1; p <= kBisleyTableaux; ++p) {
       TCard* top = s.D1[p]->TopCard;
-      if (top && top->Rank() == 13) s.D2[top->Suit()]->MoveCards(top);
+      if (top && top->Rank() == kKing) s.D2[top->Suit()]->MoveCards(top);
     }
     b.FreeDeck(pack);
     s.Deck2 = nullptr;
@@ -70,7 +75,7 @@ class BisleyDeal final : public GameFamilyDeal {
     // Kings go to their foundation whatever the autoplay setting.
     for (int p = 1; p <= kBisleyTableaux; ++p) {
       TCard* top = s.D1[p]->TopCard;
-      if (top && top->Rank() == 13 && s.D2[top->Suit()]->Empty()) s.D2[top->Suit()]->MoveCards(top);
+      if (top && top->Rank() == kKing && s.D2[top->Suit()]->Empty()) s.D2[top->Suit()]->MoveCards(top);
     }
     if (s.AutoPlay == 0) {
       const TRuleFunction aceRule = s.D3[1]->Rule();
@@ -78,7 +83,7 @@ class BisleyDeal final : public GameFamilyDeal {
       for (int p = 1; p <= kBisleyTableaux; ++p) {
         TCard* top = s.D1[p]->TopCard;
         if (!top) continue;
-        if (top->Rank() == 13) {
+        if (top->Rank() == kKing) {
           if (s.D2[top->Suit()]->Empty()) s.D2[top->Suit()]->MoveCards(top);
           continue;
         }

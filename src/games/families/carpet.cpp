@@ -19,7 +19,7 @@ TDeckEvent CarpetAdd() {
     TDeck* from = card ? card->HostDeck() : nullptr;
     if (!from || P->FDisabledTag.Contains(from->Tag)) return;
     // Gaps are filled from the waste side only, never from another carpet pile.
-    Action = P->Empty() && from->Tag < 10;
+    Action = P->Empty() && from->Tag <= kTagLastBuilderTag;
   });
 }
 
@@ -50,18 +50,18 @@ class CarpetDeal final : public GameFamilyDeal {
   void Deal(GameSession& s) override {
     TBoard& b = s.board;
     SetCustomRotations(s, s.GameType);
-    UniStockWaste(s, 10, 260, 260, 100);
+    UniStockWaste(s, {.stockLeft = 10, .stockTop = 260, .wasteLeft = 100, .wasteTop = 260});
     s.Deck1->OnDoubleSelect = CarpetWasteDoubleClick(s);
-    UniFoundationOneRowNew(s, 227, 5, 1, 4, s.D3, 82, 1);
+    UniFoundationOneRowNew(s, {.piles = s.D3, .count = 4, .baseRank = kAce, .at = {.left = 227, .top = 5, .spacing = 82}});
     for (int i = 1; i <= kCarpet; ++i) {
       TDeck* p = s.NewPile(s.D1, i);
       p->SetVLeft((i - 1) % 5 * 75 + 200);
       p->SetVTop((i - 1) / 5 * 99 + 112);
-      p->Tag = i + 10;
+      p->Tag = kTagLastBuilderTag + i;
       p->FDeckTag = kCarpet;
       p->OnAddWithRule = CarpetAdd();
       p->OnDoubleSelect = Uni_OnDoubleSelectDeck();
-      p->FDisabledTag = TagSetType{3};
+      p->FDisabledTag = TagSetType{kTagFoundation};
       p->FTipString = "Play cards from the Tableau to the foundations    No building within the Tableau";
       p->FEmptyDeckTipString = "Play %s on the empty Tableau";
     }

@@ -28,13 +28,15 @@ class StallsDeal final : public GameFamilyDeal {
  public:
   void Deal(GameSession& s) override {
     TBoard& b = s.board;
-    UniTableauFoundationOneRow(s, 170, 5, 12, 0, kBeds, s.D2, 0, 1, 0, 0, 1, 4, s.D3, 80, 1);
-    for (int i = 3; i <= 4; ++i) s.D3[i]->Tag = 2;
+    // The beds are placed below, in two rows of three.
+    UniTableauFoundationOneRow(s, {.piles = s.D3, .count = 4, .baseRank = kAce, .at = {.left = 170, .top = 5, .spacing = 80}},
+                               {.piles = s.D2, .count = kBeds, .at = {}, .cardShiftRight = 12});
+    for (int i = 3; i <= 4; ++i) s.D3[i]->Tag = kTagStock;
     for (int i = 1; i <= kBeds; ++i) {
       TDeck* bed = s.D2[i];
       bed->SetVLeft((i - 1) % 3 * 259 + 5);
       bed->SetVTop((i - 1) / 3 * 120 + 120);
-      bed->Tag = 4;
+      bed->Tag = kTagTableau;
       bed->FDeckTag = kBeds;
       if (i != 3 && i != 6) bed->FMaxWidth = 252;
     }
@@ -43,8 +45,8 @@ class StallsDeal final : public GameFamilyDeal {
       p->SetVLeft(39 * i - 34);
       p->SetVTop(370);
       p->FCanShowCard = true;
-      p->SetShowEmpty(4);
-      p->Tag = i + 10;
+      p->SetShowEmpty(kShowEmptyNothing);
+      p->Tag = kTagLastBuilderTag + i;
       p->FDeckTag = kBouquet;
       p->OnAddWithRule = TBoard::EmptyEvent();
       p->OnDoubleSelect = Uni_OnDoubleSelectDeck();

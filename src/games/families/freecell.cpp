@@ -9,10 +9,7 @@ namespace quillon {
 
 namespace {
 
-constexpr int kHardCell = 487;
-constexpr int kBraveFreecell = 519;
-constexpr int kThreeCells = 466;
-constexpr int kTwoCells = 467;
+using namespace game_type;
 
 TDeckEvent CellAdd() {
   return TDeckEvent([](TDeck* P, TCard*& card, bool& Action, bool) {
@@ -67,13 +64,13 @@ class FreeCellDeal final : public GameFamilyDeal {
     spare->SetVLeft(10);
     spare->SetVTop(410);
 
-    UniFoundationOneRowNew(s, 331, 5, 1, 4, s.D3, 75, 1);
+    UniFoundationOneRowNew(s, {.piles = s.D3, .count = 4, .baseRank = kAce, .at = {.left = 331, .top = 5, .spacing = 75}});
     const int cells = CellCount(type);
     for (int i = 1; i <= cells; ++i) {
       TDeck* c = s.NewPile(s.D2, i);
       c->SetVLeft(75 * i - 65);
       c->SetVTop(5);
-      c->SetShowEmpty(6);
+      c->SetShowEmpty(kShowEmptyCell);
       c->FMaxCardCount = 1;
       c->isFreecell = true;
       c->OnAddWithRule = CellAdd();
@@ -81,10 +78,11 @@ class FreeCellDeal final : public GameFamilyDeal {
       c->FTipString = "Each Cell (Reserve) may contain only one card";
       c->FEmptyDeckTipString = "Fill the Cell (Reserve) with any single card";
     }
-    UniTableauOneRowNew(s, s.D3, 1, 0, 20, 8, s.D1, 78, 1, 115, 10);
+    UniTableauOneRowNew(s, {.piles = s.D1, .count = 8, .at = {.left = 10, .top = 115, .spacing = 78}, .cardShiftDown = 20},
+                        s.D3, kAce);
     for (int i = 1; i <= 8; ++i) {
       TDeck* t = s.D1[i];
-      t->Tag = 4;
+      t->Tag = kTagTableau;
       t->OnDoubleSelect = FreeCellDoubleClick(s);
       t->FDeckTag = 12;
     }

@@ -11,13 +11,15 @@ class KlondikeDeal final : public GameFamilyDeal {
  public:
   void Deal(GameSession& s) override {
     SetCustomRotations(s, s.GameType);
-    UniStockWaste(s, 5, 5, 5, 100);
-    UniTableauFoundationOneRowNew(s, 230, 5, 0, 17, 7, s.D1, 90, 1, 125, 10, 1, 4, s.D3, 76, 1);
+    UniStockWaste(s, {.stockLeft = 5, .stockTop = 5, .wasteLeft = 100, .wasteTop = 5});
+    UniTableauFoundationOneRowNew(
+        s, {.piles = s.D3, .count = 4, .baseRank = kAce, .at = {.left = 230, .top = 5, .spacing = 76}},
+        {.piles = s.D1, .count = 7, .at = {.left = 10, .top = 125, .spacing = 90}, .cardShiftDown = 17});
     for (int i = 1; i <= 4; ++i) s.D3[i]->OnAfterMove = BP_OnAfterMove();
     for (int i = 1; i <= 7; ++i) {
       TDeck* p = s.D1[i];
       p->SetVBShift(11);
-      p->Tag = 4;
+      p->Tag = kTagTableau;
       p->OnAfterMove = BP_OnAfterMove();
       p->FCardValAccepted = true;
     }

@@ -11,6 +11,10 @@ namespace quillon {
 namespace {
 
 constexpr int kGrid = 25;
+// The grid piles are tagged kGridTag + kRowStride * row + column: the gap between rows keeps a row's
+// end from touching the next row's start.
+constexpr int kGridTag = 101;
+constexpr int kRowStride = 10;
 
 bool GridHasGap(const GameSession& s) {
   for (int i = 1; i <= kGrid; ++i)
@@ -84,9 +88,9 @@ TDeckEvent MonteCarloAdd() {
     Action = false;
     TDeck* from = card ? card->HostDeck() : nullptr;
     if (!P->TopCard || !from || !card->Face() || P->TopCard->Rank() != card->Rank()) return;
-    // Tags are 101 + 10 * row + column: the gap of 10 between rows keeps row ends apart.
+    // Neighbours: beside (1), above or below (kRowStride), or diagonal.
     const int d = P->Tag > from->Tag ? P->Tag - from->Tag : from->Tag - P->Tag;
-    Action = d == 1 || d == 9 || d == 10 || d == 11;
+    Action = d == 1 || d == kRowStride - 1 || d == kRowStride || d == kRowStride + 1;
   });
 }
 
@@ -96,7 +100,7 @@ TDeckEEvent MonteCarloDoubleClick() {
     if (!b || !pile->TopCard) return;
     for (const auto& owned : b->Decks()) {
       TDeck* d = owned.get();
-      if (d != pile && d->TopCard && d->Tag > 100 && MoveTopCardIfTaken(pile, d)) return;
+      if (d != pile && d->TopCard && d->Tag >= kGridTag && MoveTopCardIfTaken(pile, d)) return;
     }
   });
 }
@@ -115,7 +119,7 @@ class MonteCarloDeal final : public GameFamilyDeal {
     stock->SetVTop(5);
     stock->SetGShift(2);
     stock->SetVShift(2);
-    stock->Tag = 2;
+    stock->Tag = kTagStock;
     stock->OnAddWithRule = TBoard::EmptyEvent();
     stock->OnSelect = MonteCarloStockClick(s);
     stock->OnEmptySelect = TDeckEEvent([&s](TDeck*) { Rearrange(s); });
@@ -129,7 +133,7 @@ class MonteCarloDeal final : public GameFamilyDeal {
       p->SetVLeft(column * 75 + 110);
       p->SetVTop(row * 100 + 5);
       p->FCanShowCard = false;
-      p->Tag = 101 + 10 * row + column;
+      p->Tag = kGridTag + kRowStride * row + column;
       p->SetShowEmpty(kShowEmptyNone);
       p->OnAddWithRule = MonteCarloAdd();
       p->OnDoubleSelect = MonteCarloDoubleClick();

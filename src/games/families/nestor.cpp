@@ -31,8 +31,8 @@ TDeckEEvent PairingDoubleClick(GameSession& s) {
 void SetPairingPile(GameSession& s, TDeck* p) {
   p->SetVShift(20);
   p->FCanShowCard = false;
-  p->Tag = 4;
-  p->SetShowEmpty(4);
+  p->Tag = kTagTableau;
+  p->SetShowEmpty(kShowEmptyNothing);
   p->OnAddWithRule = PairingAdd();
   p->OnDoubleSelect = PairingDoubleClick(s);
   p->FDeckTag = kNestorPiles;

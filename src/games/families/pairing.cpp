@@ -14,9 +14,9 @@ TDeck* NewDiscardPile(GameSession& s, int left, int top) {
   TDeck* d = s.NewPile(s.D3, 1);
   d->SetVLeft(left);
   d->SetVTop(top);
-  d->Tag = 3;
+  d->Tag = kTagFoundation;
   d->SetShowEmpty(kShowEmptyFoundation);
-  d->FCardVal = -2;
+  d->FCardVal = kFillEmptyAnySingleCard;
   d->OnSelect = TBoard::EmptySelectEvent();
   d->OnAddWithRule = TBoard::EmptyEvent();
   d->FTipString = kDiscardTip;

@@ -15,16 +15,16 @@ constexpr int kSpiderFoundations = 8;
 // A card lies in run on the card below it: one rank lower in the same suit, the card below no Ace.
 bool InRun(const TCard* card) {
   TCard* below = card ? card->FNextCard : nullptr;
-  return below && below->Rank() != 1 && RuleDownInSuit(below, const_cast<TCard*>(card));
+  return below && below->Rank() != kAce && RuleDownInSuit(below, const_cast<TCard*>(card));
 }
 
 // The King at the bottom of the complete run that ends with this Ace, or nil.
 TCard* RunToKing(TCard* ace) {
-  if (!ace || ace->Rank() != 1 || !ace->Face()) return nullptr;
+  if (!ace || ace->Rank() != kAce || !ace->Face()) return nullptr;
   TCard* c = ace;
   for (int n = 1; n < 13; ++n) {
     TCard* below = c->FNextCard;
-    if (!below || !below->Face() || below->Rank() == 1 || !RuleDownInSuit(below, c)) return nullptr;
+    if (!below || !below->Face() || below->Rank() == kAce || !RuleDownInSuit(below, c)) return nullptr;
     c = below;
   }
   return c;
@@ -32,7 +32,7 @@ TCard* RunToKing(TCard* ace) {
 
 // The pile's complete King-to-Ace run on top, or nil.
 TCard* CompleteRun(TDeck* pile) {
-  if (!pile || pile->Tag != 4 || pile->CardsCount() <= 12) return nullptr;
+  if (!pile || pile->Tag != kTagTableau || pile->CardsCount() <= 12) return nullptr;
   return RunToKing(pile->TopCard);
 }
 
@@ -59,8 +59,8 @@ class SpiderDeal final : public GameFamilyDeal {
     s.Deck1 = pack;
     pack->SetVLeft(100);
     pack->SetVTop(5);
-    pack->Tag = 1;
-    pack->SetShowEmpty(4);
+    pack->Tag = kTagWaste;
+    pack->SetShowEmpty(kShowEmptyNothing);
     pack->OnAddWithRule = TBoard::EmptyEvent();
     pack->OnDoubleSelect = Uni_OnDoubleSelectDeck();
 
@@ -87,7 +87,7 @@ class SpiderDeal final : public GameFamilyDeal {
       f->OnSelect = TBoard::EmptySelectEvent();
       f->OnAddWithRule = FoundationAdd(s);
       f->FDeckTag = kSpiderFoundations;
-      f->FCardVal = -2;
+      f->FCardVal = kFillEmptyAnySingleCard;
       f->FWait = false;
       f->OnAfterMove = EastHaven_OnAfterMove(s);
       f->OnDragRule = DragRuleHandler(SpiderD3_DragRule);
@@ -101,7 +101,7 @@ class SpiderDeal final : public GameFamilyDeal {
       t->FCanShowCard = true;
       t->SetVShift(18);
       t->SetVBShift(6);
-      t->Tag = 4;
+      t->Tag = kTagTableau;
       t->OnAddWithRule = TableauAdd(s);
       t->FTopRule = RuleAnyInSuit;
       t->OnDoubleSelect = DoubleClick(s);
@@ -109,7 +109,7 @@ class SpiderDeal final : public GameFamilyDeal {
       t->FDeckTag = kSpiderTableaux;
       t->OnDragSelect = DragSelectHandler(DownFreeGroupInSuit_DragSelect);
       t->OnDragRule = DragRuleHandler(DownFree_DragRule);
-      t->FCardVal = 1;
+      t->FCardVal = kAce;
       t->FTipString = "Build the Tableau down regardless of suit    Groups in sequence down in suit may be moved as a unit";
       t->FEmptyDeckTipString = "Play any card or group of cards on the empty Tableau";
     }
@@ -174,10 +174,10 @@ class SpiderDeal final : public GameFamilyDeal {
     return TDeckEvent([&s](TDeck* P, TCard*& card, bool& Action, bool clicked) {
       Action = false;
       if (!card || !card->HostDeck()) return;
-      const bool onTableau = card->HostDeck()->Tag == 4;
+      const bool onTableau = card->HostDeck()->Tag == kTagTableau;
       if (P->TopCard) {
         TCard* top = P->TopCard;
-        auto fits = [top](TCard* c) { return top->Rank() != 1 && RuleDownFree(top, c); };
+        auto fits = [top](TCard* c) { return top->Rank() != kAce && RuleDownFree(top, c); };
         TCard* c = card;
         if (onTableau) {
           while (InRun(c) && c->FNextCard->Face() && !fits(c)) c = c->FNextCard;

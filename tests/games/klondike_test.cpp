@@ -1,4 +1,5 @@
-// Klondike and Spider: deals, stock handling, the builders' handlers and the game timers.
+// Klondike: the deal, the stock and its redeal marks, the builders' handlers, the empty column
+// question and the supermove.
 #include <gtest/gtest.h>
 
 #include "engine/random.h"
@@ -11,13 +12,12 @@ namespace {
 using test::SessionFixture;
 
 using Klondike = SessionFixture;
-using Spider = SessionFixture;
 
 // The Klondike deal re-derived from its description: the ordered pack, 28 draws row by row onto piles
 // r..7, then 24 draws onto the stock; a draw of n takes the (n + 1)-th card from the pack's top.
 TEST_F(Klondike, DealDrawsInTheStatedOrder) {
   for (uint32_t shuffle : {0u, 1u, 123456789u, 4294967295u}) {
-    DealShuffle(108, shuffle);
+    DealShuffle(game_type::kKlondike, shuffle);
     std::vector<int> pack;  // CardIDs bottom to top
     for (int id = 1; id <= 52; ++id) pack.push_back(id);
     SetRandSeed(shuffle);
@@ -57,7 +57,7 @@ TEST_F(Klondike, DealDrawsInTheStatedOrder) {
 }
 
 TEST_F(Klondike, ThreeCardStockAndRedealMarks) {
-  DealShuffle(108, 42);
+  DealShuffle(game_type::kKlondike, 42);
   TBoard& b = session.board;
   EXPECT_EQ(b.Rotation_Counter(), 1);
   EXPECT_EQ(b.Rotation_Number(), 3);
@@ -100,7 +100,7 @@ TEST_F(Klondike, ThreeCardStockAndRedealMarks) {
 }
 
 TEST_F(Klondike, StockDealIsOneUndoStep) {
-  DealShuffle(108, 7);
+  DealShuffle(game_type::kKlondike, 7);
   const std::string dealt = Table();
   bool action = false, clickable = false, onClick = false;
   TCard* top = session.Deck2->TopCard;
@@ -113,7 +113,7 @@ TEST_F(Klondike, StockDealIsOneUndoStep) {
 }
 
 TEST_F(Klondike, StuckCheckWaitsWhileRedealsRemain) {
-  DealShuffle(108, 11);
+  DealShuffle(game_type::kKlondike, 11);
   EmptyTable();
   // Nothing can move: a lone five on a tableau pile, the rest off the table.
   Put(session.D1[1], Card(kSuitHearts, 5));
@@ -124,7 +124,7 @@ TEST_F(Klondike, StuckCheckWaitsWhileRedealsRemain) {
 }
 
 TEST_F(Klondike, AutoplayAndBaseAutoplay) {
-  DealShuffle(108, 5);
+  DealShuffle(game_type::kKlondike, 5);
   EmptyTable();
   Put(session.D1[1], Card(kSuitHearts, 1));
   Put(session.D1[2], Card(kSuitHearts, 2));
@@ -139,7 +139,7 @@ TEST_F(Klondike, AutoplayAndBaseAutoplay) {
 }
 
 TEST_F(Klondike, DoubleClickGoesToTheFirstFoundation) {
-  DealShuffle(108, 5);
+  DealShuffle(game_type::kKlondike, 5);
   EmptyTable();
   Put(session.Deck1, Card(kSuitClubs, 1));
   session.Deck1->OnDoubleSelect.Fire(session.Deck1);
@@ -147,7 +147,7 @@ TEST_F(Klondike, DoubleClickGoesToTheFirstFoundation) {
 }
 
 TEST_F(Klondike, EmptyColumnQuestion) {
-  DealShuffle(108, 5);
+  DealShuffle(game_type::kKlondike, 5);
   EmptyTable();
   // A King-headed run with a 9 on top of another pile: a click on the empty pile.
   Put(session.D1[2], Card(kSuitHearts, 5), false);
@@ -161,7 +161,7 @@ TEST_F(Klondike, EmptyColumnQuestion) {
   EXPECT_EQ(card, Card(kSuitSpades, 13)) << "an empty pile takes the group headed by the King";
 
   // Any card on an empty pile (a custom-style rule): the question decides.
-  session.D1[1]->FFillEmpty = -1;
+  session.D1[1]->FFillEmpty = kFillEmptyAnyCard;
   prompts.PushColumn(EmptyColumnAnswer::SingleCard);
   card = session.D1[2]->TopCard;
   session.D1[1]->OnAddWithRule(session.D1[1], card, action, true);
@@ -180,10 +180,12 @@ TEST_F(Klondike, EmptyColumnQuestion) {
 
 // A FreeCell-like table built by the universal builders (FreeCell's rule values), with cells.
 TEST_F(Klondike, SupermoveOfEightIsOneUndoStep) {
-  DealShuffle(108, 5);
+  DealShuffle(game_type::kKlondike, 5);
   EmptyTable();
-  session.GameType = 32;
-  UniTableauOneRowNew(session, session.D3, 1, 0, 20, 3, session.D2, 78, 1, 115, 10);
+  session.GameType = game_type::kFreeCell;
+  UniTableauOneRowNew(
+      session, {.piles = session.D2, .count = 3, .at = {.left = 10, .top = 115, .spacing = 78}, .cardShiftDown = 20},
+      session.D3, kAce);
   std::vector<TDeck*> cells;
   for (int i = 0; i < 3; ++i) {
     TDeck* c = session.NewPile("cell");
@@ -218,71 +220,6 @@ TEST_F(Klondike, SupermoveOfEightIsOneUndoStep) {
   EXPECT_TRUE(session.D2[3]->Empty());
   session.NewUndo1Click();
   EXPECT_EQ(Table(), before);
-}
-
-TEST_F(Spider, DealAndScore) {
-  DealShuffle(181, 4294967295u);
-  int tableau = 0;
-  for (int p = 1; p <= 10; ++p) {
-    tableau += session.D1[p]->CardsCount();
-    EXPECT_EQ(session.D1[p]->CardsCount(), p <= 4 ? 6 : 5);
-  }
-  EXPECT_EQ(tableau, 54);
-  EXPECT_EQ(session.Deck2->CardsCount(), 50);
-  EXPECT_EQ(session.Deck2->DeckID(), 2);
-  EXPECT_EQ(session.D3[1]->DeckID(), 3);
-  EXPECT_EQ(session.D1[1]->DeckID(), 11);
-  EXPECT_EQ(session.board.Score(), -104);
-}
-
-TEST_F(Spider, StockNeedsEveryPileFilledAndUndoesAtOnce) {
-  DealShuffle(181, 99);
-  TDeck* stock = session.Deck2;
-  auto click = [&] {
-    bool action = false, clickable = false, onClick = false;
-    TCard* top = stock->TopCard;
-    stock->OnSelect(stock, top, action, true, clickable, onClick);
-  };
-  const std::string dealt = Table();
-  click();
-  EXPECT_EQ(stock->CardsCount(), 40);
-  session.NewUndo1Click();
-  EXPECT_EQ(Table(), dealt) << "one undo takes back all ten cards";
-
-  while (session.D1[3]->TopCard) Put(session.D3[8], session.D1[3]->TopCard);
-  const std::string before = Table();
-  click();
-  ASSERT_EQ(prompts.Log.size(), 1u);
-  EXPECT_EQ(prompts.Log[0].Text, "All empty tableau piles must be filled");
-  EXPECT_EQ(Table(), before);
-}
-
-TEST_F(Spider, CompleteRunGoesUpWithAutoplay) {
-  DealShuffle(181, 3);
-  EmptyTable();
-  TDeck* t = session.D1[1];
-  Put(t, Card(kSuitDiamonds, 9), false);
-  for (int r = 13; r >= 1; --r) Put(t, Card(kSuitSpades, r));
-  Put(session.D1[2], Card(kSuitHearts, 4));
-  session.AutoPlay = 0;
-  Tick();
-  EXPECT_EQ(session.D3[1]->CardsCount(), 13);
-  EXPECT_EQ(Cards(t), "9D") << "the card under the King is turned up";
-  EXPECT_EQ(session.board.Score(), 13 * 5 - 104);
-}
-
-TEST_F(Spider, TableauAddHandsOverTheRunInSuit) {
-  DealShuffle(181, 3);
-  EmptyTable();
-  Put(session.D1[1], Card(kSuitHearts, 8));
-  Put(session.D1[1], Card(kSuitClubs, 7));
-  Put(session.D1[1], Card(kSuitClubs, 6));
-  Put(session.D1[2], Card(kSuitSpades, 8));
-  TCard* card = session.D1[1]->TopCard;
-  bool action = false;
-  session.D1[2]->OnAddWithRule(session.D1[2], card, action, false);
-  EXPECT_TRUE(action);
-  EXPECT_EQ(card, Card(kSuitClubs, 7)) << "the 7 fits by rank, the 6 in run moves with it";
 }
 
 }  // namespace

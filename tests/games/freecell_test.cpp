@@ -1,5 +1,5 @@
-// FreeCell and Russian families: deals, cells, the double click, the supermove by dragging, the Russian
-// tableau add with its choice of card, and a solved FreeCell deal played to the end.
+// The FreeCell family: deals, cells, the double click, the supermove by dragging, and a
+// solved FreeCell deal played to the end.
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -9,47 +9,20 @@
 
 #include "engine/random.h"
 #include "engine/rules.h"
+#include "games/deal_model.h"
 #include "games/session_fixture.h"
 
 namespace quillon {
 namespace {
 
 using test::SessionFixture;
+using test::Ids;
+using test::Draw;
+using test::PackModel;
+using test::EmptyPile;
+using test::DownCounts;
 
 using FreeCell = SessionFixture;
-using Russian = SessionFixture;
-
-// The ordered pack of CardIDs 1..52, bottom to top, drawn as MoveRandomCard draws: a draw of n takes
-// the (n + 1)-th card from the top.
-struct PackModel {
-  std::vector<int> ids;
-  PackModel() {
-    for (int id = 1; id <= 52; ++id) ids.push_back(id);
-  }
-  int Take(std::size_t fromTop) {  // 1 = top
-    const std::size_t i = ids.size() - fromTop;
-    const int id = ids[i];
-    ids.erase(ids.begin() + static_cast<std::ptrdiff_t>(i));
-    return id;
-  }
-  int Draw() { return Take(Random(static_cast<uint32_t>(ids.size())) + 1); }
-};
-
-void EmptyPile(TDeck* pile) {
-  while (pile->TopCard) pile->RemoveCard(pile->TopCard);
-}
-
-std::vector<int> Ids(const TDeck* pile) {
-  std::vector<int> ids;
-  for (TCard* c = pile->BottomCard; c; c = c->FPrevCard) ids.push_back(c->CardID());
-  return ids;
-}
-
-std::vector<int> DownCounts(const GameSession& s, int piles) {
-  std::vector<int> n;
-  for (int p = 1; p <= piles; ++p) n.push_back(s.D1[p]->FacedDownCount());
-  return n;
-}
 
 TEST_F(FreeCell, DealsInTheStatedOrderWithCellsAfterTheTableau) {
   struct Case {
@@ -79,14 +52,14 @@ TEST_F(FreeCell, DealsInTheStatedOrderWithCellsAfterTheTableau) {
       EXPECT_EQ(session.board.Score(), -52);
     }
   }
-  DealShuffle(487, 9);
+  DealShuffle(game_type::kHardCell, 9);
   EXPECT_EQ(DownCounts(session, 8), (std::vector<int>{3, 3, 3, 3, 2, 2, 2, 2}));
   for (int p = 1; p <= 8; ++p) EXPECT_EQ(session.D1[p]->FacedUpCount(), 4);
 }
 
 TEST_F(FreeCell, BraveFreecellStartsEachOfTheFirstPilesWithAnAceUnderATwo) {
   for (uint32_t shuffle : {3u, 2024u}) {
-    DealShuffle(519, shuffle);
+    DealShuffle(game_type::kBraveFreecell, shuffle);
     SetRandSeed(shuffle);
     PackModel pack;
     std::vector<std::vector<int>> t(9);
@@ -126,7 +99,7 @@ TEST_F(FreeCell, BraveFreecellStartsEachOfTheFirstPilesWithAnAceUnderATwo) {
 // Two free cells and two empty columns besides the target: (2 + 1) * 2^2 - 1 = 11, so a group of 12
 // moves as a unit. (A group topped by an Ace never goes onto a tableau pile, so the target is empty.)
 TEST_F(FreeCell, DragCarriesAsManyCardsAsTheFreeSpacesAllow) {
-  DealShuffle(32, 1);
+  DealShuffle(game_type::kFreeCell, 1);
   EmptyTable();
   TDeck* from = session.D1[1];
   TDeck* to = session.D1[2];
@@ -152,7 +125,7 @@ TEST_F(FreeCell, DragCarriesAsManyCardsAsTheFreeSpacesAllow) {
 }
 
 TEST_F(FreeCell, CellsTakeOneTopCardAndDoubleClickPrefersTheFoundations) {
-  DealShuffle(32, 1);
+  DealShuffle(game_type::kFreeCell, 1);
   EmptyTable();
   TDeck* t = session.D1[1];
   TDeck* cell = session.D2[1];
@@ -189,7 +162,7 @@ TEST_F(FreeCell, CellsTakeOneTopCardAndDoubleClickPrefersTheFoundations) {
 }
 
 TEST_F(FreeCell, ThreeCellsAutoplayPlaysFromTheCells) {
-  DealShuffle(466, 8);
+  DealShuffle(game_type::kThreeCells, 8);
   EXPECT_EQ(session.D1[12], nullptr);
   EmptyTable();
   Put(session.D2[3], Card(kSuitSpades, 1));
@@ -201,7 +174,7 @@ TEST_F(FreeCell, ThreeCellsAutoplayPlaysFromTheCells) {
 }
 
 TEST_F(FreeCell, HardCellTurnsUpWhatIsUncovered) {
-  DealShuffle(487, 4);
+  DealShuffle(game_type::kHardCell, 4);
   TDeck* p = session.D1[5];
   TBoard& b = session.board;
   for (int i = 1; i <= 4; ++i) ASSERT_TRUE(b.DragCard(p->TopCard, session.D2[i])) << i;
@@ -214,7 +187,7 @@ TEST_F(FreeCell, HardCellTurnsUpWhatIsUncovered) {
 }
 
 TEST_F(FreeCell, SolvedDealPlaysToAWin) {
-  DealShuffle(32, 1);
+  DealShuffle(game_type::kFreeCell, 1);
   std::ifstream in(std::string(QUILLON_TEST_DATA_DIR) + "/games/freecell_32_1.moves");
   ASSERT_TRUE(in);
   TBoard& b = session.board;
@@ -255,104 +228,6 @@ TEST(FreeCellCli, SolvedDealPlaysToAWin) {
 }
 
 // ---- Russian ----------------------------------------------------------------------------------------
-
-TEST_F(Russian, DealsPileByPileFromTheFirstFoundation) {
-  for (int32_t type : {221, 514, 531}) {
-    DealShuffle(type, 31337);
-    SetRandSeed(31337);
-    PackModel pack;
-    std::vector<std::vector<int>> t(8);
-    for (int p = 1; p <= 7; ++p)
-      for (int k = 1; k <= p; ++k) t[static_cast<std::size_t>(p)].push_back(pack.Draw());
-    for (int p = 2; p <= 7; ++p)
-      for (int k = 1; k <= 4; ++k) t[static_cast<std::size_t>(p)].push_back(pack.Draw());
-    for (int p = 1; p <= 7; ++p) EXPECT_EQ(Ids(session.D1[p]), t[static_cast<std::size_t>(p)]) << type << " " << p;
-    EXPECT_TRUE(session.D3[1]->Empty());
-    EXPECT_EQ(session.D1[1]->DeckID(), 5);
-    EXPECT_EQ(session.board.Score(), -52);
-    EXPECT_EQ(DownCounts(session, 7),
-              type == 514 ? std::vector<int>(7, 0) : (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(session.D1[1]->FillEmpty(), 13);
-  }
-  EXPECT_EQ(session.D1[1]->Rule(), RuleDownFreeButSame) << "Moosehide";
-}
-
-// Asks pile P's add handler, performing, for the card; answers the card handed over.
-TCard* Add(TDeck* P, TCard* card, bool& accept) {
-  P->OnAddWithRule(P, card, accept, true);
-  return card;
-}
-
-TEST_F(Russian, ClickOffersEveryFittingCardOfTheSameRank) {
-  DealShuffle(221, 1);
-  EmptyTable();
-  TDeck* target = session.D1[1];
-  TDeck* source = session.D1[2];
-  Put(target, Card(kSuitHearts, 6));
-  Put(source, Card(kSuitClubs, 5));
-  Put(source, Card(kSuitDiamonds, 9));
-  Put(source, Card(kSuitSpades, 5));
-  Put(source, Card(kSuitDiamonds, 3));
-
-  prompts.PushChoice(1);
-  bool accept = false;
-  EXPECT_EQ(Add(target, source->TopCard, accept), Card(kSuitClubs, 5));
-  EXPECT_TRUE(accept);
-  ASSERT_EQ(prompts.Log.size(), 1u);
-  EXPECT_EQ(prompts.Log[0].Caption, "Select the card");
-  EXPECT_EQ(prompts.Log[0].Text, "Select the card you would like to move");
-  EXPECT_EQ(prompts.Log[0].Items, (std::vector<std::string>{"Spades", "Clubs"}));
-
-  prompts.PushChoice(-1);
-  EXPECT_EQ(Add(target, source->TopCard, accept), nullptr) << "cancel moves nothing";
-
-  // In test mode, or with one candidate, nothing is asked.
-  TCard* card = source->TopCard;
-  target->OnAddWithRule(target, card, accept, false);
-  EXPECT_EQ(card, Card(kSuitSpades, 5));
-  Put(session.D1[3], Card(kSuitClubs, 5));  // leaves the source: one 5 left there
-  EXPECT_EQ(Add(target, source->TopCard, accept), Card(kSuitSpades, 5));
-  EXPECT_EQ(prompts.Log.size(), 2u);
-
-  // Nothing comes back from a foundation.
-  Put(session.D3[1], Card(kSuitSpades, 5));
-  EXPECT_EQ(Add(target, session.D3[1]->TopCard, accept), session.D3[1]->TopCard);
-  EXPECT_FALSE(accept);
-}
-
-TEST_F(Russian, EmptyPileIsOfferedOnlyKingsWithCardsBelow) {
-  DealShuffle(221, 1);
-  EmptyTable();
-  TDeck* empty = session.D1[1];
-  TDeck* source = session.D1[2];
-  Put(source, Card(kSuitHearts, 13));  // at the bottom: not offered
-  Put(source, Card(kSuitClubs, 4));
-  Put(source, Card(kSuitSpades, 13));
-  Put(source, Card(kSuitDiamonds, 2));
-  bool accept = false;
-  EXPECT_EQ(Add(empty, source->TopCard, accept), Card(kSuitSpades, 13));
-  EXPECT_TRUE(accept);
-  EXPECT_TRUE(prompts.Log.empty());
-
-  Put(session.D1[3], Card(kSuitClubs, 9), false);
-  Put(session.D1[3], Card(kSuitDiamonds, 13));
-  Put(session.D1[3], Card(kSuitClubs, 12));
-  Put(session.D1[3], Card(kSuitClubs, 13));
-  Put(session.D1[3], Card(kSuitHearts, 3));
-  prompts.PushChoice(1);
-  EXPECT_EQ(Add(empty, session.D1[3]->TopCard, accept), Card(kSuitDiamonds, 13));
-  ASSERT_EQ(prompts.Log.size(), 1u);
-  EXPECT_EQ(prompts.Log[0].Caption, "Select a King");
-  EXPECT_EQ(prompts.Log[0].Text, "Select the King that should be moved onto empty pile");
-  EXPECT_EQ(prompts.Log[0].Items, (std::vector<std::string>{"Clubs", "Diamonds"}));
-
-  // No King with a card below it: refused.
-  EmptyPile(source);
-  Put(source, Card(kSuitHearts, 13));
-  Put(source, Card(kSuitClubs, 4));
-  Add(empty, source->TopCard, accept);
-  EXPECT_FALSE(accept);
-}
 
 }  // namespace
 }  // namespace quillon
