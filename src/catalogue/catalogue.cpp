@@ -26,7 +26,8 @@ const DealableGame* FindDealableGame(int32_t type) {
 // ---- Listed and random games ---------------------------------------------------------------------
 
 namespace {
-constexpr std::array<int32_t, 7> kRandomGames{10, 14, 17, 32, 71, 108, 221};
+using namespace game_type;
+constexpr std::array<int32_t, 7> kRandomGames{kBisley, kFlowerGarden, kCarpet, kFreeCell, kNestor, kKlondike, kYukon};
 }  // namespace
 
 const ListedGameSet& ListedGames() {

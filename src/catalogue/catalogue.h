@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -147,7 +148,7 @@ struct DealableGame {
   uint8_t Decks;
 };
 
-const std::array<DealableGame, 16>& DealableGames();
+std::span<const DealableGame> DealableGames();
 // The deal of a type, or nullptr when the system has none for it (such a type is dealt as Bisley).
 const DealableGame* FindDealableGame(int32_t type);
 inline constexpr int32_t kFallbackDealType = game_type::kBisley;

@@ -717,13 +717,6 @@ const StandardGameTable<RuleDefaultsEntry>& RuleDefaults() {
   return table;
 }
 
-const std::array<DealableGame, 16>& DealableGames() {
-  static const auto table = [] {
-    std::array<DealableGame, 16> t{};
-    std::copy(std::begin(kDealable), std::end(kDealable), t.begin());
-    return t;
-  }();
-  return table;
-}
+std::span<const DealableGame> DealableGames() { return kDealable; }
 
 }  // namespace quillon

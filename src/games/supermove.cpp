@@ -50,7 +50,8 @@ class SupermovePlanner {
         d /= 2;
     }
     const int m = std::min(c, n);
-    for (int i = 0; i < m - 1; ++i) steps_.push_back({group_[static_cast<std::size_t>(o + i)], cells_[static_cast<std::size_t>(i)]});
+    for (int i = 0; i < m - 1; ++i)
+      steps_.push_back({group_[static_cast<std::size_t>(o + i)], cells_[static_cast<std::size_t>(i)]});
     steps_.push_back({group_[static_cast<std::size_t>(o + m - 1)], target});
     for (int i = m - 2; i >= 0; --i) steps_.push_back({group_[static_cast<std::size_t>(o + i)], target});
     for (auto it = parked.rbegin(); it != parked.rend(); ++it) {

@@ -69,7 +69,10 @@ TSequenceManager::TSequenceManager(std::filesystem::path playedSequencesFile, st
   ResetPlayedSequencesDayAndSession();
 }
 
-TSequenceManager::~TSequenceManager() { SaveCustomSequences(); }
+TSequenceManager::~TSequenceManager() {
+  // A last write with no one left to tell: the window's close has written the file and reported a failure.
+  (void)SaveCustomSequences();
+}
 
 void TSequenceManager::LoadCustomSequences() {
   if (!FileExists(CustomSequencesFile)) return;

@@ -36,7 +36,7 @@ class SequenceMenu : public test::WindowFixture {
     // not).
     m().CreateSequence("Trio", "Trio", {32, 108, 10}, m().UniqueCustomeSequenceID());
     m().CreateSequence("Two Games", "Two Games", {108, 181}, m().UniqueCustomeSequenceID());
-    m().SaveCustomSequences();
+    EXPECT_TRUE(m().SaveCustomSequences());
   }
 
   QString Data(const QString& name) const { return home.path() + "/data/Quillon/" + name; }

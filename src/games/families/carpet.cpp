@@ -52,7 +52,8 @@ class CarpetDeal final : public GameFamilyDeal {
     SetCustomRotations(s, s.GameType);
     UniStockWaste(s, {.stockLeft = 10, .stockTop = 260, .wasteLeft = 100, .wasteTop = 260});
     s.Deck1->OnDoubleSelect = CarpetWasteDoubleClick(s);
-    UniFoundationOneRowNew(s, {.piles = s.D3, .count = 4, .baseRank = kAce, .at = {.left = 227, .top = 5, .spacing = 82}});
+    UniFoundationOneRowNew(s,
+                           {.piles = s.D3, .count = 4, .baseRank = kAce, .at = {.left = 227, .top = 5, .spacing = 82}});
     for (int i = 1; i <= kCarpet; ++i) {
       TDeck* p = s.NewPile(s.D1, i);
       p->SetVLeft((i - 1) % 5 * 75 + 200);

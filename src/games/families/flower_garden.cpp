@@ -29,8 +29,9 @@ class StallsDeal final : public GameFamilyDeal {
   void Deal(GameSession& s) override {
     TBoard& b = s.board;
     // The beds are placed below, in two rows of three.
-    UniTableauFoundationOneRow(s, {.piles = s.D3, .count = 4, .baseRank = kAce, .at = {.left = 170, .top = 5, .spacing = 80}},
-                               {.piles = s.D2, .count = kBeds, .at = {}, .cardShiftRight = 12});
+    UniTableauFoundationOneRow(
+        s, {.piles = s.D3, .count = 4, .baseRank = kAce, .at = {.left = 170, .top = 5, .spacing = 80}},
+        {.piles = s.D2, .count = kBeds, .at = {}, .cardShiftRight = 12});
     for (int i = 3; i <= 4; ++i) s.D3[i]->Tag = kTagStock;
     for (int i = 1; i <= kBeds; ++i) {
       TDeck* bed = s.D2[i];

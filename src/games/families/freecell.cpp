@@ -64,7 +64,8 @@ class FreeCellDeal final : public GameFamilyDeal {
     spare->SetVLeft(10);
     spare->SetVTop(410);
 
-    UniFoundationOneRowNew(s, {.piles = s.D3, .count = 4, .baseRank = kAce, .at = {.left = 331, .top = 5, .spacing = 75}});
+    UniFoundationOneRowNew(s,
+                           {.piles = s.D3, .count = 4, .baseRank = kAce, .at = {.left = 331, .top = 5, .spacing = 75}});
     const int cells = CellCount(type);
     for (int i = 1; i <= cells; ++i) {
       TDeck* c = s.NewPile(s.D2, i);
@@ -78,8 +79,8 @@ class FreeCellDeal final : public GameFamilyDeal {
       c->FTipString = "Each Cell (Reserve) may contain only one card";
       c->FEmptyDeckTipString = "Fill the Cell (Reserve) with any single card";
     }
-    UniTableauOneRowNew(s, {.piles = s.D1, .count = 8, .at = {.left = 10, .top = 115, .spacing = 78}, .cardShiftDown = 20},
-                        s.D3, kAce);
+    UniTableauOneRowNew(
+        s, {.piles = s.D1, .count = 8, .at = {.left = 10, .top = 115, .spacing = 78}, .cardShiftDown = 20}, s.D3, kAce);
     for (int i = 1; i <= 8; ++i) {
       TDeck* t = s.D1[i];
       t->Tag = kTagTableau;

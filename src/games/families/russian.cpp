@@ -83,10 +83,11 @@ class RussianDeal final : public GameFamilyDeal {
  public:
   void Deal(GameSession& s) override {
     const bool open = s.LaunchedGameType == game_type::kOpenYukon;
-    UniFoundationOneRowNew(s, {.piles = s.D3, .count = 4, .baseRank = kAce, .at = {.left = 5, .top = 5, .spacing = 78}});
+    UniFoundationOneRowNew(s,
+                           {.piles = s.D3, .count = 4, .baseRank = kAce, .at = {.left = 5, .top = 5, .spacing = 78}});
     for (int i = 1; i <= 4; ++i) s.D3[i]->OnAfterMove = BP_OnAfterMove();
-    UniTableauOneRowNew(s, {.piles = s.D1, .count = 7, .at = {.left = 5, .top = 120, .spacing = 78}, .cardShiftDown = 17},
-                        s.D3, kAce);
+    UniTableauOneRowNew(
+        s, {.piles = s.D1, .count = 7, .at = {.left = 5, .top = 120, .spacing = 78}, .cardShiftDown = 17}, s.D3, kAce);
     for (int i = 1; i <= 7; ++i) {
       TDeck* t = s.D1[i];
       t->SetVBShift(11);
@@ -97,11 +98,10 @@ class RussianDeal final : public GameFamilyDeal {
         t->OnAddWithRule = TDeckEvent(
             [&s](TDeck* P, TCard*& card, bool& Action, bool clicked) { RussianAdd(s, P, card, Action, clicked); });
       else
-        t->OnAddWithRule = TDeckEvent(
-            [&s](TDeck* P, TCard*& card, bool& Action, bool clicked) {
-              // Custom games whose groups are not "any group" carry a group through the free spaces.
-              TableauAdd(s, kParkingGroups, P, card, Action, clicked);
-            });
+        t->OnAddWithRule = TDeckEvent([&s](TDeck* P, TCard*& card, bool& Action, bool clicked) {
+          // Custom games whose groups are not "any group" carry a group through the free spaces.
+          TableauAdd(s, kParkingGroups, P, card, Action, clicked);
+        });
     }
     s.board.GResizable = true;
     s.board.GCenterable = true;

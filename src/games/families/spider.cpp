@@ -110,7 +110,8 @@ class SpiderDeal final : public GameFamilyDeal {
       t->OnDragSelect = DragSelectHandler(DownFreeGroupInSuit_DragSelect);
       t->OnDragRule = DragRuleHandler(DownFree_DragRule);
       t->FCardVal = kAce;
-      t->FTipString = "Build the Tableau down regardless of suit    Groups in sequence down in suit may be moved as a unit";
+      t->FTipString =
+          "Build the Tableau down regardless of suit    Groups in sequence down in suit may be moved as a unit";
       t->FEmptyDeckTipString = "Play any card or group of cards on the empty Tableau";
     }
     b.GResizable = true;
@@ -148,26 +149,26 @@ class SpiderDeal final : public GameFamilyDeal {
 
  private:
   static TDeckSelectEvent StockClick(GameSession& s) {
-    return TDeckSelectEvent([&s](TDeck* stock, TCard*&, bool& Action, bool clicked, bool& clickable,
-                                 bool& ActionOnClick) {
-      Action = true;
-      clickable = false;
-      ActionOnClick = stock->TopCard != nullptr;
-      if (!clicked || !ActionOnClick) return;
-      for (int p = 1; p <= kSpiderTableaux; ++p) {
-        if (s.D1[p] && s.D1[p]->Empty()) {
-          s.prompts().Information("All empty tableau piles must be filled");
-          return;
-        }
-      }
-      s.board.BeginMove();
-      for (int p = 1; p <= kSpiderTableaux && stock->TopCard; ++p) {
-        TCard* card = stock->TopCard;
-        card->SetFace(true);
-        s.D1[p]->MoveCards(card);
-      }
-      s.board.EndMove();
-    });
+    return TDeckSelectEvent(
+        [&s](TDeck* stock, TCard*&, bool& Action, bool clicked, bool& clickable, bool& ActionOnClick) {
+          Action = true;
+          clickable = false;
+          ActionOnClick = stock->TopCard != nullptr;
+          if (!clicked || !ActionOnClick) return;
+          for (int p = 1; p <= kSpiderTableaux; ++p) {
+            if (s.D1[p] && s.D1[p]->Empty()) {
+              s.prompts().Information("All empty tableau piles must be filled");
+              return;
+            }
+          }
+          s.board.BeginMove();
+          for (int p = 1; p <= kSpiderTableaux && stock->TopCard; ++p) {
+            TCard* card = stock->TopCard;
+            card->SetFace(true);
+            s.D1[p]->MoveCards(card);
+          }
+          s.board.EndMove();
+        });
   }
 
   static TDeckEvent TableauAdd(GameSession& s) {
