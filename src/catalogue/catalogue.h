@@ -96,12 +96,19 @@ inline constexpr int32_t kSameColour = 1;
 inline constexpr int32_t kAlternateColour = 2;
 inline constexpr int32_t kRegardlessOfSuit = 3;
 inline constexpr int32_t kAnySuitButSame = 4;
+// Any card on any, whatever its rank and suit (with a direction: 9, 41, 73; also 153).
+inline constexpr int32_t kAnyCard = 9;
 // Directions.
 inline constexpr int32_t kUp = 0;
 inline constexpr int32_t kDown = 32;
 inline constexpr int32_t kUpOrDown = 64;
 // Foundations building up or down from their start card (with a method).
 inline constexpr int32_t kBothWays = 128;
+// Any rank, by the method alone (144 in suit ... 148 any suit but the same).
+inline constexpr int32_t kAnyRank = 144;
+// The direction part of a code, and its method part.
+inline constexpr int32_t DirectionOf(int32_t code) { return code & ~0xF; }
+inline constexpr int32_t MethodOf(int32_t code) { return code & 0xF; }
 // tabGrp only: no group moves at all, or any group regardless of rank and suit.
 inline constexpr int32_t kSingleCards = 8;
 inline constexpr int32_t kAnyGroup = 9;

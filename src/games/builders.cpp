@@ -171,25 +171,27 @@ void UniTableauOneRow(GameSession& s, const TableauRow& row, PileArray& foundati
   const RuleValues rv = s.CurrentRules();
   const bool stripped = s.board.StrippedDeck;
   const int t = rv.dfTab, e = rv.dfeTab, g = rv.tabGrp;
-  const int d = t & ~15;
+  using namespace rule_code;
+  const int d = DirectionOf(t);
   const TRuleFunction rule = RuleForCode(t, stripped);
   const TRuleFunction groupRule = RuleForCode(d + g, stripped);
-  const TRuleFunction topRule = (t % 16 == 3 && g == 0) ? RuleForCode(d, stripped) : nullptr;
+  // A tableau building regardless of suit with groups in suit: its top card takes its suit only.
+  const TRuleFunction topRule = (MethodOf(t) == kRegardlessOfSuit && g == kInSuit) ? RuleForCode(d, stripped) : nullptr;
   const bool fanned = hCardShift > 2 || vCardShift > 2;
 
   std::string tip = "Build the Tableau %s";
-  if (g == 9)
+  if (g == kAnyGroup)
     tip += "     Group of cards regardless of rank and suit may be moved as a unit";
-  else if (g != 8)
+  else if (g != kSingleCards)
     tip += "     Group in sequence %s may be moved as a unit";
   std::string emptyTip;
-  if (e == 0)
+  if (e == kEmptyTableauNothing)
     emptyTip = "No building";
-  else if (g == 8)
+  else if (g == kSingleCards)
     emptyTip = "Play %s on the empty Tableau";
-  else if (e == 2)
+  else if (e == kEmptyTableauBeyondBase)
     emptyTip = "Fill the empty Tableau pile by %s or group of cards headed by %s";
-  else if (e == 1)
+  else if (e == kEmptyTableauAnyCard)
     emptyTip = "Play any card or group of cards on the empty Tableau";
 
   int fill;
@@ -198,7 +200,7 @@ void UniTableauOneRow(GameSession& s, const TableauRow& row, PileArray& foundati
   else if (e == kEmptyTableauAnyCard)
     fill = kFillEmptyAnyCard;
   else
-    fill = RankBeyondBase(baseRank, d == 0, stripped);
+    fill = RankBeyondBase(baseRank, d == kUp, stripped);
 
   for (int i = 1; i <= count; ++i) {
     TDeck* p = s.NewPile(row.piles, i);
@@ -211,11 +213,11 @@ void UniTableauOneRow(GameSession& s, const TableauRow& row, PileArray& foundati
     p->OnAddWithRule = OnAddToUniDeckSuperNew(s);
     p->OnDoubleSelect = Uni_OnDoubleSelectDeck();
     p->FRule = rule;
-    if (g != 8) p->FGroupRule = groupRule;
+    if (g != kSingleCards) p->FGroupRule = groupRule;
     p->FTopRule = topRule;
-    p->FAcceptCardGroup = g != 8;
-    if (g == 8 && fanned) {
-      if (e == 1) p->isFreecell = true;
+    p->FAcceptCardGroup = g != kSingleCards;
+    if (g == kSingleCards && fanned) {
+      if (e == kEmptyTableauAnyCard) p->isFreecell = true;
       p->FAcceptCardGroup = true;
     }
     if (fanned) {

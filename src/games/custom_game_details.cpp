@@ -9,14 +9,14 @@ std::string ItemText(const std::vector<std::string>& texts, int item) {
 }
 
 std::string RedealText(int32_t redeals) {
-  if (redeals == -2) return ItemText(RedealChoiceTexts(), 9);
+  if (redeals == kUnlimitedRedeals) return ItemText(RedealChoiceTexts(), 9);
   if (redeals >= 1 && redeals <= 8) return ItemText(RedealChoiceTexts(), redeals);
   return ItemText(RedealChoiceTexts(), 0);
 }
 
 std::string GroupText(int32_t tabGrp) {
-  if (tabGrp == 8) return ItemText(GroupMoveChoiceTexts(), 0);
-  if (tabGrp == 9) return ItemText(GroupMoveChoiceTexts(), 1);
+  if (tabGrp == rule_code::kSingleCards) return ItemText(GroupMoveChoiceTexts(), 0);
+  if (tabGrp == rule_code::kAnyGroup) return ItemText(GroupMoveChoiceTexts(), 1);
   return ItemText(GroupMoveChoiceTexts(), tabGrp >= 0 && tabGrp <= 4 ? tabGrp + 2 : -1);
 }
 
@@ -53,8 +53,8 @@ std::optional<CustomizationDetails> GetCustomizationDetails(int32_t type, const 
     details.Items.push_back(std::move(item));
   };
   // A building direction fixed by the base (128) cannot be customized, as in the rule editor.
-  const bool tabDirection = d.dfTab.Editable && (d.dfTab.Value & ~0xF) != 128;
-  const bool fndDirection = d.dfFnd.Editable && (d.dfFnd.Value & ~0xF) != 128;
+  const bool tabDirection = d.dfTab.Editable && rule_code::DirectionOf(d.dfTab.Value) != rule_code::kBothWays;
+  const bool fndDirection = d.dfFnd.Editable && rule_code::DirectionOf(d.dfFnd.Value) != rule_code::kBothWays;
   add("Number of redeals", d.Redeals.Editable, RedealText(game->Redeals), RedealText(d.Redeals.Value));
   add("Stock click", d.CardsOnClick.Editable, ItemText(StockClickChoiceTexts(), game->CardsOnClick == 3 ? 1 : 0),
       ItemText(StockClickChoiceTexts(), d.CardsOnClick.Value == 3 ? 1 : 0));

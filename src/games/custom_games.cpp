@@ -29,12 +29,15 @@ void ReadCommon(ByteReader& r, TCustomGame& g) {
   g.dfFnd = r.I32();
 }
 
-// Rule codes the builders know: a direction (0, 32, 64, 128, 144) and a method (0..4), or "any card".
+// Rule codes the builders know: a direction and a method, or "any card".
 bool IsBuildingCode(int32_t code) {
-  if (code == 9 || code == 41 || code == 73 || code == 147 || code == 153) return true;
-  const int32_t direction = code & ~0xF;
-  const int32_t method = code & 0xF;
-  return method <= 4 && (direction == 0 || direction == 32 || direction == 64 || direction == 128 || direction == 144);
+  using namespace rule_code;
+  if (code == kUp + kAnyCard || code == kDown + kAnyCard || code == kUpOrDown + kAnyCard ||
+      code == kAnyRank + kRegardlessOfSuit || code == kAnyRank + kAnyCard)
+    return true;
+  const int32_t direction = DirectionOf(code);
+  return MethodOf(code) <= kAnySuitButSame && (direction == kUp || direction == kDown || direction == kUpOrDown ||
+                                              direction == kBothWays || direction == kAnyRank);
 }
 
 }  // namespace
@@ -43,7 +46,7 @@ bool HasValidRules(const TCustomGame& g) {
   // Group moves: 8 single cards, 9 any group, a method 0..4, or (as Klondike by Threes keeps it) a
   // whole building code.
   return IsStandardGameType(g.GameBase) && IsBuildingCode(g.dfTab) && IsBuildingCode(g.dfFnd) &&
-         (g.tabGrp == 8 || IsBuildingCode(g.tabGrp));
+         (g.tabGrp == rule_code::kSingleCards || IsBuildingCode(g.tabGrp));
 }
 
 std::vector<uint8_t> TCustomGame::ToBytes() const {
@@ -202,30 +205,30 @@ const std::vector<std::string>& ReturnChoiceTexts() {
 
 namespace {
 
-constexpr int32_t kDirectionCodes[] = {0, 32, 64, 144};
+constexpr int32_t kDirectionCodes[] = {rule_code::kUp, rule_code::kDown, rule_code::kUpOrDown, rule_code::kAnyRank};
 
 int RedealItem(int32_t redeals) {
-  if (redeals == -2) return 9;
+  if (redeals == kUnlimitedRedeals) return 9;
   if (redeals >= 1 && redeals <= 8) return redeals;
   return 0;
 }
 
 int32_t RedealValue(int item) {
-  if (item == 9) return -2;
+  if (item == 9) return kUnlimitedRedeals;
   if (item >= 1 && item <= 8) return item;
-  return -1;
+  return kNoRedeals;
 }
 
 int GroupMoveItem(int32_t tabGrp) {
-  if (tabGrp == 8) return 0;
-  if (tabGrp == 9) return 1;
-  if (tabGrp >= 0 && tabGrp <= 4) return tabGrp + 2;
+  if (tabGrp == rule_code::kSingleCards) return 0;
+  if (tabGrp == rule_code::kAnyGroup) return 1;
+  if (tabGrp >= rule_code::kInSuit && tabGrp <= rule_code::kAnySuitButSame) return tabGrp + 2;
   return -1;
 }
 
 int32_t GroupMoveValue(int item) {
-  if (item == 0) return 8;
-  if (item == 1) return 9;
+  if (item == 0) return rule_code::kSingleCards;
+  if (item == 1) return rule_code::kAnyGroup;
   return item - 2;
 }
 
@@ -276,11 +279,11 @@ RuleEditorModel::RuleEditorModel(int32_t gameType, const TCustomGamesList& custo
   c.RedealsEnabled = d.Redeals.Editable;
   c.StockClickEnabled = d.CardsOnClick.Editable;
   c.TabMethodEnabled = d.dfTab.Editable;
-  c.TabDirectionEnabled = d.dfTab.Editable && (d.dfTab.Value & ~0xF) != 128;
+  c.TabDirectionEnabled = d.dfTab.Editable && rule_code::DirectionOf(d.dfTab.Value) != rule_code::kBothWays;
   c.GroupMovesEnabled = d.tabGrp.Editable;
   c.EmptyTableauEnabled = d.dfeTab.Editable;
   c.FndMethodEnabled = d.dfFnd.Editable;
-  c.FndDirectionEnabled = d.dfFnd.Editable && (d.dfFnd.Value & ~0xF) != 128;
+  c.FndDirectionEnabled = d.dfFnd.Editable && rule_code::DirectionOf(d.dfFnd.Value) != rule_code::kBothWays;
   c.ReturnEnabled = d.dfFndTab.Editable;
 
   if (c.RedealsEnabled) c.Redeals = RedealItem(start_.Redeals);

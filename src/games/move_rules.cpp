@@ -8,37 +8,39 @@ namespace quillon {
 // ---- Rule codes ------------------------------------------------------------------------------------
 
 TRuleFunction RuleForCode(int code, bool stripped) {
+  using namespace rule_code;
   auto pick = [stripped](TRuleFunction plain, TRuleFunction strippedRule) { return stripped ? strippedRule : plain; };
   switch (code) {
-    case 0:
-    case 128: return pick(RuleUpInSuit, RuleUpInSuitStripped);
-    case 1:
-    case 129: return pick(RuleUpInColor, RuleUpInColorStripped);
-    case 2:
-    case 130: return pick(RuleUpInAlt, RuleUpInAltStripped);
-    case 3:
-    case 131: return pick(RuleUpFree, RuleUpFreeStripped);
-    case 4:
-    case 132: return pick(RuleUpFreeButSame, RuleUpFreeButSameStripped);
-    case 32: return pick(RuleDownInSuit, RuleDownInSuitStripped);
-    case 33: return pick(RuleDownInColor, RuleDownInColorStripped);
-    case 34: return pick(RuleDownInAlt, RuleDownInAltStripped);
-    case 35: return pick(RuleDownFree, RuleDownFreeStripped);
-    case 36: return pick(RuleDownFreeButSame, RuleDownFreeButSameStripped);
-    case 64: return pick(RuleUpDownInSuit, RuleUpDownInSuitStripped);
-    case 65: return pick(RuleUpDownInColor, RuleUpDownInColorStripped);
-    case 66: return pick(RuleUpDownInAlt, RuleUpDownInAltStripped);
-    case 67: return pick(RuleUpDownFree, RuleUpDownFreeStripped);
-    case 68: return pick(RuleUpDownFreeButSame, RuleUpDownFreeButSameStripped);
-    case 9:
-    case 41:
-    case 73:
-    case 147:
-    case 153: return RuleAny;
-    case 144: return RuleAnyInSuit;
-    case 145: return RuleAnyInColor;
-    case 146: return RuleAnyInAlt;
-    case 148: return RuleAnyButSame;
+    // Foundations building both ways get the upward rule here; RuleCodeBothDirections tells the rest.
+    case kUp + kInSuit:
+    case kBothWays + kInSuit: return pick(RuleUpInSuit, RuleUpInSuitStripped);
+    case kUp + kSameColour:
+    case kBothWays + kSameColour: return pick(RuleUpInColor, RuleUpInColorStripped);
+    case kUp + kAlternateColour:
+    case kBothWays + kAlternateColour: return pick(RuleUpInAlt, RuleUpInAltStripped);
+    case kUp + kRegardlessOfSuit:
+    case kBothWays + kRegardlessOfSuit: return pick(RuleUpFree, RuleUpFreeStripped);
+    case kUp + kAnySuitButSame:
+    case kBothWays + kAnySuitButSame: return pick(RuleUpFreeButSame, RuleUpFreeButSameStripped);
+    case kDown + kInSuit: return pick(RuleDownInSuit, RuleDownInSuitStripped);
+    case kDown + kSameColour: return pick(RuleDownInColor, RuleDownInColorStripped);
+    case kDown + kAlternateColour: return pick(RuleDownInAlt, RuleDownInAltStripped);
+    case kDown + kRegardlessOfSuit: return pick(RuleDownFree, RuleDownFreeStripped);
+    case kDown + kAnySuitButSame: return pick(RuleDownFreeButSame, RuleDownFreeButSameStripped);
+    case kUpOrDown + kInSuit: return pick(RuleUpDownInSuit, RuleUpDownInSuitStripped);
+    case kUpOrDown + kSameColour: return pick(RuleUpDownInColor, RuleUpDownInColorStripped);
+    case kUpOrDown + kAlternateColour: return pick(RuleUpDownInAlt, RuleUpDownInAltStripped);
+    case kUpOrDown + kRegardlessOfSuit: return pick(RuleUpDownFree, RuleUpDownFreeStripped);
+    case kUpOrDown + kAnySuitButSame: return pick(RuleUpDownFreeButSame, RuleUpDownFreeButSameStripped);
+    case kUp + kAnyCard:
+    case kDown + kAnyCard:
+    case kUpOrDown + kAnyCard:
+    case kAnyRank + kRegardlessOfSuit:
+    case kAnyRank + kAnyCard: return RuleAny;
+    case kAnyRank + kInSuit: return RuleAnyInSuit;
+    case kAnyRank + kSameColour: return RuleAnyInColor;
+    case kAnyRank + kAlternateColour: return RuleAnyInAlt;
+    case kAnyRank + kAnySuitButSame: return RuleAnyButSame;
     default: return nullptr;
   }
 }

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "catalogue/catalogue.h"
 #include "engine/board.h"
 #include "engine/deck.h"
 #include "engine/rules.h"
@@ -12,14 +13,14 @@
 namespace quillon {
 
 // ---- Rule codes ------------------------------------------------------------------------------------
-// A code is method (0 in suit, 1 same colour, 2 alternate colour, 3 regardless of suit, 4 any suit but
-// the same) plus direction (0 up, 32 down, 64 up or down); 128 marks foundations building both ways
-// from their start; 144..148 are the any-rank rules.
+// A code is a method plus a direction (rule_code:: in catalogue/catalogue.h): kInSuit, kSameColour,
+// kAlternateColour, kRegardlessOfSuit, kAnySuitButSame, or kAnyCard, plus kUp, kDown, kUpOrDown; kBothWays
+// marks foundations building both ways from their start; kAnyRank + a method are the any-rank rules.
 
 // The rule a code names (the stripped-pack variant when stripped); nil for an unknown code.
 TRuleFunction RuleForCode(int code, bool stripped);
 // Bit 7: foundations build in both directions.
-inline bool RuleCodeBothDirections(int code) { return (code & 128) != 0; }
+inline bool RuleCodeBothDirections(int code) { return (code & rule_code::kBothWays) != 0; }
 // Method 0: in suit.
 inline bool RuleCodeInSuit(int code) { return code % 32 == 0; }
 
