@@ -38,6 +38,8 @@ enum class Cmd {
   QuickStart,
   HowTo,
   About,
+  CardFinder,
+  FindCardShortcut,
 };
 
 }  // namespace quillon

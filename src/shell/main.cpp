@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "config/settings.h"
+#include "presentation/program_folder.h"
 #include "shell/interface_style.h"
 #include "shell/language.h"
 #include "shell/main_window.h"
@@ -16,8 +17,49 @@
 #include "shell/single_instance.h"
 #include "shell/stop_request.h"
 
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: quillon [-u PLAYER] [SAVED-GAME.tolvar]\n"
+    "       quillon -STOP | /CLEAR | --help | --version\n"
+    "\n"
+    "Solitaire card games: Klondike, Spider, FreeCell and thirteen more.\n"
+    "\n"
+    "  -u PLAYER          play as the named player\n"
+    "  SAVED-GAME.tolvar  open a saved game\n"
+    "  -STOP              close the running Quillon without asking anything\n"
+    "  /CLEAR             reset the settings to their defaults\n"
+    "  --help             show this text\n"
+    "  --version          show the version\n";
+
+// The application icon the build draws beside the program folder (share/icons/hicolor), else the
+// desktop theme's.
+QIcon ApplicationIcon() {
+  QIcon icon;
+  const QDir themes(quillon::ProgramFolder() + "/../icons/hicolor");
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+    const QString file = themes.filePath(QString("%1x%1/apps/org.quillon.Quillon.png").arg(size));
+    if (QFile::exists(file)) icon.addFile(file, QSize(size, size));
+  }
+  return icon.isNull() ? QIcon::fromTheme("org.quillon.Quillon") : icon;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
   using namespace quillon;
+  // Answered before anything needs a display.
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    if (a == "--help" || a == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (a == "--version") {
+      std::printf("quillon %s\n", QUILLON_VERSION);
+      return 0;
+    }
+  }
   QElapsedTimer sinceStart;
   sinceStart.start();
   const QString first = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
@@ -25,6 +67,9 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Quillon");
   QApplication::setOrganizationName("Quillon");
+  QApplication::setApplicationVersion(QUILLON_VERSION);
+  QGuiApplication::setDesktopFileName("org.quillon.Quillon");
+  QApplication::setWindowIcon(ApplicationIcon());
 
   if (first.compare("-STOP", Qt::CaseInsensitive) == 0) {
     SingleInstance::SendToPrimary(SingleInstance::kTerminate);

@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QReadLocker>
 #include <QScreen>
@@ -130,6 +131,25 @@ TMain_F::TMain_F(AppPaths paths, SettingsBackend& store, const QStringList& argu
   connect(view_, &BoardView::animationFinished, this,
           [this] { QTimer::singleShot(0, this, &TMain_F::RunWaitingCommands); });
   view_->installEventFilter(this);
+
+  WindowModes::Host modesHost;
+  modesHost.PauseIfPossible = [this] {
+    if (!paused_ && !session_->board.UnProcFlag) TogglePause();
+  };
+  modesHost.Resume = [this] { ResumeFromPause(); };
+  modesHost.ClockRunning = [this](bool on) {
+    if (on) clockTimer_.start(500);
+    else clockTimer_.stop();
+  };
+  modesHost.FullScreenChanged = [this] { LayoutTable(); };
+  modesHost.Exit = [this] { close(); };
+  modesHost.PileInfo = [this] { return session_->board.settings.ShowPileInfo; };
+  modesHost.SetPileInfo = [this](bool on) {
+    session_->board.settings.ShowPileInfo = on;
+    if (pileInfo_) PlacePileInfo();
+  };
+  modesHost.MinimizeToTray = [this] { return settings_.Bool("Tray"); };
+  modes_ = std::make_unique<WindowModes>(*this, session_->board, std::move(modesHost));
 
   // The statistics state before the toolbar, whose "Show Next Move" button suspends them.
   session_->CollectStatistics = session_->CollectStatisticsQueue = settings_.Int("CollectStatistics");
@@ -436,7 +456,7 @@ void TMain_F::StoreWindowPlacement(int32_t gameType) {
   if (IsStandardGameType(gameType)) c = &coord_[static_cast<std::size_t>(gameType)];
   else if (TCustomGame* g = customs_.GetGamePointerByIndex(gameType - kFirstCustomGameType)) c = &g->coord;
   if (!c) return;
-  const QRect r = frameGeometry();  // the placement includes the frame
+  const QRect r = modes_->PlacementFrame();  // the placement includes the frame (the normal one in full screen)
   c->top = static_cast<int16_t>(r.top());
   c->left = static_cast<int16_t>(r.left());
   c->height = static_cast<int16_t>(r.height());
@@ -504,6 +524,7 @@ bool TMain_F::eventFilter(QObject* watched, QEvent* event) {
     TogglePause();
     return true;
   }
+  if (WindowWideInput(watched, event)) return true;
   return QMainWindow::eventFilter(watched, event);
 }
 
@@ -731,11 +752,53 @@ void TMain_F::keyPressEvent(QKeyEvent* event) {
                         key == Qt::Key_Meta || key == Qt::Key_AltGr;
   if (paused_ && !modifier) TogglePause();
   if (event->key() == Qt::Key_Escape && settings_.Bool("Minimize_On_ESC")) {
-    showMinimized();
+    modes_->Minimize();
     return;
   }
   QMainWindow::keyPressEvent(event);
 }
+
+bool TMain_F::WindowWideInput(QObject* watched, QEvent* event) {
+  if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this) return false;
+  const bool dealing = session_->board.UnProcFlag || InputSuspended || (view_ && view_->Animating());
+  if (event->type() == QEvent::KeyPress) {
+    // Once, at the widget the key goes to first.
+    QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+    if (watched != first) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (modes_->CardSearchKey(*key)) return true;
+    if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier && !dealing && isActiveWindow()) {
+      if (paused_) TogglePause();
+      if (modes_->DealFromStock(session_->Deck2)) {
+        RefreshMenuState();
+        RefreshStatusBar();
+        return true;
+      }
+    }
+    return false;
+  }
+  if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) return false;
+  if (watched != view_ && (!scroll_ || watched != scroll_->viewport())) return false;
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  // A second button pressed while another is held does nothing.
+  if (mouse->buttons() != mouse->button()) return true;
+  if (mouse->button() != Qt::MiddleButton) return false;
+  if (dealing) return true;
+  if (paused_) {
+    TogglePause();
+  } else {
+    RefreshMenuState();
+    if (QAction* undo = CommandAction(Cmd::Undo); undo->isEnabled()) undo->trigger();
+  }
+  return true;
+}
+
+void TMain_F::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && modes_) modes_->WindowStateChanged();
+}
+
+void TMain_F::RefreshCardFinder() { modes_->RefreshCardFinder(); }
 
 // ---- Start and close -----------------------------------------------------------------------------
 
@@ -1015,7 +1078,7 @@ void TMain_F::ShowSequenceScoreHistory() {
 }
 
 void TMain_F::Activate() {
-  if (isMinimized()) showNormal();
+  if (isMinimized() || !isVisible()) modes_->Restore();
   show();
   raise();
   activateWindow();
@@ -1073,13 +1136,15 @@ void TMain_F::RunCloseSequence() {
       state, s.board, current, s.GameType, s.SavedRandSeed, *gameRecords_, records::AutoSaveFiles::InFolder(data),
       clock_.Now());
   store_.Write("Players", "Active_Player", std::to_string(players_.Player_Index));
-  settings_.SetBool("RunMaximized", isMaximized());
-  if (!isMaximized() && !isFullScreen()) {
-    settings_.SetInt("FormLeft", pos().x());
-    settings_.SetInt("FormTop", pos().y());
+  settings_.SetBool("RunMaximized", modes_->PlacementMaximized());
+  if (!modes_->PlacementMaximized()) {
+    // In full screen, the placement the window had before it.
+    const QRect frame = modes_->PlacementFrame();
+    settings_.SetInt("FormLeft", frame.left());
+    settings_.SetInt("FormTop", frame.top());
   }
   settings_.SetInt("MonitorCount", static_cast<int>(QGuiApplication::screens().size()));
-  if (!isMaximized()) StoreWindowPlacement(s.GameType);
+  if (!modes_->PlacementMaximized()) StoreWindowPlacement(s.GameType);
   settings_.SetInt("Game", s.GameType);
   settings_.SetString("Version", "2.4");
   if (cardSetsStarted_) settings_.SetInt("CardSet", cardSets_->SelectedCardDeck);

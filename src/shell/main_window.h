@@ -36,6 +36,7 @@
 #include "records/ui/sequence_dialogs.h"
 #include "shell/table_appearance.h"
 #include "shell/timer_driver.h"
+#include "shell/window_modes.h"
 
 namespace quillon {
 struct StatViewContext;
@@ -89,6 +90,7 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost, pu
   void ApplyRandomAppearance() override;
   void ApplyAutoCardSize() override;
   void ResumeFromPause() override;
+  void RefreshCardFinder() override;
   WinSummaryResult ShowWinSummary(int32_t gameType, double gameTime) override;
 
   // CustomGameHost.
@@ -143,6 +145,8 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost, pu
   SoundPlayer& sounds() { return *sound_; }
   void CustomizeSounds();
   TCustomGamesList& customGames() { return customs_; }
+  // Full screen, minimising to the notification area, the card finder and the keyboard card search.
+  WindowModes& modes() { return *modes_; }
 
   // The "Sequence" menu.
   records::TSequenceManager& sequences() { return *sequenceManager_; }
@@ -166,6 +170,7 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost, pu
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void LoadSettings();
@@ -275,6 +280,9 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost, pu
   std::vector<TControl*> hiddenByPause_;
   QString pausedTip_;
   std::unique_ptr<SoundPlayer> sound_;
+  std::unique_ptr<WindowModes> modes_;
+  // The keys and mouse buttons the window takes before the table sees them; true when consumed.
+  bool WindowWideInput(QObject* watched, QEvent* event);
   bool includeImages_ = false;  // "Show Game Status Indicator", off at every start
   int logFilter_ = 0;  // "Filter log records" of both log views (setting "Filter")
   bool closing_ = false;

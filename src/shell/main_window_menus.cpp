@@ -146,6 +146,13 @@ void TMain_F::BuildMenus() {
     session_->RestoreBookmark1Click();
     LayoutTable();
   });
+  play->addSeparator();
+  QAction* finder = AddCommand(play, Cmd::CardFinder, "Card &Finder...", QKeySequence(Qt::CTRL | Qt::Key_B),
+                               [this] { modes_->ToggleCardFinder(); });
+  finder->setCheckable(true);
+  modes_->CardFinderShown = [finder](bool shown) { finder->setChecked(shown); };
+  AddHiddenCommand(AddCommand(play, Cmd::FindCardShortcut, "Find Card Shortcut", QKeySequence(Qt::CTRL | Qt::Key_V),
+                              [this] { modes_->ArmCardSearch(); }));
 
   QMenu* viewMenu = menuBar()->addMenu("&View");
   AddCommand(viewMenu, Cmd::DetailedStatistics, "&Detailed Statistics...", QKeySequence(Qt::CTRL | Qt::Key_F3),
@@ -206,16 +213,15 @@ void TMain_F::BuildMenus() {
   }));
   BuildLanguageAndStyleMenus(options);
   options->addSeparator();
-  QAction* toolbar = AddCommand(options, Cmd::ToolBar, "&Toolbar", {}, {});
+  // Both act through their check marks; like every command they first resume a paused game.
+  QAction* toolbar = AddCommand(options, Cmd::ToolBar, "&Toolbar", {}, [] {});
   toolbar->setCheckable(true);
   toolbar->setChecked(settings_.Bool("ToolBar"));
-  QAction* status = AddCommand(options, Cmd::StatusBar, "&Status Bar", {}, {});
+  QAction* status = AddCommand(options, Cmd::StatusBar, "&Status Bar", {}, [] {});
   status->setCheckable(true);
   status->setChecked(settings_.Bool("StatusBar"));
   options->addSeparator();
-  AddCommand(options, Cmd::FullScreen, "Full Screen", QKeySequence(Qt::Key_F11), [this] {
-    if (isFullScreen()) showNormal(); else showFullScreen();
-  });
+  AddCommand(options, Cmd::FullScreen, "Full Screen", QKeySequence(Qt::Key_F11), [this] { modes_->ToggleFullScreen(); });
 
   QMenu* help = menuBar()->addMenu("&Help");
   auto showText = [this](const QString& title, const QString& text) { ShowHelpText(title, text); };

@@ -14,6 +14,7 @@
 #include "shell/desktop_entries.h"
 #include "shell/paths.h"
 #include "shell/toolbar_icons.h"
+#include "shell/window_modes.h"
 
 namespace quillon {
 
@@ -66,7 +67,10 @@ InterfacePage::InterfacePage(OptionsContext& context, QWidget* parent) : Options
 
   auto* window = new QGroupBox("Window", this);
   auto* winLayout = new QVBoxLayout(window);
-  winLayout->addWidget(BindCheck("Tray", "Minimize to Taskbar Tray", "cbTray"));
+  QWidget* tray = BindCheck("Tray", "Minimize to Taskbar Tray", "cbTray");
+  // A desktop without a notification area has nowhere to put the icon.
+  tray->setEnabled(WindowModes::TrayAvailable());
+  winLayout->addWidget(tray);
   winLayout->addWidget(BindCheck("Minimize_On_ESC", "Minimize on &Escape", "cbMinEsc"));
   winLayout->addWidget(BindCheck("SaveWindowPosition", "Restore the window position at start", "cbSaveWindowPosition"));
   right->addWidget(window);

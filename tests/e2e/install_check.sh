@@ -1,0 +1,29 @@
+#!/bin/bash
+# Installs the build into a scratch root and checks what a desktop needs: the .desktop file and the
+# AppStream metadata pass their validators, the icons, sounds, card sets and man pages are in place,
+# and the installed program answers --version and --help.
+set -euo pipefail
+build=$1
+for tool in desktop-file-validate appstreamcli; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/install-deps" >&2; exit 1; }
+done
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+cmake --install "$build" --prefix "$root/usr" >/dev/null
+share=$root/usr/share
+desktop-file-validate "$share/applications/org.quillon.Quillon.desktop"
+appstreamcli validate --no-net "$share/metainfo/org.quillon.Quillon.metainfo.xml"
+test -s "$share/icons/hicolor/scalable/apps/org.quillon.Quillon.svg"
+for size in 16 22 24 32 48 64 128 256 512; do
+  test -s "$share/icons/hicolor/${size}x${size}/apps/org.quillon.Quillon.png"
+done
+for sound in CARDDEAL CARDDRAG CARDFLIP COLLECTCARDS PLYSEL PLYWIN SHUFFLE TURN YOUARESTUCK; do
+  test -s "$share/quillon/Sounds/$sound.wav"
+done
+test -s "$share/quillon/scd1.dll"
+test -s "$share/man/man6/quillon.6"
+test -s "$share/man/man6/quillon-cli.6"
+test -x "$root/usr/bin/quillon-cli"
+env -u DISPLAY "$root/usr/bin/quillon" --version | grep -q '^quillon [0-9]'
+env -u DISPLAY "$root/usr/bin/quillon" --help | grep -q 'Usage: quillon'
+echo "installed tree checked"
