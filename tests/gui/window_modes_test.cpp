@@ -22,10 +22,8 @@ namespace {
 class Modes : public test::WindowFixture {
  protected:
   void SetUp() override {
-    UseTemporaryHome();
-    for (auto [key, value] : {std::pair{"Confirm_On_Exit", "0"}, {"Confirm_New_Game", "0"}, {"CardSize", "1"},
-                              {"ClickSteps", "7"}, {"DragSteps", "7"}, {"FlipEnabled", "0"}, {"Game", "108"}})
-      store.Write("Cards", key, value);
+    UseKlondikeHome({{"Confirm_New_Game", "0"}, {"CardSize", "1"}, {"ClickSteps", "7"}, {"DragSteps", "7"},
+                     {"FlipEnabled", "0"}});
     Open();
   }
   // Klondike, shuffle n, started (as after a first move).
@@ -186,7 +184,9 @@ TEST_F(Modes, TheCardFinderShowsTheFacesInReachAndHighlightsThem) {
   // The cards dealt from the stock join them at the clock's next tick.
   QTest::keyClick(view(), Qt::Key_Space);
   EXPECT_GT(inReach().size(), 7u);
-  if (!QTest::qWaitFor([&] { return shown() == inReach(); }, 2000)) EXPECT_EQ(shown(), inReach());
+  if (!QTest::qWaitFor([&] { return shown() == inReach(); }, 2000)) {
+    EXPECT_EQ(shown(), inReach());
+  }
 
   // Its button lights the card up for a moment.
   TCard* target = TableauTop(4);
