@@ -63,6 +63,7 @@ std::vector<SettingDef> SettingDefinitions(const MachineFacts& m) {
       B("PauseAutoplay", true),
       B("ShowStuckMessage", true),
       B("Confirm_New_Game", true),
+      B("WinnableOnly", false),
       B("Confirm_On_Delete_Game", true),
       B("Save_On_Exit", false),
       S("Saved_Solitaire", ""),

@@ -1,6 +1,7 @@
 #include "engine/board.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/board_button.h"
 #include "engine/rules.h"
@@ -11,7 +12,12 @@ std::atomic<bool> InputSuspended{false};
 
 namespace {
 
-TBoard* g_board = nullptr;
+// The boards alive, oldest first: the newest is the board. A board made for a moment beside the
+// window's (the solver deals a game to read it) gives the window its board back when it goes.
+std::vector<TBoard*>& LiveBoards() {
+  static std::vector<TBoard*> boards;
+  return boards;
+}
 
 // Distinct addresses that name the board's do-nothing handlers.
 const char kEmptyEventTag = 0;
@@ -49,7 +55,7 @@ TBoard::TBoard() : TControl(nullptr) {
   ClearPosition(PrevPrevPosition);
   ClearPosition(CurrentPosition);
   ClearPosition(NextPosition);
-  g_board = this;
+  LiveBoards().push_back(this);
 }
 
 TBoard::~TBoard() {
@@ -60,10 +66,10 @@ TBoard::~TBoard() {
   buttons_.clear();
   decks_.clear();
   cards_.clear();
-  if (g_board == this) g_board = nullptr;
+  std::erase(LiveBoards(), this);
 }
 
-TBoard* TBoard::Instance() { return g_board; }
+TBoard* TBoard::Instance() { return LiveBoards().empty() ? nullptr : LiveBoards().back(); }
 
 void TBoard::PlaySound(SoundEvent event) const {
   if (sound && settings.PlaySound && !OpeningSavedGame) sound->Play(event);

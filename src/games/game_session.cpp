@@ -121,7 +121,8 @@ void GameSession::init_deal(int mode) {
     return;
   }
   PutIntoStat = true;
-  const uint32_t seed = ClockSeed ? ClockSeed() : 0;
+  uint32_t seed = ClockSeed ? ClockSeed() : 0;
+  if (ChooseShuffle) seed = ChooseShuffle(seed);
   SetRandSeed(seed);
   SavedRandSeed = seed;
   tableSeed_ = seed;

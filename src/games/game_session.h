@@ -127,6 +127,9 @@ class GameSession {
   int deal_mode = 0;  // 0 a fresh deal next, 1 replay SavedRandSeed
   uint32_t SavedRandSeed = 0;
   std::vector<std::string> Shuffle_List;  // newest first, at most 20
+  // Chooses the shuffle a new game deals from the one the clock gave (the window's "Deal winnable
+  // games only"); unset, the clock's shuffle is dealt.
+  std::function<uint32_t(uint32_t)> ChooseShuffle;
   bool Shuffled = false;
   bool PutIntoStat = false;
   int CollectStatistics = 1;
@@ -178,6 +181,8 @@ class GameSession {
   bool CollectToFoundationsEnabled() const;
   void miCollectToFoundationsClick();
   void ShowNextMove1Click();
+  // Shows a move: the card lights up, then the pile it goes to (either may be missing).
+  void ShowMove(TCard* from, TDeck* to);
   // "Re&store Bookmark": back to the bookmark, with the stuck state cleared and the game timer's
   // checks running again.
   void RestoreBookmark1Click();

@@ -99,16 +99,23 @@ void GameSession::ShowNextMove1Click() {
   TCard* from = nullptr;
   TDeck* to = nullptr;
   if (!board.FindNextMove(from, to, true) || !from || !to) return;
+  ShowMove(from, to);
+}
+
+void GameSession::ShowMove(TCard* from, TDeck* to) {
   if (board.SelectedDeck) {
     if (board.SelectedDeck->TopCard) board.SelectedDeck->TopCard->SetSelected(false);
     board.SelectedDeck = nullptr;
   }
   board.SetHighLightedDeck(nullptr);
   Animator& a = *board.animator;
-  from->SetSelected(true);
-  a.Wait(370);
-  from->SetSelected(false);
-  a.Wait(150);
+  if (from) {
+    from->SetSelected(true);
+    a.Wait(370);
+    from->SetSelected(false);
+    a.Wait(150);
+  }
+  if (!to) return;
   if (to->TopCard) {
     to->TopCard->SetSelected(true);
     to->Invalidate();

@@ -208,17 +208,11 @@ std::string ScriptedGame::Drag(TDeck* from, int n, TDeck* to) {
   return {};
 }
 
-// A click, or a double click, with the left button at the centre of the pile's top card (of the empty
-// pile itself): the press, the release and for a double click the second press as a double click and
-// its release, as the window forwards them.
-std::string ScriptedGame::Click(TDeck* d, bool doubleClick) {
-  TBoard& b = session_.board;
+bool ClickPile(TBoard& b, TDeck* d, bool doubleClick) {
   TControl* target = d->TopCard ? static_cast<TControl*>(d->TopCard) : static_cast<TControl*>(d);
   const TRect& r = target->BoundsRect();
   const int x = r.Left + r.Width / 2, y = r.Top + r.Height / 2;
-  TControl* hit = b.ControlAt(x, y);
-  if (hit != target)
-    return "pile " + std::to_string(d->DeckID()) + " cannot be clicked: something else lies over it";
+  if (b.ControlAt(x, y) != target) return false;
   // Whether the pile acts on a click itself (a stock): it is then not left selected afterwards.
   bool actsOnClick = false;
   if (d->TopCard && d->OnSelect && !b.SelectedDeck) {
@@ -226,14 +220,12 @@ std::string ScriptedGame::Click(TDeck* d, bool doubleClick) {
     TCard* top = d->TopCard;
     d->OnSelect(d, top, action, false, clickable, actsOnClick);
   }
-  const std::string before = StateKey();
-  prompts_.said.clear();
   b.MousePress(x, y, TMouseButton::Left, ssLeft);
   b.MouseRelease(x, y, TMouseButton::Left, 0);
   if (actsOnClick && b.SelectedDeck == d) {
     // The engine's click selects any pile whose OnSelect allows the card, even one that has just acted
     // on the click; a stock left selected would swallow the next click. Reported; until the engine
-    // tells the two apart, the tool drops that selection.
+    // tells the two apart, the click drops that selection.
     if (d->TopCard) d->TopCard->SetSelected(false);
     b.SelectedDeck = nullptr;
   }
@@ -241,6 +233,15 @@ std::string ScriptedGame::Click(TDeck* d, bool doubleClick) {
     b.MouseDblClick(x, y, TMouseButton::Left, ssLeft | ssDouble);
     b.MouseRelease(x, y, TMouseButton::Left, 0);
   }
+  return true;
+}
+
+std::string ScriptedGame::Click(TDeck* d, bool doubleClick) {
+  TBoard& b = session_.board;
+  const std::string before = StateKey();
+  prompts_.said.clear();
+  if (!ClickPile(b, d, doubleClick))
+    return "pile " + std::to_string(d->DeckID()) + " cannot be clicked: something else lies over it";
   if (std::find(prompts_.said.begin(), prompts_.said.end(), kMoveNotAllowed) != prompts_.said.end())
     return "move refused";
   const std::string after = StateKey();

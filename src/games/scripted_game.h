@@ -22,6 +22,11 @@ std::string CardText(const TCard* c);
 // One line per pile in pile-number order: "<DeckID> <name> <count>: <cards bottom to top>".
 std::string TableText(const GameSession& s);
 
+// A click (or a double click) with the left button at the centre of the pile's top card (of the empty
+// pile itself): the press, the release and for a double click the second press as a double click and
+// its release, as the window forwards them. False when something else lies over that point.
+bool ClickPile(TBoard& b, TDeck* d, bool doubleClick);
+
 // Answers every question with its default and keeps what was said, so that a refused move can be told.
 class ScriptPrompts final : public Prompts {
  public:

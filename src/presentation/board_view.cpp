@@ -210,6 +210,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
     PaintShadow(p, flying_->Rect, flying_->Shadow);
     PaintCard(p, *flying_->Card, flying_->Rect);
   }
+  if (PaintOverlay) PaintOverlay(p);
   if (!paintedCards_) {
     for (const auto& c : board_.Cards())
       if (c->Visible()) {

@@ -29,6 +29,8 @@ class BoardView : public QWidget, public Animator {
   QColor TableColor() const { return tableColor_; }
   // Paints the table under the cards (the background); a plain fill with TableColor() when unset.
   std::function<void(QPainter&, const QRect&)> PaintTable;
+  // Paints over the table and its cards (the keyboard's focus).
+  std::function<void(QPainter&)> PaintOverlay;
   // Sizes the widget to the table's extent, at least the visible area.
   void FitToTable(QSize visible);
 

@@ -40,6 +40,7 @@ enum class Cmd {
   About,
   CardFinder,
   FindCardShortcut,
+  ShowSolution,
 };
 
 }  // namespace quillon

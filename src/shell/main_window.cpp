@@ -156,6 +156,8 @@ TMain_F::TMain_F(AppPaths paths, SettingsBackend& store, const QStringList& argu
   BuildMenus();
   BuildToolBar();
   BuildStatusBar();
+  StartSolver();
+  StartKeyboardPlay();
   ApplyEngineSettings();
   session_->GameType = settings_.Int("Game");
   if (IsCustomGameType(session_->GameType) && session_->GameType - kFirstCustomGameType >= customs_.Count())
@@ -516,6 +518,7 @@ bool TMain_F::eventFilter(QObject* watched, QEvent* event) {
     firstFrameShown_ = true;
     QTimer::singleShot(0, this, &TMain_F::DeferredStart);
   }
+  if (KeyboardInput(watched, event)) return true;
   if (pileInfo_ && watched == menuBar() && event->type() == QEvent::Resize) PlacePileInfo();
   if (scroll_ && watched == scroll_->viewport() && event->type() == QEvent::Resize) LayoutTable();
   // A click on the table or on a "Game Paused" label (which lets clicks through to the table) resumes.

@@ -31,12 +31,16 @@
 #include "shell/qt_prompts.h"
 #include "shell/commands.h"
 #include "shell/language.h"
+#include "shell/keyboard_play.h"
 #include "shell/main_tool_bar.h"
 #include "shell/options/options_page.h"
 #include "records/ui/sequence_dialogs.h"
 #include "shell/table_appearance.h"
+#include "shell/solution_demo.h"
+#include "shell/table_solver.h"
 #include "shell/timer_driver.h"
 #include "shell/window_modes.h"
+#include "shell/winnable_deals.h"
 
 namespace quillon {
 struct StatViewContext;
@@ -148,6 +152,18 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost, pu
   // Full screen, minimising to the notification area, the card finder and the keyboard card search.
   WindowModes& modes() { return *modes_; }
 
+  // The solver (main_window_solver.cpp): the verdict in the status bar, "Show Next Move" from the
+  // solver's win when it knows one, "Show Solution".
+  TableSolver& tableSolver() { return *tableSolver_; }
+  SolutionDemo& solutionDemo() { return *demo_; }
+  void ShowNextMove();
+  void ShowSolution();
+  // The solver knows a win from the table as it stands.
+  bool SolutionKnown() const;
+  WinnableDeals& winnableDeals() { return *winnableDeals_; }
+  // Play without a mouse (main_window_keyboard.cpp).
+  KeyboardPlay& keyboardPlay() { return *keyboardPlay_; }
+
   // The "Sequence" menu.
   records::TSequenceManager& sequences() { return *sequenceManager_; }
   void ManageSequences();
@@ -198,6 +214,11 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost, pu
   bool RefreshBeforeShortcut(QObject* watched, QEvent* event);
   void ApplyMenuLook();
   void BuildStatusBar();
+  void StartSolver();
+  void StartKeyboardPlay();
+  // A key or click for keyboard play; true when it took the event.
+  bool KeyboardInput(QObject* watched, QEvent* event);
+  void ShowVerdict();
   void RefreshMenuState();
   void ApplySequenceMenuVisibility();
   // The sequence chosen last in Manage Sequences.
@@ -300,6 +321,13 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost, pu
   // A one-time status bar message, shown until a pile's tip replaces it.
   QString notice_;
   bool closeSequenceDone_ = false;
+  // Before the session in destruction order: they refer to it.
+  QLabel* verdict_ = nullptr;
+  QTimer verdictDelay_;  // "Solving..." shows only when a search takes a while
+  std::unique_ptr<TableSolver> tableSolver_;
+  std::unique_ptr<SolutionDemo> demo_;
+  WinnableDeals* winnableDeals_ = nullptr;
+  KeyboardPlay* keyboardPlay_ = nullptr;
 };
 
 }  // namespace quillon

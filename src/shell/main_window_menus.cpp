@@ -123,8 +123,9 @@ void TMain_F::BuildMenus() {
             RefreshMenuState();
           });
   play->addSeparator();
-  AddCommand(play, Cmd::ShowNextMove, "Show Next &Move", QKeySequence(Qt::CTRL | Qt::Key_M),
-             [&s] { s.ShowNextMove1Click(); });
+  AddCommand(play, Cmd::ShowNextMove, "Show Next &Move", QKeySequence(Qt::CTRL | Qt::Key_M), [this] { ShowNextMove(); });
+  AddCommand(play, Cmd::ShowSolution, "Show Sol&ution", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M),
+             [this] { ShowSolution(); });
   QAction* autoplay = AddCommand(play, Cmd::Autoplay, "&Autoplay", QKeySequence(Qt::CTRL | Qt::Key_A), {});
   autoplay->setCheckable(true);
   connect(autoplay, &QAction::triggered, this, [this, &s](bool checked) {
@@ -245,6 +246,7 @@ void TMain_F::BuildMenus() {
       {Cmd::Undo, "Take back the last move"},
       {Cmd::Redo, "Make the move taken back again"},
       {Cmd::ShowNextMove, "Show a possible move"},
+      {Cmd::ShowSolution, "Play the rest of the game as the solver would win it"},
       {Cmd::Autoplay, "Move cards to the foundations automatically"},
       {Cmd::Options, "Change the options"},
       {Cmd::GameHelp, "The rules of the game"},
@@ -502,6 +504,7 @@ void TMain_F::RefreshMenuState() {
   } else {
     CommandAction(Cmd::CreateBookmark)->setEnabled(s.FCanSave);
   }
+  CommandAction(Cmd::ShowSolution)->setEnabled(SolutionKnown());
   recentMenu_->setEnabled(!groups_.RecentList.empty());
   CommandAction(Cmd::ModifyRules)->setEnabled(s.ModifyRulesEnabled());
   sequenceStateAction_->setEnabled(records_->SequenceActive());

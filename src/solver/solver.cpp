@@ -1,10 +1,12 @@
 #include "solver/solver.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "engine/board.h"
 #include "catalogue/catalogue.h"
+#include "engine/random.h"
 #include "games/game_session.h"
 #include "games/scripted_game.h"
 #include "solver/spider_model.h"
@@ -31,11 +33,14 @@ int CountPiles(const PileArray& a, int most) {
   return n;
 }
 
-// The piles of a table in the tableau model, by the model's pile numbers, and the foundations.
+// The pile numbers (DeckID) of a table in the tableau model, by the model's pile numbers, and what the
+// move lines need to know of the table as it was read: a copy, so that it can be searched anywhere.
 struct TableauLayout {
-  std::vector<TDeck*> piles;  // columns, cells, stock, waste
-  TDeck* fan = nullptr;       // the three-card fan on the waste
-  TDeck* foundations[4] = {};
+  std::vector<int> piles;  // columns, cells, stock, waste
+  int fan = 0;             // the three-card fan on the waste (0: none)
+  int fanCards = 0;        // cards on the fan
+  int foundations[4] = {};
+  int foundationSuit[4] = {-1, -1, -1, -1};  // the suit on each foundation, -1 while empty
 };
 
 // The model's rules for the session's game, or why it has none.
@@ -101,8 +106,15 @@ std::optional<GameFamily> TableauFamily(const GameSession& s) {
   return std::nullopt;
 }
 
-TableauLayout LayoutOf(const GameSession& s, GameFamily family, const TableauRules& r) {
-  TableauLayout l;
+// The piles of the table by the model's pile numbers.
+struct TableauPiles {
+  std::vector<const TDeck*> piles;
+  const TDeck* fan = nullptr;
+  const TDeck* foundations[4] = {};
+};
+
+TableauPiles PilesOf(const GameSession& s, GameFamily family, const TableauRules& r) {
+  TableauPiles l;
   const PileArray& columns = family == GameFamily::Stalls ? s.D2 : s.D1;
   const PileArray& cells = family == GameFamily::Carpet ? s.D1 : s.D2;
   for (int i = 1; i <= r.columns; ++i) l.piles.push_back(columns[i]);
@@ -117,7 +129,23 @@ TableauLayout LayoutOf(const GameSession& s, GameFamily family, const TableauRul
   return l;
 }
 
-TableauModel::State ReadTable(const TableauModel& m, const TableauLayout& l) {
+TableauLayout LayoutOf(const TableauPiles& p) {
+  TableauLayout l;
+  for (const TDeck* d : p.piles) l.piles.push_back(d->DeckID());
+  if (p.fan) {
+    l.fan = p.fan->DeckID();
+    l.fanCards = p.fan->CardsCount();
+  }
+  for (int i = 0; i < 4; ++i) {
+    const TDeck* f = p.foundations[i];
+    if (!f) continue;
+    l.foundations[i] = f->DeckID();
+    if (f->TopCard) l.foundationSuit[i] = f->TopCard->Suit() - 1;
+  }
+  return l;
+}
+
+TableauModel::State ReadTable(const TableauModel& m, const TableauPiles& l) {
   TableauModel::State st;
   auto& piles = st.piles;
   int pos = 0;
@@ -148,9 +176,9 @@ std::vector<std::string> TableauLines(const TableauModel& m, const TableauLayout
                                       const std::vector<TableauModel::Move>& moves) {
   int suitPile[4] = {-1, -1, -1, -1};
   for (int i = 0; i < 4; ++i)
-    if (l.foundations[i] && l.foundations[i]->TopCard) suitPile[l.foundations[i]->TopCard->Suit() - 1] = i;
-  int fan = l.fan ? l.fan->CardsCount() : 0;
-  auto id = [](const TDeck* d) { return std::to_string(d->DeckID()); };
+    if (l.foundationSuit[i] >= 0) suitPile[l.foundationSuit[i]] = i;
+  int fan = l.fanCards;
+  auto id = [](int deckId) { return std::to_string(deckId); };
   auto pileId = [&](int p) {
     if (p == m.Waste() && fan > 0) return id(l.fan);
     return id(l.piles[static_cast<std::size_t>(p)]);
@@ -159,7 +187,7 @@ std::vector<std::string> TableauLines(const TableauModel& m, const TableauLayout
   const std::string stock = m.rules().stock ? id(l.piles[static_cast<std::size_t>(m.Stock())]) : "";
   for (TableauModel::Move mv : moves) {
     for (; mv.clicks > 0; --mv.clicks) {
-      fan = l.fan && !st.piles.Empty(m.Stock()) ? std::min(3, st.piles.Size(m.Stock())) : 0;
+      fan = l.fan != 0 && !st.piles.Empty(m.Stock()) ? std::min(3, st.piles.Size(m.Stock())) : 0;
       lines.push_back("click " + stock);
       m.Click(st);
     }
@@ -203,51 +231,70 @@ SearchOutcome<Model> Search(const Model& model, const typename Model::State& sta
 }
 
 
+// The search of a model from a state, with the moves written as lines; everything is held by value.
 template <class Model, class Lines>
-Result Solved(const Model& model, const typename Model::State& start, const Limits& limits, Lines lines) {
-  Result out;
-  const SearchOutcome<Model> found = Search(model, start, limits);
-  out.verdict = found.verdict;
-  out.stats = found.stats;
-  if (found.verdict == Verdict::Winnable) out.moves = lines(found.moves);
-  return out;
+std::function<Result(const Limits&)> Solver(Model model, typename Model::State start, Lines lines) {
+  return [model = std::move(model), start, lines = std::move(lines)](const Limits& limits) {
+    Result out;
+    const SearchOutcome<Model> found = Search(model, start, limits);
+    out.verdict = found.verdict;
+    out.stats = found.stats;
+    if (found.verdict == Verdict::Winnable) out.moves = lines(model, start, found.moves);
+    return out;
+  };
 }
 
 void ReadPile(const TDeck* d, Card* out, int& pos) {
   for (const TCard* c = d->BottomCard; c; c = c->FPrevCard) out[pos++] = CardOf(c);
 }
 
-Result SolveSpider(const GameSession& s, const Limits& limits) {
+// The pile numbers of a Spider table: columns, stock, and the first foundation the search may fill.
+struct SpiderLayout {
+  int columns[SpiderModel::kColumns] = {};
+  int stock = 0;
+  std::vector<int> emptyFoundations;
+};
+
+std::function<Result(const Limits&)> SpiderSolver(const GameSession& s) {
   SpiderModel::State start;
+  SpiderLayout l;
   int pos = 0;
   for (int p = 0; p <= SpiderModel::kColumns; ++p) {
     start.piles.start[p] = static_cast<uint8_t>(pos);
-    if (p < SpiderModel::kColumns) ReadPile(s.D1[p + 1], start.piles.cards, pos);
+    if (p < SpiderModel::kColumns) {
+      ReadPile(s.D1[p + 1], start.piles.cards, pos);
+      l.columns[p] = s.D1[p + 1]->DeckID();
+    }
   }
   ReadPile(s.Deck2, start.piles.cards, pos);
+  l.stock = s.Deck2->DeckID();
   start.piles.start[SpiderModel::kColumns + 1] = static_cast<uint8_t>(pos);
-  for (int i = 1; i <= 8; ++i) start.completed = static_cast<uint8_t>(start.completed + (s.D3[i] && !s.D3[i]->Empty()));
-  const SpiderModel model;
-  return Solved(model, start, limits, [&](const std::vector<SpiderModel::Move>& moves) {
-    std::vector<std::string> lines;
-    auto id = [](const TDeck* d) { return std::to_string(d->DeckID()); };
-    SpiderModel::State st = start;
-    for (const SpiderModel::Move& m : moves) {
-      if (m.count == 0) {
-        lines.push_back("click " + id(s.Deck2));
-      } else if (m.to == SpiderModel::kFoundation) {
-        int f = 1;
-        while (f < 8 && !s.D3[f]->Empty()) ++f;  // the foundations filled before the search
-        f += st.completed - start.completed;
-        lines.push_back("drag " + id(s.D1[m.from + 1]) + " 13 " + id(s.D3[f]));
-      } else {
-        lines.push_back("drag " + id(s.D1[m.from + 1]) + " " + std::to_string(m.count) + " " + id(s.D1[m.to + 1]));
-      }
-      model.Apply(st, m);
-    }
-    lines.push_back("tick");
-    return lines;
-  });
+  for (int i = 1; i <= 8; ++i) {
+    if (!s.D3[i]) continue;
+    if (s.D3[i]->Empty()) l.emptyFoundations.push_back(s.D3[i]->DeckID());
+    else ++start.completed;
+  }
+  return Solver(SpiderModel(), start,
+                [l](const SpiderModel& model, SpiderModel::State st, const std::vector<SpiderModel::Move>& moves) {
+                  std::vector<std::string> lines;
+                  auto id = [](int deckId) { return std::to_string(deckId); };
+                  std::size_t nextFoundation = 0;
+                  for (const SpiderModel::Move& m : moves) {
+                    if (m.count == 0) {
+                      lines.push_back("click " + id(l.stock));
+                    } else if (m.to == SpiderModel::kFoundation) {
+                      const int f = nextFoundation < l.emptyFoundations.size() ? l.emptyFoundations[nextFoundation] : 0;
+                      ++nextFoundation;
+                      lines.push_back("drag " + id(l.columns[m.from]) + " 13 " + id(f));
+                    } else {
+                      lines.push_back("drag " + id(l.columns[m.from]) + " " + std::to_string(m.count) + " " +
+                                      id(l.columns[m.to]));
+                    }
+                    model.Apply(st, m);
+                  }
+                  lines.push_back("tick");
+                  return lines;
+                });
 }
 
 }  // namespace
@@ -269,20 +316,73 @@ std::string Unsupported(const GameSession& s) {
   return TableauRulesOf(s, *family, r);
 }
 
-Result SolveTable(const GameSession& s, const Limits& limits) {
-  if (FamilyOf(s) == GameFamily::Spider) return SolveSpider(s, limits);
-  Result out;
+PreparedTable PrepareTable(const GameSession& s) {
+  PreparedTable out;
+  if (FamilyOf(s) == GameFamily::Spider) {
+    out.search_ = SpiderSolver(s);
+    return out;
+  }
   const auto family = TableauFamily(s);
   TableauRules rules;
-  out.note = family ? TableauRulesOf(s, *family, rules) : Unsupported(s);
-  if (!out.note.empty()) return out;
-  const TableauModel model(rules);
-  const TableauLayout layout = LayoutOf(s, *family, rules);
-  const TableauModel::State start = ReadTable(model, layout);
-  return Solved(model, start, limits, [&](const std::vector<TableauModel::Move>& moves) {
-    return TableauLines(model, layout, start, moves);
-  });
+  out.note_ = family ? TableauRulesOf(s, *family, rules) : Unsupported(s);
+  if (!out.note_.empty()) return out;
+  TableauModel model(rules);
+  const TableauPiles piles = PilesOf(s, *family, rules);
+  const TableauModel::State start = ReadTable(model, piles);
+  out.search_ = Solver(std::move(model), start,
+                       [layout = LayoutOf(piles)](const TableauModel& m, const TableauModel::State& st,
+                                                  const std::vector<TableauModel::Move>& moves) {
+                         return TableauLines(m, layout, st, moves);
+                       });
+  return out;
 }
+
+Result PreparedTable::Solve(const Limits& limits) const {
+  if (!search_) {
+    Result out;
+    out.note = note_;
+    return out;
+  }
+  return search_(limits);
+}
+
+namespace {
+
+// Deals GAME SHUFFLE on a game of its own; the reason when it cannot. The generator's state is kept.
+bool DealApart(ScriptedGame& g, int32_t type, uint32_t shuffle, const std::filesystem::path& customGames,
+               std::string& error) {
+  const uint32_t seed = RandSeed();
+  const bool dealt = (customGames.empty() || type < kFirstCustomGameType || g.UseCustomGames(customGames, error)) &&
+                     g.Deal(std::to_string(type), std::to_string(shuffle), error);
+  SetRandSeed(seed);
+  return dealt;
+}
+
+}  // namespace
+
+PreparedTable PrepareDeal(int32_t type, uint32_t shuffle, const std::filesystem::path& customGames) {
+  ScriptedGame g;
+  std::string error;
+  if (!DealApart(g, type, shuffle, customGames, error)) {
+    PreparedTable out;
+    out.note_ = error;
+    return out;
+  }
+  return PrepareTable(g.session());
+}
+
+std::string CheckDeal(int32_t type, uint32_t shuffle, const std::vector<std::string>& moves,
+                      const std::filesystem::path& customGames) {
+  ScriptedGame g;
+  std::string error;
+  if (!DealApart(g, type, shuffle, customGames, error)) return error;
+  const uint32_t seed = RandSeed();
+  error = CheckMoves(g, moves);
+  SetRandSeed(seed);
+  return error;
+}
+
+Result SolveTable(const GameSession& s, const Limits& limits) { return PrepareTable(s).Solve(limits); }
 
 std::string CheckMoves(ScriptedGame& freshDeal, const std::vector<std::string>& moves) {
   for (std::size_t i = 0; i < moves.size(); ++i)

@@ -5,6 +5,9 @@
 // game's moves in the move language of quillon-cli ("drag FROM N TO", "click PILE", "tick") and
 // replays them through the real game before calling the table winnable.
 
+#include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,34 @@ struct Result {
 
 // Why the session's game lies outside every model, or empty when one covers it.
 std::string Unsupported(const GameSession& s);
+
+// A table read into its model: a copy of the cards and of the pile numbers the move lines name, so
+// that it can be searched on any thread while the table plays on.
+class PreparedTable {
+ public:
+  // False when no model covers the game (the reason is in Note()).
+  bool Searchable() const { return static_cast<bool>(search_); }
+  const std::string& Note() const { return note_; }
+  // Searches the copy; callable from any thread, any number of times.
+  Result Solve(const Limits& limits) const;
+
+ private:
+  friend PreparedTable PrepareTable(const GameSession& s);
+  friend PreparedTable PrepareDeal(int32_t type, uint32_t shuffle, const std::filesystem::path& customGames);
+  std::function<Result(const Limits&)> search_;
+  std::string note_;
+};
+
+// Reads the table of the session as it stands (on the thread that owns the session).
+PreparedTable PrepareTable(const GameSession& s);
+
+// A deal read into its model without the table: GAME SHUFFLE dealt for a moment on a board of its own
+// (a custom game's type needs the custom games file). The reason is in the note when it cannot be
+// dealt or searched. The random generator is left as it was.
+PreparedTable PrepareDeal(int32_t type, uint32_t shuffle, const std::filesystem::path& customGames = {});
+// Replays the moves on GAME SHUFFLE freshly dealt: empty when they win it, else what went wrong.
+std::string CheckDeal(int32_t type, uint32_t shuffle, const std::vector<std::string>& moves,
+                      const std::filesystem::path& customGames = {});
 
 // Searches the table of the session as it stands (nothing is changed on it).
 Result SolveTable(const GameSession& s, const Limits& limits);

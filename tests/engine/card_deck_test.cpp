@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/random.h"
 #include "fixture.h"
 
@@ -31,6 +33,23 @@ TEST_F(CardDeck, NewCardAndPileDefaults) {
   EXPECT_FALSE(d->AlwaysClickable());
   EXPECT_EQ(d->Width(), 71);
   EXPECT_EQ(d->Height(), 96);
+}
+
+// A board made for a moment beside the table's (the solver deals a game apart) gives the table's
+// board back as the board when it goes, whatever the order.
+TEST_F(CardDeck, ABoardMadeAndGoneLeavesTheTablesBoard) {
+  EXPECT_EQ(TBoard::Instance(), &board);
+  {
+    TBoard apart;
+    EXPECT_EQ(TBoard::Instance(), &apart);
+  }
+  EXPECT_EQ(TBoard::Instance(), &board);
+  auto first = std::make_unique<TBoard>();
+  auto second = std::make_unique<TBoard>();
+  first.reset();
+  EXPECT_EQ(TBoard::Instance(), second.get());
+  second.reset();
+  EXPECT_EQ(TBoard::Instance(), &board);
 }
 
 TEST_F(CardDeck, CardsAreCreatedWithIdentity) {

@@ -89,6 +89,7 @@ PreferencesPage::PreferencesPage(OptionsContext& context, QWidget* parent) : Opt
   msgLayout->addWidget(BindCheck("Warnings", "Display messages on illegal move", "WEChk"));
   msgLayout->addWidget(BindCheck("ShowStuckMessage", "Show \"You Are Stuck\" warning", "Stuck_CB"));
   msgLayout->addWidget(BindCheck("Confirm_New_Game", "Confirm new game", "cbConfirmNewGame"));
+  msgLayout->addWidget(BindCheck("WinnableOnly", "Deal winnable games only", "cbWinnableOnly"));
   msgLayout->addWidget(BindCheck("Confirm_On_Exit", "Confirm on exit", "cbConfirmOnExit"));
   msgLayout->addWidget(BindCheck("Save_On_Exit", "Save game on exit", "SaveOnExit_CB"));
   right->addWidget(messages);

@@ -1,0 +1,113 @@
+// The solver in the window: the verdict on the table in the status bar, "Show Next Move" from the
+// solver's win, "Show Solution".
+#include <QStatusBar>
+
+#include <sstream>
+
+#include "games/scripted_game.h"
+#include "shell/main_window.h"
+
+namespace quillon {
+
+namespace {
+
+// "Solving..." appears only when a verdict takes longer than this.
+constexpr int kSolvingShownAfterMs = 300;
+
+}  // namespace
+
+void TMain_F::StartSolver() {
+  verdict_ = new QLabel(this);
+  verdict_->setContentsMargins(4, 0, 4, 0);
+  verdict_->setObjectName("verdict");
+  statusBar()->addPermanentWidget(verdict_);
+  verdictDelay_.setSingleShot(true);
+  connect(&verdictDelay_, &QTimer::timeout, this, &TMain_F::ShowVerdict);
+
+  GameSession& s = *session_;
+  tableSolver_ = std::make_unique<TableSolver>(s, [this] {
+    const TBoard& b = session_->board;
+    return !view_ || view_->Animating() || b.Dragging() || b.UnProcFlag || InputSuspended || paused_ ||
+           (demo_ && demo_->Playing());
+  });
+  connect(tableSolver_.get(), &TableSolver::stateChanged, this, [this] {
+    if (tableSolver_->state() == TableSolver::State::Searching) {
+      if (!verdictDelay_.isActive() && verdict_->text() != tableSolver_->Text()) {
+        verdict_->clear();
+        verdictDelay_.start(kSolvingShownAfterMs);
+      }
+      return;
+    }
+    verdictDelay_.stop();
+    ShowVerdict();
+  });
+  // A move cancels the search of the table before it at once.
+  TBoardEvent made = s.board.OnMadeMove;
+  s.board.OnMadeMove = TBoardEvent([this, made](TDeck* d) {
+    made.Fire(d);
+    tableSolver_->MoveMade();
+  });
+
+  // "Deal winnable games only": a new game's shuffle (not a chosen one, not a sequence's game).
+  winnableDeals_ = new WinnableDeals(this);
+  s.ChooseShuffle = [this](uint32_t start) {
+    if (!settings_.Bool("WinnableOnly") || records_->SequenceActive()) return start;
+    const WinnableDeals::Found found =
+        winnableDeals_->Find(session_->GameType, start, paths_.Data(kCustomGamesFileName).toStdString());
+    if (found.unsupported)
+      ShowStatusNotice("The solver cannot judge this game yet; the deal is not checked");
+    else if (!found.proven && !found.cancelled)
+      ShowStatusNotice("No winnable deal was proven near this one; it is dealt as it came");
+    return found.shuffle;
+  };
+
+  demo_ = std::make_unique<SolutionDemo>(s, *view_);
+  connect(demo_.get(), &SolutionDemo::finished, this, [this](bool, bool refused) {
+    if (refused) ShowStatusNotice("The table refused a move of the solution");
+    RefreshMenuState();
+    RefreshStatusBar();
+  });
+}
+
+void TMain_F::ShowVerdict() {
+  verdict_->setText(tableSolver_->Text());
+  verdict_->setVisible(!verdict_->text().isEmpty());
+  RefreshMenuState();
+}
+
+bool TMain_F::SolutionKnown() const {
+  return tableSolver_ && tableSolver_->state() == TableSolver::State::Winnable &&
+         tableSolver_->StateTable() == TableSolver::Fingerprint(*session_) && tableSolver_->Moves().size() > 1 &&
+         !demo_->Playing();
+}
+
+void TMain_F::ShowNextMove() {
+  GameSession& s = *session_;
+  if (!SolutionKnown()) return s.ShowNextMove1Click();
+  std::istringstream words(tableSolver_->Moves().front());
+  std::vector<std::string> w;
+  for (std::string x; words >> x;) w.push_back(x);
+  auto pile = [&s](const std::string& id) {
+    long long n = 0;
+    return ParseInt(id, 1, 255, n) ? s.board.FindDeckByID(static_cast<int>(n)) : nullptr;
+  };
+  long long n = 0;
+  if (w.size() == 4 && w[0] == "drag" && ParseInt(w[2], 1, 255, n)) {
+    TDeck* from = pile(w[1]);
+    TDeck* to = pile(w[3]);
+    if (TCard* card = from ? from->GetCardByNum(static_cast<int>(n)) : nullptr; card && to)
+      return s.ShowMove(card, to);
+  } else if (w.size() == 2 && w[0] == "click") {
+    // A click on the stock: its top card lights up, or the empty stock when it redeals.
+    if (TDeck* d = pile(w[1])) return d->TopCard ? s.ShowMove(d->TopCard, nullptr) : s.ShowMove(nullptr, d);
+  }
+  s.ShowNextMove1Click();
+}
+
+void TMain_F::ShowSolution() {
+  if (!SolutionKnown()) return;
+  demo_->Play(tableSolver_->Moves());
+  RefreshMenuState();
+}
+
+}  // namespace quillon

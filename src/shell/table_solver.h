@@ -1,0 +1,82 @@
+#pragma once
+
+// The verdict on the table in the status bar: after every deal and move the table is copied into the
+// solver's model and searched on a background thread; a change of the table cancels the search at
+// once and starts one for the new position. It also keeps the win it found, for "Show Next Move" and
+// "Show Solution".
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "solver/worker.h"
+
+namespace quillon {
+
+class GameSession;
+
+class TableSolver : public QObject {
+  Q_OBJECT
+ public:
+  enum class State {
+    None,       // no game, or no model covers it
+    Searching,  // a search of the current table is under way
+    Winnable,
+    Unwinnable,
+    Unknown,
+  };
+
+  // busy: the table is moving (an animation, a drag); it is read once it is still again.
+  TableSolver(GameSession& session, std::function<bool()> busy, QObject* parent = nullptr);
+  ~TableSolver() override;
+
+  // Limits of one verdict: time, memory (defaults keep a verdict to one core for a few seconds).
+  void SetLimits(const solver::Limits& limits) { limits_ = limits; }
+  const solver::Limits& limits() const { return limits_; }
+  // Stops (false) or resumes (true) the verdicts; while off the table is not read.
+  void SetEnabled(bool on);
+
+  // The table may have changed: when it did, the search under way is cancelled at once; the next one
+  // starts once the table is still.
+  void TableChanged();
+  // A move was made (the engine's journal): the search under way is cancelled at once; the next one
+  // starts once the table is still.
+  void MoveMade();
+
+  State state() const { return state_; }
+  // The status bar's text of the state.
+  QString Text() const;
+  // The moves that win from the table as it stands (empty unless Winnable).
+  const std::vector<std::string>& Moves() const { return moves_; }
+  // A fingerprint of the cards on the table: equal for equal tables.
+  static uint64_t Fingerprint(const GameSession& s);
+  // The fingerprint of the table the shown state is about.
+  uint64_t StateTable() const { return table_; }
+  // Searches cancelled before their end (a move came during the search), for tests.
+  int64_t CancelledSearches() const { return worker_.CancelledSearches(); }
+
+ signals:
+  void stateChanged();
+
+ private:
+  void Poll();
+  void SetState(State state);
+  void Finished(uint64_t ticket, const solver::Result& result);
+
+  GameSession& session_;
+  std::function<bool()> busy_;
+  solver::Limits limits_;
+  bool enabled_ = true;
+  State state_ = State::None;
+  uint64_t table_ = 0;   // the table the state is about
+  uint64_t ticket_ = 0;  // the search whose answer is awaited
+  std::vector<std::string> moves_;
+  QTimer poll_;
+  solver::Worker worker_;
+};
+
+}  // namespace quillon

@@ -1,0 +1,171 @@
+// The solver in the window: the verdict in the status bar, computed on a background thread and
+// cancelled by the next move; "Show Next Move" from the solver's win; "Show Solution" played as a
+// demo and stopped by a key.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+
+#include "records/ui/win_dialog.h"
+#include "window_fixture.h"
+
+namespace quillon {
+namespace {
+
+class SolverWindow : public test::WindowFixture {
+ protected:
+  void SetUp() override {
+    UseTemporaryHome();
+    for (auto [key, value] : {std::pair{"Confirm_On_Exit", "0"}, {"Confirm_New_Game", "0"}, {"CardSize", "1"},
+                              {"ClickSteps", "3"}, {"DragSteps", "3"}, {"FlipEnabled", "0"}})
+      store.Write("Cards", key, value);
+    Open();
+  }
+  void Deal(int32_t type, uint32_t shuffle) {
+    s().GameType = type;
+    s().SavedRandSeed = shuffle;
+    s().deal_mode = 1;
+    window->NewGame();
+  }
+  TableSolver& solver() { return window->tableSolver(); }
+  QString Verdict() { return window->statusBar()->findChild<QLabel*>("verdict")->text(); }
+  // Waits for a verdict (not a search) about the table as it stands.
+  bool WaitForVerdict(int ms = 20000) {
+    return QTest::qWaitFor(
+        [&] {
+          return solver().state() != TableSolver::State::Searching &&
+                 solver().StateTable() == TableSolver::Fingerprint(s());
+        },
+        ms);
+  }
+};
+
+TEST_F(SolverWindow, VerdictsInTheStatusBar) {
+  Deal(32, 1);  // FreeCell 1: won in a moment
+  ASSERT_TRUE(WaitForVerdict());
+  EXPECT_EQ(solver().state(), TableSolver::State::Winnable);
+  EXPECT_EQ(Verdict(), "Winnable");
+  EXPECT_TRUE(window->CommandAction(Cmd::ShowSolution)->isEnabled());
+
+  Deal(467, 1);  // Two Cells 1: proven lost
+  ASSERT_TRUE(WaitForVerdict());
+  EXPECT_EQ(Verdict(), "Cannot be won from here");
+  EXPECT_FALSE(window->CommandAction(Cmd::ShowSolution)->isEnabled());
+
+  Deal(10, 1);  // Bisley: no model, no verdict
+  EXPECT_TRUE(QTest::qWaitFor([&] { return solver().state() == TableSolver::State::None; }, 5000));
+  EXPECT_EQ(Verdict(), "");
+}
+
+// A move during a long search cancels it at once; the verdict that follows is about the new table.
+TEST_F(SolverWindow, AMoveCancelsTheSearchUnderWay) {
+  solver::Limits limits = solver().limits();
+  limits.maxSeconds = 1.5;
+  solver().SetLimits(limits);
+  Deal(108, 1);  // Klondike 1: millions of positions, no verdict within the limit
+  ASSERT_TRUE(QTest::qWaitFor([&] { return solver().state() == TableSolver::State::Searching; }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Verdict() == "Solving..."; }, 2000));
+  const uint64_t dealt = TableSolver::Fingerprint(s());
+  const int64_t cancelled = solver().CancelledSearches();
+
+  // The window answers during the search: the click deals from the stock at once.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window->view().Animating(); }, 5000));
+  const int before = s().Deck2->CardsCount();
+  QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier,
+                    QPoint(s().Deck2->Left() + s().Deck2->Width() / 2, s().Deck2->Top() + s().Deck2->Height() / 2));
+  EXPECT_LT(s().Deck2->CardsCount(), before);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return solver().CancelledSearches() == cancelled + 1; }, 1000))
+      << "the search of the dealt table went on";
+  ASSERT_NE(TableSolver::Fingerprint(s()), dealt);
+  ASSERT_TRUE(WaitForVerdict(5000));
+  EXPECT_EQ(solver().StateTable(), TableSolver::Fingerprint(s()));
+  EXPECT_EQ(Verdict(), "Unknown");
+}
+
+TEST_F(SolverWindow, ShowNextMoveLightsTheSolversCard) {
+  Deal(32, 1);
+  ASSERT_TRUE(WaitForVerdict());
+  ASSERT_EQ(solver().state(), TableSolver::State::Winnable);
+  int from = 0, n = 0;
+  ASSERT_EQ(std::sscanf(solver().Moves().front().c_str(), "drag %d %d", &from, &n), 2);
+  TCard* card = board().FindDeckByID(from)->GetCardByNum(n);
+  bool lit = false;
+  QTimer::singleShot(150, [&] { lit = card->Selected(); });
+
+  window->ShowNextMove();
+  QTest::qWait(200);
+  EXPECT_TRUE(lit);
+}
+
+TEST_F(SolverWindow, ShowSolutionWinsAndAKeyStopsIt) {
+  window->solutionDemo().SetStepMs(0);
+  Deal(32, 1);
+  ASSERT_TRUE(WaitForVerdict());
+  ASSERT_EQ(solver().state(), TableSolver::State::Winnable);
+
+  // A key stops the demo after a few moves; the table stays as it was left.
+  window->CommandAction(Cmd::ShowSolution)->trigger();
+  ASSERT_TRUE(window->solutionDemo().Playing());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return board().LogMoves >= 3; }, 10000));
+  QTest::keyClick(view(), Qt::Key_A);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window->solutionDemo().Playing(); }, 2000));
+  const int moves = board().LogMoves;
+  QTest::qWait(500);
+  EXPECT_EQ(board().LogMoves, moves);
+
+  // From there the solver knows the rest again, and the demo plays it to the win.
+  ASSERT_TRUE(WaitForVerdict());
+  ASSERT_EQ(solver().state(), TableSolver::State::Winnable);
+  bool won = false;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (auto* summary = qobject_cast<TWinDlg*>(QApplication::activeModalWidget())) {
+      won = true;
+      summary->close();
+    }
+  });
+  closer.start(20);
+  window->CommandAction(Cmd::ShowSolution)->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return won; }, 60000));
+  EXPECT_FALSE(window->solutionDemo().Playing());
+}
+
+// "Deal winnable games only": Klondike shuffle 1 is not proven within a deal's search, shuffle 2 is
+// won; from 1 a new game deals 2, every time. The progress shows and its Cancel deals the start.
+TEST_F(SolverWindow, WinnableDealsOnlyTakeTheNextProvenShuffle) {
+  window->settings().SetBool("WinnableOnly", true);
+  s().ClockSeed = [] { return 1u; };
+  s().GameType = 108;
+  window->NewGame();
+  EXPECT_EQ(s().SavedRandSeed, 2u);
+  ASSERT_TRUE(WaitForVerdict());
+  EXPECT_EQ(Verdict(), "Winnable");
+  window->NewGame();
+  EXPECT_EQ(s().SavedRandSeed, 2u);
+  EXPECT_TRUE(window->windowTitle().contains("[#2]"));
+
+  bool shown = false;
+  window->winnableDeals().onProgressShown = [&] {
+    auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(progress);
+    shown = true;
+    EXPECT_TRUE(progress->labelText().contains("shuffle 1"));
+    QPushButton* cancel = progress->findChild<QPushButton*>();
+    ASSERT_TRUE(cancel);
+    cancel->click();
+  };
+  window->NewGame();
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(s().SavedRandSeed, 1u);
+
+  // Off, the clock's shuffle is dealt as it comes.
+  window->settings().SetBool("WinnableOnly", false);
+  window->NewGame();
+  EXPECT_EQ(s().SavedRandSeed, 1u);
+}
+
+}  // namespace
+}  // namespace quillon
