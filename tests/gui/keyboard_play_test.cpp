@@ -20,10 +20,8 @@ namespace {
 class KeyboardPlayTest : public test::WindowFixture {
  protected:
   void SetUp() override {
-    UseTemporaryHome();
-    for (auto [key, value] : {std::pair{"Confirm_On_Exit", "0"}, {"Confirm_New_Game", "0"}, {"CardSize", "1"},
-                              {"ClickSteps", "7"}, {"DragSteps", "7"}, {"FlipEnabled", "0"}})
-      store.Write("Cards", key, value);
+    UseKlondikeHome({{"Confirm_New_Game", "0"}, {"CardSize", "1"}, {"ClickSteps", "7"}, {"DragSteps", "7"},
+                     {"FlipEnabled", "0"}});
     Open();
     window->tableSolver().SetEnabled(false);
     closer.setInterval(20);

@@ -18,10 +18,8 @@ namespace {
 class SolverWindow : public test::WindowFixture {
  protected:
   void SetUp() override {
-    UseTemporaryHome();
-    for (auto [key, value] : {std::pair{"Confirm_On_Exit", "0"}, {"Confirm_New_Game", "0"}, {"CardSize", "1"},
-                              {"ClickSteps", "3"}, {"DragSteps", "3"}, {"FlipEnabled", "0"}})
-      store.Write("Cards", key, value);
+    UseKlondikeHome({{"Confirm_New_Game", "0"}, {"CardSize", "1"}, {"ClickSteps", "3"}, {"DragSteps", "3"},
+                     {"FlipEnabled", "0"}});
     Open();
   }
   void Deal(int32_t type, uint32_t shuffle) {
