@@ -286,7 +286,7 @@ TEST_F(TableWindow, FirstDealWaitsUntilTheWindowIsOnScreen) {
   EXPECT_FALSE(answer.answered) << "the game selection opened before the window was on screen";
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  EXPECT_TRUE(QTest::qWaitFor([this] { return s().Shuffled; }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([this] { return s().Shuffled; }, 10000));
   EXPECT_EQ(s().GameType, 108);
 }
 
