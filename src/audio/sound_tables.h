@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "i18n/text.h"
+
 namespace quillon::audio {
 
 // The assignments' file in the data folder.
@@ -45,12 +47,15 @@ struct SoundListElement {
 
 // The words of the tables in the current language.
 struct SoundTexts {
-  std::string GameEvents = "Game Events";
-  std::vector<std::string> EventNames = {"Card Move",        "Card Flip",    "Turn Stock Card",
-                                         "Start Card Dragging", "Recollect a Deck", "Turn a Deck",
-                                         "Shuffle",          "Game is Won",  "You Are Stuck"};
-  std::string None = "None";
-  std::string StandardSound = "Standard Sound";
+  std::string GameEvents = QUILLON_TR("Sounds", "Game Events");
+  std::vector<std::string> EventNames = {
+      QUILLON_TR("Sounds", "Card Move"),        QUILLON_TR("Sounds", "Card Flip"),
+      QUILLON_TR("Sounds", "Turn Stock Card"),  QUILLON_TR("Sounds", "Start Card Dragging"),
+      QUILLON_TR("Sounds", "Recollect a Deck"), QUILLON_TR("Sounds", "Turn a Deck"),
+      QUILLON_TR("Sounds", "Shuffle"),          QUILLON_TR("Sounds", "Game is Won"),
+      QUILLON_TR("Sounds", "You Are Stuck")};
+  std::string None = QUILLON_TR("Sounds", "None");
+  std::string StandardSound = QUILLON_TR("Sounds", "Standard Sound");
 };
 
 // The names of the built-in sounds.

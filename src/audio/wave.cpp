@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "i18n/text.h"
+
 namespace quillon::audio {
 
 namespace {
@@ -36,13 +38,14 @@ void PutTag(std::vector<uint8_t>& out, const char* tag) {
 }  // namespace
 
 WaveCheck TooLargeWave() {
-  return Refused("is too large to be a sound effect (more than " + std::to_string(kMaxWaveFileSize / (1024 * 1024)) + " MB).");
+  return Refused(FillArgs(QUILLON_TR("Sounds", "is too large to be a sound effect (more than %1 MB)."),
+                          {std::to_string(kMaxWaveFileSize / (1024 * 1024))}));
 }
 
 WaveCheck CheckWave(std::span<const uint8_t> image) {
   if (image.size() > kMaxWaveFileSize) return TooLargeWave();
   if (image.size() < 12 || !Tag(image.data(), "RIFF") || !Tag(image.data() + 8, "WAVE"))
-    return Refused("is not a WAVE sound file.");
+    return Refused(QUILLON_TR("Sounds", "is not a WAVE sound file."));
   std::optional<WaveFormat> format;
   std::size_t pos = 12;
   while (pos + 8 <= image.size()) {
@@ -51,7 +54,8 @@ WaveCheck CheckWave(std::span<const uint8_t> image) {
     const std::size_t body = pos + 8;
     const std::size_t available = image.size() - body;
     if (Tag(chunk, "fmt ")) {
-      if (size < 16 || size > available) return Refused("is damaged: its format header is cut short.");
+      if (size < 16 || size > available)
+        return Refused(QUILLON_TR("Sounds", "is damaged: its format header is cut short."));
       const uint8_t* f = image.data() + body;
       WaveFormat w;
       w.FormatTag = Le16(f);
@@ -61,31 +65,38 @@ WaveCheck CheckWave(std::span<const uint8_t> image) {
       w.BitsPerSample = Le16(f + 14);
       if (w.FormatTag == kWaveFormatExtensible) {
         if (size < 40 || std::memcmp(f + 26, kGuidTail, sizeof kGuidTail) != 0)
-          return Refused("uses a sound format Quillon cannot play.");
+          return Refused(QUILLON_TR("Sounds", "uses a sound format Quillon cannot play."));
         w.FormatTag = Le16(f + 24);
       }
       const bool pcm = w.FormatTag == kWaveFormatPcm &&
                        (w.BitsPerSample == 8 || w.BitsPerSample == 16 || w.BitsPerSample == 24 || w.BitsPerSample == 32);
       const bool real = w.FormatTag == kWaveFormatFloat && w.BitsPerSample == 32;
-      if (!pcm && !real) return Refused("uses a sound format Quillon cannot play (only PCM and float sounds play).");
-      if (w.Channels < 1 || w.Channels > 2) return Refused("has " + std::to_string(w.Channels) + " channels; only mono and stereo sounds play.");
+      if (!pcm && !real)
+        return Refused(
+            QUILLON_TR("Sounds", "uses a sound format Quillon cannot play (only PCM and float sounds play)."));
+      if (w.Channels < 1 || w.Channels > 2)
+        return Refused(FillArgs(QUILLON_TR("Sounds", "has %1 channels; only mono and stereo sounds play."),
+                                {std::to_string(w.Channels)}));
       if (w.SampleRate < 8000 || w.SampleRate > 96000)
-        return Refused("has a sample rate of " + std::to_string(w.SampleRate) + " Hz; 8000 to 96000 Hz play.");
-      if (w.BlockAlign != w.Channels * (w.BitsPerSample / 8)) return Refused("is damaged: its format header does not add up.");
+        return Refused(FillArgs(QUILLON_TR("Sounds", "has a sample rate of %1 Hz; 8000 to 96000 Hz play."),
+                                {std::to_string(w.SampleRate)}));
+      if (w.BlockAlign != w.Channels * (w.BitsPerSample / 8))
+        return Refused(QUILLON_TR("Sounds", "is damaged: its format header does not add up."));
       format = w;
     } else if (Tag(chunk, "data")) {
-      if (!format) return Refused("is damaged: it has no format header before its sound data.");
-      if (size > available) return Refused("is damaged: its sound data is cut short.");
+      if (!format) return Refused(QUILLON_TR("Sounds", "is damaged: it has no format header before its sound data."));
+      if (size > available) return Refused(QUILLON_TR("Sounds", "is damaged: its sound data is cut short."));
       format->DataOffset = body;
       format->DataSize = size - size % format->BlockAlign;
-      if (format->DataSize == 0) return Refused("holds no sound.");
+      if (format->DataSize == 0) return Refused(QUILLON_TR("Sounds", "holds no sound."));
       return WaveCheck{format, {}};
     } else if (size > available) {
       break;
     }
     pos = body + size + (size & 1);  // chunks are padded to an even length
   }
-  return Refused(format ? "is damaged: it holds no sound data." : "is damaged: it has no format header.");
+  return Refused(format ? QUILLON_TR("Sounds", "is damaged: it holds no sound data.")
+                        : QUILLON_TR("Sounds", "is damaged: it has no format header."));
 }
 
 std::vector<float> WaveSamples(std::span<const uint8_t> image, const WaveFormat& format) {

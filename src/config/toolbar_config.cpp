@@ -3,24 +3,26 @@
 #include <array>
 #include <charconv>
 
+#include "i18n/text.h"
+
 namespace quillon {
 
 namespace {
 
 constexpr std::array<ToolbarButtonDef, 13> kButtons{{
-    {0, "Separator"},
-    {1, "Select Solitaire"},
-    {2, "Undo"},
-    {3, "Redo"},
-    {4, "Show Next Move"},
-    {5, "Autoplay"},
-    {7, "Options"},
-    {8, "Rules"},
-    {9, "New Game"},
-    {10, "Restart Game"},
-    {11, "Open Game"},
-    {12, "Save Game"},
-    {13, "Exit"},
+    {0, QUILLON_TEXT("Toolbar", "Separator")},
+    {1, QUILLON_TEXT("Toolbar", "Select Solitaire")},
+    {2, QUILLON_TEXT("Toolbar", "Undo")},
+    {3, QUILLON_TEXT("Toolbar", "Redo")},
+    {4, QUILLON_TEXT("Toolbar", "Show Next Move")},
+    {5, QUILLON_TEXT("Toolbar", "Autoplay")},
+    {7, QUILLON_TEXT("Toolbar", "Options")},
+    {8, QUILLON_TEXT("Toolbar", "Rules")},
+    {9, QUILLON_TEXT("Toolbar", "New Game")},
+    {10, QUILLON_TEXT("Toolbar", "Restart Game")},
+    {11, QUILLON_TEXT("Toolbar", "Open Game")},
+    {12, QUILLON_TEXT("Toolbar", "Save Game")},
+    {13, QUILLON_TEXT("Toolbar", "Exit")},
 }};
 
 std::string_view Trim(std::string_view s) {

@@ -5,6 +5,8 @@
 #include <variant>
 #include <vector>
 
+#include "i18n/text.h"
+
 namespace quillon {
 
 // The product name: the caption of every message box.
@@ -52,10 +54,10 @@ class Prompts {
 };
 
 // The texts of the "Move to empty column..." question.
-inline constexpr const char* kMoveToEmptyColumnText = "Move to empty column...";
-inline constexpr const char* kMoveColumnButton = "Move &column";
-inline constexpr const char* kMoveSingleCardButton = "Move &single card";
-inline constexpr const char* kCancelButton = "Cancel";
+inline constexpr const char* kMoveToEmptyColumnText = QUILLON_TEXT("Prompts", "Move to empty column...");
+inline constexpr const char* kMoveColumnButton = QUILLON_TEXT("Prompts", "Move &column");
+inline constexpr const char* kMoveSingleCardButton = QUILLON_TEXT("Prompts", "Move &single card");
+inline constexpr const char* kCancelButton = QUILLON_TEXT("Prompts", "Cancel");
 
 // Shows nothing and answers the default button: Yes/No the default named by the caller, the empty
 // column question its first button (the whole group), a choice its first item.

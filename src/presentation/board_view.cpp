@@ -10,6 +10,7 @@
 #include <chrono>
 
 #include "engine/mouse.h"
+#include "i18n/text.h"
 #include "presentation/card_images.h"
 #include "presentation/picture_back.h"
 
@@ -38,9 +39,6 @@ std::optional<TMouseButton> ButtonOf(const QMouseEvent* e) {
     default: return std::nullopt;
   }
 }
-
-// The start-rank label of an empty foundation.
-const char* const kShortRankLabels[] = {"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
 
 QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width, r.Height); }
 
@@ -134,7 +132,7 @@ void BoardView::PaintPile(QPainter& p, const TDeck& pile) {
         p.drawImage(r.topLeft(), CardImages().Slot(kFoundationFrameSlot));
         QString label;
         if (pile.CardVal() == -1) label = "?";
-        else if (pile.CardVal() >= 1 && pile.CardVal() <= 13) label = kShortRankLabels[pile.CardVal()];
+        else label = QString::fromStdString(ShortRankLabel(pile.CardVal()));
         if (!label.isEmpty()) {
           QFont f("DejaVu Sans");
           f.setBold(true);

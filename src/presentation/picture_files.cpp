@@ -1,6 +1,7 @@
 #include "presentation/picture_files.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,16 +23,16 @@ constexpr double kPictureRadius = 0.75;
 std::vector<uint8_t> ReadAll(const QString& path, QString& error) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    error = QString("Can not open file %1").arg(path);
+    error = QCoreApplication::translate("Pictures", "Can not open file %1").arg(path);
     return {};
   }
   if (file.size() > kMaxPictureFileBytes) {
-    error = QString("The file %1 is too large to be a picture").arg(path);
+    error = QCoreApplication::translate("Pictures", "The file %1 is too large to be a picture").arg(path);
     return {};
   }
   std::vector<uint8_t> data(static_cast<size_t>(file.size()));
   if (!data.empty() && file.read(reinterpret_cast<char*>(data.data()), file.size()) != file.size()) {
-    error = QString("Can not read file %1").arg(path);
+    error = QCoreApplication::translate("Pictures", "Can not read file %1").arg(path);
     return {};
   }
   return data;
@@ -40,7 +41,9 @@ std::vector<uint8_t> ReadAll(const QString& path, QString& error) {
 bool StartsAsJpeg(const std::vector<uint8_t>& data) { return data.size() >= 2 && data[0] == 0xFF && data[1] == 0xD8; }
 
 QString TooLarge(QSize size) {
-  return QString("The picture is too large (%1 x %2 pixels)").arg(size.width()).arg(size.height());
+  return QCoreApplication::translate("Pictures", "The picture is too large (%1 x %2 pixels)")
+      .arg(size.width())
+      .arg(size.height());
 }
 
 }  // namespace
@@ -70,7 +73,8 @@ LoadedPicture LoadPicture(const QString& path, QSize cover) {
     std::string error;
     const auto info = imaging::ReadJpegInfo(data, &error);
     if (!info) {
-      out.Error = QString("The picture %1 is damaged: %2").arg(path, QString::fromStdString(error));
+      out.Error = QCoreApplication::translate("Pictures", "The picture %1 is damaged: %2")
+                      .arg(path, QString::fromStdString(error));
       return out;
     }
     out.StoredSize = QSize(info->width, info->height);
@@ -84,7 +88,8 @@ LoadedPicture LoadPicture(const QString& path, QSize cover) {
       options.scale_denom = imaging::JpegScaleToCover(info->width, info->height, cover.width(), cover.height());
     imaging::JpegResult result = imaging::DecodeJpeg(data, options);
     if (!result) {
-      out.Error = QString("The picture %1 is damaged: %2").arg(path, QString::fromStdString(result.error));
+      out.Error = QCoreApplication::translate("Pictures", "The picture %1 is damaged: %2")
+                      .arg(path, QString::fromStdString(result.error));
       return out;
     }
     out.Bitmap = std::move(*result.bitmap);
@@ -96,7 +101,7 @@ LoadedPicture LoadPicture(const QString& path, QSize cover) {
   QImageReader reader(&buffer);
   out.StoredSize = reader.size();
   if (!reader.canRead() || !out.StoredSize.isValid()) {
-    out.Error = QString("The file %1 is not a picture").arg(path);
+    out.Error = QCoreApplication::translate("Pictures", "The file %1 is not a picture").arg(path);
     return out;
   }
   if (qint64(out.StoredSize.width()) * out.StoredSize.height() > kMaxPicturePixels) {
@@ -105,7 +110,8 @@ LoadedPicture LoadPicture(const QString& path, QSize cover) {
   }
   const QImage image = reader.read();
   if (image.isNull()) {
-    out.Error = QString("The picture %1 is damaged: %2").arg(path, reader.errorString());
+    out.Error =
+        QCoreApplication::translate("Pictures", "The picture %1 is damaged: %2").arg(path, reader.errorString());
     return out;
   }
   out.Bitmap = ToBitmap(image);
@@ -161,6 +167,8 @@ PictureFileFacts FileFacts(const QString& path) {
   return {created, info.size()};
 }
 
-QString DimensionsText(QSize size) { return QString("%1 x %2 pixels").arg(size.width()).arg(size.height()); }
+QString DimensionsText(QSize size) {
+  return QCoreApplication::translate("Pictures", "%1 x %2 pixels").arg(size.width()).arg(size.height());
+}
 
 }  // namespace quillon

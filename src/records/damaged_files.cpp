@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "i18n/text.h"
+
 namespace quillon::records {
 
 namespace {
@@ -37,11 +39,14 @@ bool DamagedFiles::Contains(const std::filesystem::path& file) const {
 
 std::string DamagedFiles::Message() const {
   if (files_.empty()) return {};
-  std::string text = files_.size() == 1 ? "A data file was damaged; what could be read of it is kept:\n"
-                                        : "Some data files were damaged; what could be read of them is kept:\n";
+  std::string text =
+      files_.size() == 1
+          ? QUILLON_TR("Records", "A data file was damaged; what could be read of it is kept:") + "\n"
+          : QUILLON_TR("Records", "Some data files were damaged; what could be read of them is kept:") + "\n";
   for (const DamagedFile& d : files_) {
     text += "\n" + d.File.string();
-    text += d.Copy.empty() ? " (no copy could be made)" : "\n    copy of the damaged file: " + d.Copy.string();
+    text += d.Copy.empty() ? " " + QUILLON_TR("Records", "(no copy could be made)")
+                           : "\n    " + QUILLON_TR("Records", "copy of the damaged file:") + " " + d.Copy.string();
   }
   return text;
 }

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "i18n/text.h"
 #include "io/binary_io.h"
 #include "records/stat_views.h"
 
@@ -112,7 +113,7 @@ std::vector<std::string> LogRowCells(const LogViewRow& row, const std::string& c
                                      int columns) {
   std::vector<std::string> cells = {std::to_string(row.Deal),
                                     row.Name,
-                                    row.Won ? "Won" : "Lost",
+                                    row.Won ? QUILLON_TR("Records", "Won") : QUILLON_TR("Records", "Lost"),
                                     currency + std::to_string(row.Score),
                                     std::to_string(row.Moves),
                                     started,

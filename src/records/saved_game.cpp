@@ -134,7 +134,7 @@ std::optional<std::filesystem::path> OpenDialogPreset(const std::filesystem::pat
 
 OpenResult OpenGame(const std::filesystem::path& file, SavedGameHost& host, double now) {
   if (!FileExists(file)) {
-    host.Warning(std::string(kCannotOpenFile) + " " + file.string());
+    host.Warning(Tr("Records", kCannotOpenFile) + " " + file.string());
     return OpenResult::MissingFile;
   }
   // Everything is checked before the game on the table is touched: a damaged file leaves it playing.
@@ -142,7 +142,7 @@ OpenResult OpenGame(const std::filesystem::path& file, SavedGameHost& host, doub
   auto bytes = ReadWholeFile(file);
   if (!bytes || DecodeSavedGame(*bytes, game) != SavedGameDamage::None) return OpenResult::Damaged;
   if (!host.IsOpenableGameType(game.header.GameType)) {
-    host.Warning(kCannotOpenSavedGame);
+    host.Warning(Tr("Records", kCannotOpenSavedGame));
     return OpenResult::UnknownGameType;
   }
 
@@ -154,7 +154,7 @@ OpenResult OpenGame(const std::filesystem::path& file, SavedGameHost& host, doub
 
   TBoard* board = host.DealSavedGame(game.header.GameType, game.header.DealNumber);
   if (!board) {
-    host.Warning(kCannotOpenSavedGame);
+    host.Warning(Tr("Records", kCannotOpenSavedGame));
     return OpenResult::ReplayFailed;
   }
   board->AllMoves = game.moves;
@@ -180,7 +180,7 @@ OpenResult OpenGame(const std::filesystem::path& file, SavedGameHost& host, doub
     board->StartPlay();
     board->LogMoves = 0;
     board->SetScore(-1000);
-    host.Warning(kCannotOpenSavedGame);
+    host.Warning(Tr("Records", kCannotOpenSavedGame));
     host.ClearTable();
     return OpenResult::ReplayFailed;
   }

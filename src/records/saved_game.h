@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/journal.h"
+#include "i18n/text.h"
 
 namespace quillon {
 class TBoard;
@@ -28,8 +29,8 @@ inline constexpr std::string_view kAutoSaveFileName = "asg.lpg";
 inline constexpr std::string_view kLastFinishedFileName = "LF.lpg";
 inline constexpr std::string_view kGamesFolderName = "Games";
 inline constexpr std::string_view kSequenceAutoSaveFileName = "assf.lps";
-inline constexpr std::string_view kCannotOpenFile = "Cannot open file";
-inline constexpr std::string_view kCannotOpenSavedGame = "Cannot open saved game";
+inline constexpr const char* kCannotOpenFile = QUILLON_TEXT("Records", "Cannot open file");
+inline constexpr const char* kCannotOpenSavedGame = QUILLON_TEXT("Records", "Cannot open saved game");
 // The dialogs' filter.
 std::string SavedGameFilter();
 

@@ -81,7 +81,7 @@ std::vector<TSequenceLogRec> TSequenceLogManager::ReadSequenceLogRecList() {
         any = true;
       }
       if (r.snumber < 0 || r.snumber > 8000) {
-        if (manager_.context.messages) manager_.context.messages->Error(kCorruptedMessage);
+        if (manager_.context.messages) manager_.context.messages->Error(Tr("Records", kCorruptedMessage));
         // The damaged log is put aside (not deleted) so that the next reading starts a fresh log.
         std::error_code ec;
         std::filesystem::path aside = LogFile;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "i18n/text.h"
 #include "io/binary_io.h"
 #include "records/stat_views.h"
 
@@ -20,7 +21,7 @@ std::array<std::string, 6> GameCells(std::size_t i, const std::string& name, con
   if (e.score == kNotPlayedScore) return cells;
   if (e.gnumber != 0) cells[2] = std::to_string(static_cast<uint32_t>(e.gnumber));
   if (e.play_time > 0) {
-    cells[3] = e.status == 1 ? "Won" : "Lost";
+    cells[3] = e.status == 1 ? QUILLON_TR("Records", "Won") : QUILLON_TR("Records", "Lost");
     cells[5] = ClockText(e.play_time);
   }
   cells[4] = currency + std::to_string(e.score);
@@ -40,21 +41,21 @@ std::vector<SequenceSummaryRow> Summary(const TSequenceManager& m, const TSequen
     lost += "  (" + std::to_string(100 - p) + "%)";
   }
   std::vector<SequenceSummaryRow> rows = {
-      {"Played Sequences", ""},
-      {"Won:", won},
-      {"Lost:", lost},
+      {QUILLON_TR("Records", "Played Sequences"), ""},
+      {QUILLON_TR("Records", "Won:"), won},
+      {QUILLON_TR("Records", "Lost:"), lost},
       {"", ""},
-      {"Score", ""},
-      {"Your Score: ", currency + std::to_string(m.GetScoreForSequenceGameRecList(list))},
-      {"Your Best Score:", BestScoreText(st.HighestScore)},
-      {"Best Score:", BestScoreText(bestScore)},
+      {QUILLON_TR("Records", "Score"), ""},
+      {QUILLON_TR("Records", "Your Score: "), currency + std::to_string(m.GetScoreForSequenceGameRecList(list))},
+      {QUILLON_TR("Records", "Your Best Score:"), BestScoreText(st.HighestScore)},
+      {QUILLON_TR("Records", "Best Score:"), BestScoreText(bestScore)},
   };
   if (allWon) {
     rows.push_back({"", ""});
-    rows.push_back({"Time", ""});
-    rows.push_back({"Your Time:", TimeCell(m.GetTimeForSequenceGameRecList(list))});
-    rows.push_back({"Your Best Time:", TimeCell(st.PrevBestTime)});
-    rows.push_back({"Best Time:", TimeCell(bestTime)});
+    rows.push_back({QUILLON_TR("Records", "Time"), ""});
+    rows.push_back({QUILLON_TR("Records", "Your Time:"), TimeCell(m.GetTimeForSequenceGameRecList(list))});
+    rows.push_back({QUILLON_TR("Records", "Your Best Time:"), TimeCell(st.PrevBestTime)});
+    rows.push_back({QUILLON_TR("Records", "Best Time:"), TimeCell(bestTime)});
   }
   return rows;
 }
@@ -66,8 +67,8 @@ SequenceStateView BuildSequenceStateView(const TSequenceManager& m, bool current
                                          const std::string& currency) {
   SequenceStateView v;
   const TSequenceRec* seq = m.CurrentSequence();
-  v.Caption = "Current Sequence State: " + (seq ? seq->name : std::string());
-  v.Button = "OK";
+  v.Caption = QUILLON_TR("Records", "Current Sequence State: ") + (seq ? seq->name : std::string());
+  v.Button = QUILLON_TR("Records", "OK");
   if (!seq) return v;
   std::vector<TSequenceGameRec> list = m.CurrentSequenceGameRecList;
   const auto current = static_cast<std::size_t>(m.CurrentGameIndex());
@@ -91,11 +92,12 @@ SequenceStateView BuildSequenceStateView(const TSequenceManager& m, bool current
   if (!v.Finished) {
     v.YourScore = currency + std::to_string(m.GetScoreForSequenceGameRecList(list));
     v.MaximumScore = currency + std::to_string(m.MaxSequenceScore(*seq));
-    if (!currentState && !m.isTerminated) v.Button = "Next Game";
+    if (!currentState && !m.isTerminated) v.Button = QUILLON_TR("Records", "Next Game");
     return v;
   }
   v.AllWon = !list.empty() && std::all_of(list.begin(), list.end(), [](const TSequenceGameRec& e) { return e.status == 1; });
-  v.Headline = v.AllWon ? "Congratulations: all games are won!" : "Some games are lost";
+  v.Headline = v.AllWon ? QUILLON_TR("Records", "Congratulations: all games are won!")
+                        : QUILLON_TR("Records", "Some games are lost");
   v.Summary = Summary(m, *seq, list, v.AllWon, currency);
   return v;
 }

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "i18n/text.h"
 #include "records/game_log.h"
 #include "records/statistics.h"
 
@@ -289,7 +290,8 @@ class TSequenceLogManager {
   void RemoveCustomGameAndReindex(int32_t gameType);
   std::vector<TSequenceGameRec> ReadAll() const;
 
-  static constexpr std::string_view kCorruptedMessage = "Log file was corrupted. All log records were lost.";
+  static constexpr const char* kCorruptedMessage =
+      QUILLON_TEXT("Records", "Log file was corrupted. All log records were lost.");
 
  private:
   TSequenceManager& manager_;

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "catalogue/catalogue.h"
+#include "i18n/text.h"
 #include "io/binary_io.h"
 
 namespace quillon::records {
@@ -225,7 +226,7 @@ std::vector<std::string> StatRowCells(const StatRow& r, const std::string& curre
 }
 
 std::vector<std::string> StatTotalsCells(const StatTotals& t, const std::string& currency) {
-  return {"Total: " + std::to_string(t.Rows),
+  return {FillArgs(QUILLON_TR("Records", "Total: %1"), {std::to_string(t.Rows)}),
           std::to_string(t.Total),
           std::to_string(t.Won),
           std::to_string(t.Lost),
@@ -244,7 +245,9 @@ std::vector<Bar> WinLossBars(const std::string& player, const ScopeCounts& scope
     const double value = Ratio(scope.won, allTime.total());
     bars.push_back({player + Format(" - %3.1f", value) + "%", value});
   }
-  if (winOdds) bars.push_back({"Odds of Winning - " + std::to_string(*winOdds) + "%", static_cast<double>(*winOdds)});
+  if (winOdds)
+    bars.push_back({FillArgs(QUILLON_TR("Records", "Odds of Winning - %1%"), {std::to_string(*winOdds)}),
+                    static_cast<double>(*winOdds)});
   return bars;
 }
 
@@ -262,16 +265,18 @@ DetailedStatistics ComputeDetailedStatistics(const std::string& player, const Sc
   d.MaxWinningStreak = std::to_string(c.maxWonStreak);
   d.MaxLosingStreak = std::to_string(c.maxLostStreak);
   const bool winning = c.streakStatus == 1;
-  d.Current = std::to_string(c.currentStreak) + " " + (winning ? "wins" : "losses");
+  d.Current = FillArgs(winning ? QUILLON_TR("Records", "%1 wins") : QUILLON_TR("Records", "%1 losses"),
+                       {std::to_string(c.currentStreak)});
   auto moves = [](int64_t n) { return n < 1 ? std::string("-") : std::to_string(n); };
   d.FewestMoves = moves(c.minWinMoves);
   d.MostMoves = moves(c.maxWinMoves);
   d.AverageMoves = moves(c.won == 0 ? 0 : c.totalWinMoves / c.won);
   d.WinRatioBars = WinLossBars(player, c, allTime, winOdds);
-  d.StreakBars = {Bar{"Lost:" + std::to_string(c.maxLostStreak), -static_cast<double>(c.maxLostStreak)},
-                  Bar{"Current:" + std::to_string(c.currentStreak),
-                      winning ? static_cast<double>(c.currentStreak) : -static_cast<double>(c.currentStreak)},
-                  Bar{"Won:" + std::to_string(c.maxWonStreak), static_cast<double>(c.maxWonStreak)}};
+  d.StreakBars = {
+      Bar{QUILLON_TR("Records", "Lost:") + std::to_string(c.maxLostStreak), -static_cast<double>(c.maxLostStreak)},
+      Bar{QUILLON_TR("Records", "Current:") + std::to_string(c.currentStreak),
+          winning ? static_cast<double>(c.currentStreak) : -static_cast<double>(c.currentStreak)},
+      Bar{QUILLON_TR("Records", "Won:") + std::to_string(c.maxWonStreak), static_cast<double>(c.maxWonStreak)}};
   return d;
 }
 
@@ -287,20 +292,20 @@ std::vector<HiScoreCandidate> HiScoreCandidates(const StatSource& source, int32_
   return out;
 }
 
-std::string_view HiScoreKindTitle(HiScoreKind kind) {
+std::string HiScoreKindTitle(HiScoreKind kind) {
   switch (kind) {
     case HiScoreKind::BestTime:
-      return "Best Time";
+      return QUILLON_TR("Records", "Best Time");
     case HiScoreKind::TotalScore:
-      return "Total Score";
+      return QUILLON_TR("Records", "Total Score");
     case HiScoreKind::AverageScore:
-      return "Average Score";
+      return QUILLON_TR("Records", "Average Score");
     case HiScoreKind::WinRatio:
-      return "Win Ratio";
+      return QUILLON_TR("Records", "Win Ratio");
     case HiScoreKind::LongestStreak:
-      return "Longest Winning Streak";
+      return QUILLON_TR("Records", "Longest Winning Streak");
     case HiScoreKind::FewestMoves:
-      return "The smallest number of winning moves";
+      return QUILLON_TR("Records", "The smallest number of winning moves");
   }
   return {};
 }
@@ -472,9 +477,9 @@ HistorySeries ComputeHistorySeries(const std::vector<HistoryRecord>& records) {
 }
 
 std::string HistoryPointText(const HistoryRecord& r, const std::string& startedText) {
-  return "Status: " + std::string(r.Won ? "Won" : "Lost") + "   Shuffle: " + std::to_string(r.Deal) +
-         "   Score: " + std::to_string(r.Score) + "   Started: " + startedText + "   Time: " + ClockText(r.PlayTime) +
-         "   Moves: " + std::to_string(r.Moves);
+  return FillArgs(QUILLON_TR("Records", "Status: %1   Shuffle: %2   Score: %3   Started: %4   Time: %5   Moves: %6"),
+                  {r.Won ? QUILLON_TR("Records", "Won") : QUILLON_TR("Records", "Lost"), std::to_string(r.Deal),
+                   std::to_string(r.Score), startedText, ClockText(r.PlayTime), std::to_string(r.Moves)});
 }
 
 // ---- Win summary --------------------------------------------------------------------------------------
@@ -512,12 +517,13 @@ WinSummary ComputeWinSummary(double gameTime, const WinSummaryBests& before, con
   w.LongestStreak = " " + std::to_string(before.LongestStreak);
   if (!statisticsEnabled) return w;
   const bool overallTime = gameTime < before.BestTime;
-  if (gameTime < playerBestTime && !overallTime) w.Stars.push_back("Your Best Time");
-  if (overallTime) w.Stars.push_back("Best Time");
-  if (pct > before.BestWinPercent) w.Stars.push_back("Best Win Ratio");
+  if (gameTime < playerBestTime && !overallTime) w.Stars.push_back(QUILLON_TR("Records", "Your Best Time"));
+  if (overallTime) w.Stars.push_back(QUILLON_TR("Records", "Best Time"));
+  if (pct > before.BestWinPercent) w.Stars.push_back(QUILLON_TR("Records", "Best Win Ratio"));
   const bool overallStreak = after.currentStreak > before.LongestStreak;
-  if (after.currentStreak > after.maxWonStreak && !overallStreak) w.Stars.push_back("Your Longest Winning Streak");
-  if (overallStreak) w.Stars.push_back("Longest Winning Streak");
+  if (after.currentStreak > after.maxWonStreak && !overallStreak)
+    w.Stars.push_back(QUILLON_TR("Records", "Your Longest Winning Streak"));
+  if (overallStreak) w.Stars.push_back(QUILLON_TR("Records", "Longest Winning Streak"));
   return w;
 }
 

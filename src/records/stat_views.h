@@ -229,7 +229,7 @@ std::vector<HiScoreCandidate> HiScoreCandidates(const StatSource& source, int32_
 // winning moves rank ascending (none yet last); every other kind ranks the largest first.
 std::vector<HiScoreEntry> RankHiScores(const std::vector<HiScoreCandidate>& candidates, HiScoreKind kind,
                                        const std::string& currency);
-std::string_view HiScoreKindTitle(HiScoreKind kind);
+std::string HiScoreKindTitle(HiScoreKind kind);
 
 // ---- Score history ------------------------------------------------------------------------------------
 

@@ -280,7 +280,7 @@ std::optional<PlayerSource> LoadTaggedFile(TPlayerList& list, const std::filesys
   }
   if (!TagIs(*bytes, tag)) {
     damaged();
-    if (messages) messages->Warning(kUnableToReadStatistics);
+    if (messages) messages->Warning(Tr("Records", kUnableToReadStatistics));
     SetSingleDefault(list, today);
     return PlayerSource::WrongTag;
   }

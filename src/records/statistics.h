@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "i18n/text.h"
+
 namespace quillon::records {
 
 // Messages the records show; the shell shows them as message boxes captioned "Quillon".
@@ -27,7 +29,7 @@ class RecordMessages {
   virtual void FileDamaged(const std::filesystem::path& /*file*/) {}
 };
 
-inline constexpr std::string_view kUnableToReadStatistics = "Error:Unable to read statistics.";
+inline constexpr const char* kUnableToReadStatistics = QUILLON_TEXT("Records", "Error:Unable to read statistics.");
 inline constexpr std::string_view kDefaultPlayerName = "Default";
 inline constexpr int kMaxPlayers = 500;
 inline constexpr int kNoScore = -1000;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 #include <string>
@@ -11,12 +12,13 @@ namespace quillon {
 class SettingsBackend;
 
 // An interface language: the extension stored in "LocalizerExt", the language code the program
-// tests, its own name, and the file name of its translation catalogue (none for English, the
-// program's own texts).
+// tests, its own name, its locale name, and the file name of its translation catalogue (none for
+// English, the program's own texts).
 struct InterfaceLanguage {
   const char* Extension;
   const char* Code;
   const char* Name;
+  const char* Locale;
   const char* Catalogue;
 };
 
@@ -26,6 +28,24 @@ const std::vector<InterfaceLanguage>& InterfaceLanguages();
 // The language code of a stored extension: "DEU" German, "FRA" French, "IT" Italian, compared
 // exactly; anything else (empty, "EXE", "deu") English.
 std::string LanguageCodeOf(std::string_view extension);
+
+// The language code of a system locale: French, German and Italian locales speak their language,
+// every other locale English.
+std::string LanguageCodeOfLocale(const QLocale& locale);
+
+// The language of this run: the stored extension's; with no extension, the system locale's.
+std::string ChooseLanguageCode(std::string_view extension, const QLocale& system);
+
+// Makes `code` the language of this run: loads its catalogue from the translations folder and Qt's
+// own texts for it when installed, and hands the core its translator. A missing catalogue leaves
+// the texts English. Returns whether the catalogue loaded (always true for English).
+bool InstallLanguage(const std::string& code, const QString& translationsFolder);
+
+// Back to English: removes the catalogues InstallLanguage loaded.
+void RemoveLanguage();
+
+// The locale name of this run's language ("en", "fr", "de", "it").
+const char* CurrentLocaleName();
 
 // English, and every other language whose catalogue lies in the translations folder.
 std::vector<InterfaceLanguage> AvailableLanguages(const QString& translationsFolder);

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QProcess>
 #include <QElapsedTimer>
+#include <QMenuBar>
 #include <QTimer>
 
 #include <cstdio>
@@ -88,7 +89,8 @@ int main(int argc, char* argv[]) {
   }
 
   ApplyInterfaceStyle(store);
-  ReadLanguageExtension(store, LanguageFileOf(QCoreApplication::applicationFilePath()));
+  const std::string extension = ReadLanguageExtension(store, LanguageFileOf(QCoreApplication::applicationFilePath()));
+  InstallLanguage(ChooseLanguageCode(extension, QLocale::system()), TranslationsFolder(paths.ProgramFolder));
 
   // A stop request is heard from the start: one that arrives while start-up shows a message (a
   // damaged statistics file, say) dismisses it, and the program ends before anything is written.
@@ -118,6 +120,16 @@ int main(int argc, char* argv[]) {
       std::printf("first-paint-ms %lld\n", static_cast<long long>(sinceStart.elapsed()));
       std::fflush(stdout);
       window.close();
+    });
+  }
+  // For the end-to-end tests: the menu bar's titles, in the interface language, once the table shows.
+  if (std::getenv("QUILLON_PRINT_MENUS")) {
+    QObject::connect(&window.view(), &BoardView::firstTablePainted, &window, [&] {
+      QStringList titles;
+      for (const QAction* a : window.menuBar()->actions())
+        if (a->isVisible()) titles << a->text();
+      std::printf("menus: %s\n", titles.join('|').toUtf8().constData());
+      std::fflush(stdout);
     });
   }
   QTimer::singleShot(0, &window, &TMain_F::DeferredStart);

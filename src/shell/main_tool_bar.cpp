@@ -15,7 +15,7 @@ ToolbarLook ToolbarLookOf(bool officeLook, bool oldStyle) {
 }
 
 TMainToolBar::TMainToolBar(ActionOfCode actionOfCode, QWidget* parent)
-    : QToolBar("Toolbar", parent), actionOfCode_(std::move(actionOfCode)) {
+    : QToolBar(tr("Toolbar"), parent), actionOfCode_(std::move(actionOfCode)) {
   setObjectName("Toolbar2");
   setAllowedAreas(Qt::AllToolBarAreas);
   installEventFilter(this);

@@ -39,6 +39,7 @@
 #include "presentation/card_images.h"
 #include "presentation/ui/customize_sounds_dialog.h"
 #include "config/toolbar_config.h"
+#include "i18n/text.h"
 #include "shell/help_texts.h"
 #include "shell/stop_request.h"
 #include "shell/interface_style.h"
@@ -327,10 +328,12 @@ void TMain_F::RunWaitingCommands() {
   for (const auto& run : waiting) RunCommand(run);
 }
 
+QString TMain_F::SavedGamesFilter() { return tr("Saved games (*.tolvar);;All files (*)"); }
+
 void TMain_F::OpenGameCommand() {
   const auto preset = records::OpenDialogPreset(currentFile_);
   const QString start = preset ? QString::fromStdString(preset->string()) : paths_.Data("Games");
-  const QString file = QFileDialog::getOpenFileName(this, "Open Game", start, "Saved games (*.tolvar);;All files (*)");
+  const QString file = QFileDialog::getOpenFileName(this, tr("Open Game"), start, SavedGamesFilter());
   if (!file.isEmpty()) OpenGameFile(file);
 }
 
@@ -357,26 +360,26 @@ void TMain_F::RefreshStatusBar() {
   if (!panels_[0]) return;
   GameSession& s = *session_;
   const TBoard& b = s.board;
-  panels_[0]->setText("Player: " + Q(players_.Count() ? players_.CurrentName() : std::string("Default")));
+  panels_[0]->setText(tr("Player: %1").arg(players_.Count() ? Q(players_.CurrentName()) : tr("Default")));
   const int redealsLeft = b.Rotation_Number() - b.Rotation_Counter();
   if (b.Rotation_Number() == -2) {
-    panels_[1]->setText("Redeals: Unlimited");
+    panels_[1]->setText(tr("Redeals: Unlimited"));
     panels_[1]->setVisible(true);
   } else if (b.Rotation_Number() > 0 && b.Rotation_Counter() >= 0) {
-    panels_[1]->setText("Redeals: " + QString::number(std::max(0, redealsLeft)));
+    panels_[1]->setText(tr("Redeals: %1").arg(std::max(0, redealsLeft)));
     panels_[1]->setVisible(true);
   } else {
     panels_[1]->setVisible(false);
   }
   panels_[2]->setVisible(b.Score() != -1000);
-  panels_[2]->setText("Score: " + QString(" ") + CurrencySign() + QString::number(b.Score()));
+  panels_[2]->setText(tr("Score: ") + QString(" ") + CurrencySign() + QString::number(b.Score()));
   const QFontMetrics fm(panels_[0]->font());
   panels_[0]->setFixedWidth(fm.horizontalAdvance(panels_[0]->text() + "L1") + 8);
   panels_[1]->setFixedWidth(fm.horizontalAdvance(panels_[1]->text()) + 8);
-  panels_[2]->setMinimumWidth(fm.horizontalAdvance("Score:  $999LL") + 8);
+  panels_[2]->setMinimumWidth(fm.horizontalAdvance(tr("Score: ") + " $999LL") + 8);
   panels_[4]->setFixedWidth(fm.horizontalAdvance("00:00:00     ") + 8);
   if (s.FYouAreStuck && !paused_) {
-    panels_[3]->setText(" You Are Stuck");
+    panels_[3]->setText(tr(" You Are Stuck"));
     panels_[3]->setStyleSheet("background: palette(highlight); color: palette(highlighted-text);");
   } else {
     panels_[3]->setStyleSheet({});
@@ -400,8 +403,7 @@ void TMain_F::UpdateClock() {
   if (!panels_[4]) return;
   const TBoard& b = session_->board;
   QString text;
-  if (paused_)
-    text = "Paused ";
+  if (paused_) text = tr("Paused ");
   else if (b.GameStarted() != 1)
     text = "0:00:00  ";
   else
@@ -669,8 +671,8 @@ void TMain_F::ShowGameHelp(int32_t type) {
   }
   const int32_t base = BaseGameType(type, &customs_).value_or(1);
   QString text = GameRulesText(base);
-  if (text.isEmpty()) text = "No rules are available for this game.";
-  ShowHelpText(Q(GameName(base, &customs_).value_or("")) + " Help", text);
+  if (text.isEmpty()) text = tr("No rules are available for this game.");
+  ShowHelpText(tr("%1 Help").arg(Q(GameName(base, &customs_).value_or(""))), text);
 }
 
 WinSummaryResult TMain_F::ShowWinSummary(int32_t gameType, double gameTime) {
@@ -715,7 +717,7 @@ void TMain_F::TogglePause() {
     paused_ = session_->GamePaused = true;
     pausedTip_ = panels_[3]->text();
     for (int i = 0; i < 3; ++i) {
-      auto* label = new QLabel("Game Paused", scroll_->viewport());
+      auto* label = new QLabel(tr("Game Paused"), scroll_->viewport());
       QFont f = label->font();
       f.setPointSize(24);
       f.setBold(true);
@@ -871,7 +873,7 @@ void TMain_F::OpenGameFile(const QString& file) {
   if (r == records::OpenResult::Opened) currentFile_ = file.toStdString();
   // A damaged file leaves the game on the table; the player is told why nothing opened.
   if (r == records::OpenResult::Damaged)
-    prompts_.Warning(std::string(records::kCannotOpenSavedGame) + " " + file.toStdString() + ": the file is damaged.");
+    prompts_.Warning(tr("Cannot open saved game %1: the file is damaged.").arg(file).toStdString());
   LayoutTable();
   RefreshStatusBar();
   RefreshMenuState();
@@ -881,7 +883,7 @@ bool TMain_F::SaveGameTo(const QString& file) {
   const std::filesystem::path path = records::WithSavedGameExtension(file.toStdString());
   GameSession& s = *session_;
   if (!records::SaveGame(path, s.board, s.GameType, s.SavedRandSeed, false, clock_.Now())) {
-    prompts_.Warning("Cannot save the game to " + path.string());
+    prompts_.Warning(tr("Cannot save the game to %1").arg(Q(path.string())).toStdString());
     return false;
   }
   currentFile_ = path;
@@ -900,8 +902,8 @@ void TMain_F::SaveGameCommand(bool saveAs) {
   }
   QDir().mkpath(QString::fromStdString(plan.Folder.string()));
   const QString start = QString::fromStdString((plan.Folder / plan.PresetFile.filename()).string());
-  const QString file = QFileDialog::getSaveFileName(this, saveAs ? "Save As" : "Save Game", start,
-                                                    "Saved games (*.tolvar);;All files (*)");
+  const QString file =
+      QFileDialog::getSaveFileName(this, saveAs ? tr("Save As") : tr("Save Game"), start, SavedGamesFilter());
   if (!file.isEmpty()) SaveGameTo(file);
 }
 
@@ -1101,7 +1103,8 @@ void TMain_F::closeEvent(QCloseEvent* event) {
     return;
   }
   if (!closing_ && settings_.Bool("Confirm_On_Exit")) {
-    const YesNoAnswer a = prompts_.YesNo(kProductName, std::string("Do you want to exit ") + kProductName + "?", true);
+    const YesNoAnswer a =
+        prompts_.YesNo(kProductName, tr("Do you want to exit %1?").arg(kProductName).toStdString(), true);
     if (a.DontShowAgain) settings_.SetBool("Confirm_On_Exit", false);
     if (!a.Yes) {
       event->ignore();
@@ -1185,8 +1188,8 @@ void TMain_F::ReportFailedWrites(std::vector<CloseWrite> failed, const std::stri
       return;
     }
     QMessageBox box(QMessageBox::Warning, kProductName, Q(text), QMessageBox::NoButton, this);
-    QPushButton* retry = failed.empty() ? nullptr : box.addButton("&Retry", QMessageBox::AcceptRole);
-    box.addButton(failed.empty() ? "OK" : "&Quit Anyway", QMessageBox::RejectRole);
+    QPushButton* retry = failed.empty() ? nullptr : box.addButton(tr("&Retry"), QMessageBox::AcceptRole);
+    box.addButton(failed.empty() ? tr("OK") : tr("&Quit Anyway"), QMessageBox::RejectRole);
     box.exec();
     if (!retry || box.clickedButton() != retry) return;
     failed = RunCloseWrites(failed);

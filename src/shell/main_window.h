@@ -242,6 +242,7 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost, pu
   void WhenTableIdle(std::function<void()> run);
   void RunWaitingCommands();
   void PlacePileInfo();
+  static QString SavedGamesFilter();
   void OpenGameCommand();
   QString CoordFile() const;
   QAction* AddCommand(QMenu* menu, Cmd command, const QString& text, const QKeySequence& shortcut,

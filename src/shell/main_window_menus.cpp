@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "config/toolbar_config.h"
+#include "i18n/text.h"
 #include "presentation/card_images.h"
 #include "records/saved_game.h"
 #include "shell/help_texts.h"
@@ -69,23 +70,24 @@ void TMain_F::AddHiddenCommand(QAction* action) {
 
 void TMain_F::BuildMenus() {
   GameSession& s = *session_;
-  QMenu* game = menuBar()->addMenu("&Game");
-  AddCommand(game, Cmd::NewGame, "&New Game", QKeySequence(Qt::Key_F2), [this] { NewGame(); });
-  AddCommand(game, Cmd::RestartGame, "&Restart Game", {}, [this, &s] {
+  QMenu* game = menuBar()->addMenu(tr("&Game"));
+  AddCommand(game, Cmd::NewGame, tr("&New Game"), QKeySequence(Qt::Key_F2), [this] { NewGame(); });
+  AddCommand(game, Cmd::RestartGame, tr("&Restart Game"), {}, [this, &s] {
     s.Replay1Click();
     LayoutTable();
   });
-  AddCommand(game, Cmd::SelectShuffle, "Select Shu&ffle", {}, [this] { SelectShuffle(); });
-  AddCommand(game, Cmd::SelectSolitaire, "&Select Solitaire...", QKeySequence(Qt::CTRL | Qt::Key_F2),
+  AddCommand(game, Cmd::SelectShuffle, tr("Select Shu&ffle"), {}, [this] { SelectShuffle(); });
+  AddCommand(game, Cmd::SelectSolitaire, tr("&Select Solitaire..."), QKeySequence(Qt::CTRL | Qt::Key_F2),
              [this] { SelectSolitaire(); });
   game->addSeparator();
-  AddCommand(game, Cmd::OpenGame, "&Open Game...", {}, [this] { OpenGameCommand(); });
-  AddCommand(game, Cmd::SaveGame, "Sa&ve Game", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveGameCommand(false); });
-  AddCommand(game, Cmd::SaveAs, "Save &As...", {}, [this] { SaveGameCommand(true); });
-  AddHiddenCommand(AddCommand(game, Cmd::AddToFavorites, "Add to &Favorites", QKeySequence(Qt::CTRL | Qt::Key_F),
+  AddCommand(game, Cmd::OpenGame, tr("&Open Game..."), {}, [this] { OpenGameCommand(); });
+  AddCommand(game, Cmd::SaveGame, tr("Sa&ve Game"), QKeySequence(Qt::CTRL | Qt::Key_S),
+             [this] { SaveGameCommand(false); });
+  AddCommand(game, Cmd::SaveAs, tr("Save &As..."), {}, [this] { SaveGameCommand(true); });
+  AddHiddenCommand(AddCommand(game, Cmd::AddToFavorites, tr("Add to &Favorites"), QKeySequence(Qt::CTRL | Qt::Key_F),
                               [this, &s] { groups_.AddToFavorites(s.GameType); }));
   game->addSeparator();
-  recentMenu_ = game->addMenu("Recently Played &Games");
+  recentMenu_ = game->addMenu(tr("Recently Played &Games"));
   connect(recentMenu_, &QMenu::aboutToShow, this, [this, &s] {
     recentMenu_->clear();
     for (int32_t type : groups_.RecentList) {
@@ -101,49 +103,49 @@ void TMain_F::BuildMenus() {
     }
   });
   game->addSeparator();
-  AddCommand(game, Cmd::RandomGame, "Rando&m Game", QKeySequence(Qt::SHIFT | Qt::Key_F2), [this, &s] {
+  AddCommand(game, Cmd::RandomGame, tr("Rando&m Game"), QKeySequence(Qt::SHIFT | Qt::Key_F2), [this, &s] {
     s.RandomGame1Click();
     LayoutTable();
   });
   game->addSeparator();
-  AddCommand(game, Cmd::Exit, "&Exit", {}, [this] { close(); });
+  AddCommand(game, Cmd::Exit, tr("&Exit"), {}, [this] { close(); });
 
-  QMenu* play = menuBar()->addMenu("&Play");
-  AddCommand(play, Cmd::Undo, "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), [&s] { s.NewUndo1Click(); });
+  QMenu* play = menuBar()->addMenu(tr("&Play"));
+  AddCommand(play, Cmd::Undo, tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), [&s] { s.NewUndo1Click(); });
   // The desktop's usual redo keys work too.
-  AddCommand(play, Cmd::Redo, "&Redo", QKeySequence(Qt::CTRL | Qt::Key_R), [&s] { s.NewRedo1Click(); })
+  AddCommand(play, Cmd::Redo, tr("&Redo"), QKeySequence(Qt::CTRL | Qt::Key_R), [&s] { s.NewRedo1Click(); })
       ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::CTRL | Qt::Key_Y),
                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   play->addSeparator();
   // While paused, Pause only resumes (it is not a command that resumes and then acts).
-  connect(AddCommand(play, Cmd::Pause, "Pause", QKeySequence(Qt::CTRL | Qt::Key_P), {}), &QAction::triggered, this,
+  connect(AddCommand(play, Cmd::Pause, tr("Pause"), QKeySequence(Qt::CTRL | Qt::Key_P), {}), &QAction::triggered, this,
           [this] {
             if (view_->Animating()) WhenTableIdle([this] { TogglePause(); });
             else TogglePause();
             RefreshMenuState();
           });
   play->addSeparator();
-  AddCommand(play, Cmd::ShowNextMove, "Show Next &Move", QKeySequence(Qt::CTRL | Qt::Key_M), [this] { ShowNextMove(); });
+  AddCommand(play, Cmd::ShowNextMove, tr("Show Next &Move"), QKeySequence(Qt::CTRL | Qt::Key_M), [this] { ShowNextMove(); });
   AddCommand(play, Cmd::ShowSolution, "Show Sol&ution", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M),
              [this] { ShowSolution(); });
-  QAction* autoplay = AddCommand(play, Cmd::Autoplay, "&Autoplay", QKeySequence(Qt::CTRL | Qt::Key_A), {});
+  QAction* autoplay = AddCommand(play, Cmd::Autoplay, tr("&Autoplay"), QKeySequence(Qt::CTRL | Qt::Key_A), {});
   autoplay->setCheckable(true);
   connect(autoplay, &QAction::triggered, this, [this, &s](bool checked) {
     RunCommand([&s, checked] { s.Autoplay1Click(checked); });
   });
-  AddCommand(play, Cmd::CollectToFoundations, "Collect to Foundations", QKeySequence(Qt::CTRL | Qt::Key_Q), [&s] {
+  AddCommand(play, Cmd::CollectToFoundations, tr("Collect to Foundations"), QKeySequence(Qt::CTRL | Qt::Key_Q), [&s] {
     if (s.CollectToFoundationsEnabled()) s.miCollectToFoundationsClick();
   });
-  AddHiddenCommand(AddCommand(play, Cmd::PlaySound, "Play Sound ", QKeySequence(Qt::Key_F5), [this] {
+  AddHiddenCommand(AddCommand(play, Cmd::PlaySound, tr("Play Sound "), QKeySequence(Qt::Key_F5), [this] {
     settings_.SetBool("Play_Sound", !settings_.Bool("Play_Sound"));
     session_->board.settings.PlaySound = settings_.Bool("Play_Sound");
   }));
   play->addSeparator();
-  AddCommand(play, Cmd::CreateBookmark, "&Create Bookmark", QKeySequence(Qt::CTRL | Qt::Key_C), [this] {
+  AddCommand(play, Cmd::CreateBookmark, tr("&Create Bookmark"), QKeySequence(Qt::CTRL | Qt::Key_C), [this] {
     records::CreateBookmark(session_->board);
     CommandAction(Cmd::RestoreBookmark)->setEnabled(true);
   });
-  AddCommand(play, Cmd::RestoreBookmark, "Re&store Bookmark", QKeySequence(Qt::CTRL | Qt::Key_N), [this] {
+  AddCommand(play, Cmd::RestoreBookmark, tr("Re&store Bookmark"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] {
     session_->RestoreBookmark1Click();
     LayoutTable();
   });
@@ -155,39 +157,40 @@ void TMain_F::BuildMenus() {
   AddHiddenCommand(AddCommand(play, Cmd::FindCardShortcut, "Find Card Shortcut", QKeySequence(Qt::CTRL | Qt::Key_V),
                               [this] { modes_->ArmCardSearch(); }));
 
-  QMenu* viewMenu = menuBar()->addMenu("&View");
-  AddCommand(viewMenu, Cmd::DetailedStatistics, "&Detailed Statistics...", QKeySequence(Qt::CTRL | Qt::Key_F3),
+  QMenu* viewMenu = menuBar()->addMenu(tr("&View"));
+  AddCommand(viewMenu, Cmd::DetailedStatistics, tr("&Detailed Statistics..."), QKeySequence(Qt::CTRL | Qt::Key_F3),
              [this] { ShowDetailedStatistics(); });
 
-  sequenceMenu_ = menuBar()->addMenu("Sequence");
+  sequenceMenu_ = menuBar()->addMenu(tr("Sequence"));
   auto addSequence = [this](const QString& text, std::function<void()> run) {
     QAction* a = sequenceMenu_->addAction(text);
     connect(a, &QAction::triggered, this, [this, run = std::move(run)] { RunCommand(run); });
     return a;
   };
-  addSequence("Manage Sequences...", [this] { ManageSequences(); });
-  addSequence("Statistics...", [this] { ShowSequenceStatistics(); });
-  addSequence("Log...", [this] { ShowSequenceLog(); });
-  addSequence("Hi-Scores...", [this] { ShowSequenceHiScores(); });
-  addSequence("Score History...", [this] { ShowSequenceScoreHistory(); });
+  addSequence(tr("Manage Sequences..."), [this] { ManageSequences(); });
+  addSequence(tr("Statistics..."), [this] { ShowSequenceStatistics(); });
+  addSequence(tr("Log..."), [this] { ShowSequenceLog(); });
+  addSequence(tr("Hi-Scores..."), [this] { ShowSequenceHiScores(); });
+  addSequence(tr("Score History..."), [this] { ShowSequenceScoreHistory(); });
   sequenceMenu_->addSeparator();
-  sequenceStateAction_ = addSequence("Current State...", [this] { ShowSequenceState(true); });
+  sequenceStateAction_ = addSequence(tr("Current State..."), [this] { ShowSequenceState(true); });
   sequenceStateAction_->setEnabled(false);
   ApplySequenceMenuVisibility();
 
-  QMenu* options = menuBar()->addMenu("&Options");
-  AddCommand(options, Cmd::Options, "&Options...", QKeySequence(Qt::CTRL | Qt::Key_T), [this] { ShowOptions(); });
+  QMenu* options = menuBar()->addMenu(tr("&Options"));
+  AddCommand(options, Cmd::Options, tr("&Options..."), QKeySequence(Qt::CTRL | Qt::Key_T), [this] { ShowOptions(); });
   options->addSeparator();
-  AddCommand(options, Cmd::ModifyRules, "&Modify Rules...", QKeySequence(Qt::CTRL | Qt::Key_U), [this] {
+  AddCommand(options, Cmd::ModifyRules, tr("&Modify Rules..."), QKeySequence(Qt::CTRL | Qt::Key_U), [this] {
     session_->ModifyRules1Click();
     LayoutTable();
   });
   options->addSeparator();
-  QMenu* sizes = options->addMenu("Card &Size");
-  const std::pair<const char*, CardSize> sizeItems[] = {
-      {"&Small", CardSize::Small}, {"&Normal", CardSize::Normal}, {"&Large", CardSize::Large}};
+  QMenu* sizes = options->addMenu(tr("Card &Size"));
+  const std::pair<const char*, CardSize> sizeItems[] = {{QT_TR_NOOP("&Small"), CardSize::Small},
+                                                        {QT_TR_NOOP("&Normal"), CardSize::Normal},
+                                                        {QT_TR_NOOP("&Large"), CardSize::Large}};
   for (const auto& [text, size] : sizeItems) {
-    QAction* a = sizes->addAction(text);
+    QAction* a = sizes->addAction(tr(text));
     a->setCheckable(true);
     a->setChecked(CardSetState().CurrentCardSize == size);
     connect(a, &QAction::triggered, this, [this, size = size] { SetCardSize(size); });
@@ -202,58 +205,61 @@ void TMain_F::BuildMenus() {
       a->setEnabled(true);
     };
   };
-  AddHiddenCommand(AddCommand(sizes, Cmd::IncreaseCardSize, "Increase CardSize", QKeySequence(Qt::CTRL | Qt::Key_Semicolon),
-                              sizeCommand(Cmd::IncreaseCardSize, true)));
-  AddHiddenCommand(AddCommand(sizes, Cmd::DecreaseCardSize, "Decrease CardSize", QKeySequence(Qt::CTRL | Qt::Key_Period),
-                              sizeCommand(Cmd::DecreaseCardSize, false)));
-  AddHiddenCommand(AddCommand(options, Cmd::NVidia, "NVidia", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_N), [this] {
+  AddHiddenCommand(AddCommand(sizes, Cmd::IncreaseCardSize, tr("Increase CardSize"),
+                              QKeySequence(Qt::CTRL | Qt::Key_Semicolon), sizeCommand(Cmd::IncreaseCardSize, true)));
+  AddHiddenCommand(AddCommand(sizes, Cmd::DecreaseCardSize, tr("Decrease CardSize"),
+                              QKeySequence(Qt::CTRL | Qt::Key_Period), sizeCommand(Cmd::DecreaseCardSize, false)));
+  AddHiddenCommand(AddCommand(options, Cmd::NVidia, tr("NVidia"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_N), [this] {
     const bool on = !settings_.Bool("NVIDIA2");
     settings_.SetBool("NVIDIA2", on);
-    prompts_.Information(on ? "NVIDIA mode is ON. Please restart TOLVAR Solitaire Collection"
-                            : "NVIDIA mode is OFF. Please restart TOLVAR Solitaire Collection");
+    prompts_.Information((on ? tr("NVIDIA mode is ON. Please restart TOLVAR Solitaire Collection")
+                             : tr("NVIDIA mode is OFF. Please restart TOLVAR Solitaire Collection"))
+                             .toStdString());
   }));
   BuildLanguageAndStyleMenus(options);
   options->addSeparator();
   // Both act through their check marks; like every command they first resume a paused game.
-  QAction* toolbar = AddCommand(options, Cmd::ToolBar, "&Toolbar", {}, [] {});
+  QAction* toolbar = AddCommand(options, Cmd::ToolBar, tr("&Toolbar"), {}, [] {});
   toolbar->setCheckable(true);
   toolbar->setChecked(settings_.Bool("ToolBar"));
-  QAction* status = AddCommand(options, Cmd::StatusBar, "&Status Bar", {}, [] {});
+  QAction* status = AddCommand(options, Cmd::StatusBar, tr("&Status Bar"), {}, [] {});
   status->setCheckable(true);
   status->setChecked(settings_.Bool("StatusBar"));
   options->addSeparator();
-  AddCommand(options, Cmd::FullScreen, "Full Screen", QKeySequence(Qt::Key_F11), [this] { modes_->ToggleFullScreen(); });
+  AddCommand(options, Cmd::FullScreen, tr("Full Screen"), QKeySequence(Qt::Key_F11), [this] { modes_->ToggleFullScreen(); });
 
-  QMenu* help = menuBar()->addMenu("&Help");
+  QMenu* help = menuBar()->addMenu(tr("&Help"));
   auto showText = [this](const QString& title, const QString& text) { ShowHelpText(title, text); };
-  AddCommand(help, Cmd::Contents, "&Contents...", {}, [showText] { showText("Contents", HowToPlayText()); });
-  AddCommand(help, Cmd::GameHelp, "GameHelp", QKeySequence(Qt::Key_F1), [this, &s] { ShowGameHelp(s.GameType); });
-  AddCommand(help, Cmd::QuickStart, "&Quick Start", {}, [showText] { showText("Quick Start", HowToPlayText()); });
-  AddCommand(help, Cmd::HowTo, "&How To...", {}, [showText] { showText("How To", HowToPlayText()); });
+  AddCommand(help, Cmd::Contents, tr("&Contents..."), {}, [showText] { showText(tr("Contents"), HowToPlayText()); });
+  AddCommand(help, Cmd::GameHelp, tr("GameHelp"), QKeySequence(Qt::Key_F1), [this, &s] { ShowGameHelp(s.GameType); });
+  AddCommand(help, Cmd::QuickStart, tr("&Quick Start"), {},
+             [showText] { showText(tr("Quick Start"), HowToPlayText()); });
+  AddCommand(help, Cmd::HowTo, tr("&How To..."), {}, [showText] { showText(tr("How To"), HowToPlayText()); });
   help->addSeparator();
-  AddCommand(help, Cmd::About, "&About...", {}, [this] {
-    QMessageBox::about(this, kProductName, "<b>Quillon</b><br>Version 2.4<br>A solitaire collection.");
+  AddCommand(help, Cmd::About, tr("&About..."), {}, [this] {
+    QMessageBox::about(this, kProductName,
+                       "<b>Quillon</b><br>" + tr("Version %1").arg("2.4") + "<br>" + tr("A solitaire collection."));
   });
 
   // Hints of the commands shown in the status bar while the mouse is over them.
   const std::pair<Cmd, const char*> hints[] = {
-      {Cmd::NewGame, "Deal a new game"},
-      {Cmd::RestartGame, "Play the same deal again"},
-      {Cmd::SelectSolitaire, "Choose the game to play"},
-      {Cmd::OpenGame, "Open a saved game"},
-      {Cmd::SaveGame, "Save the game"},
-      {Cmd::Exit, "Leave Quillon"},
-      {Cmd::Undo, "Take back the last move"},
-      {Cmd::Redo, "Make the move taken back again"},
-      {Cmd::ShowNextMove, "Show a possible move"},
+      {Cmd::NewGame, QT_TR_NOOP("Deal a new game")},
+      {Cmd::RestartGame, QT_TR_NOOP("Play the same deal again")},
+      {Cmd::SelectSolitaire, QT_TR_NOOP("Choose the game to play")},
+      {Cmd::OpenGame, QT_TR_NOOP("Open a saved game")},
+      {Cmd::SaveGame, QT_TR_NOOP("Save the game")},
+      {Cmd::Exit, QT_TR_NOOP("Leave Quillon")},
+      {Cmd::Undo, QT_TR_NOOP("Take back the last move")},
+      {Cmd::Redo, QT_TR_NOOP("Make the move taken back again")},
+      {Cmd::ShowNextMove, QT_TR_NOOP("Show a possible move")},
       {Cmd::ShowSolution, "Play the rest of the game as the solver would win it"},
-      {Cmd::Autoplay, "Move cards to the foundations automatically"},
-      {Cmd::Options, "Change the options"},
-      {Cmd::GameHelp, "The rules of the game"},
+      {Cmd::Autoplay, QT_TR_NOOP("Move cards to the foundations automatically")},
+      {Cmd::Options, QT_TR_NOOP("Change the options")},
+      {Cmd::GameHelp, QT_TR_NOOP("The rules of the game")},
   };
   for (const auto& [command, hint] : hints) {
     QAction* a = CommandAction(command);
-    a->setStatusTip(hint);
+    a->setStatusTip(tr(hint));
     a->setToolTip(a->text().remove('&').remove("..."));
   }
 
@@ -271,8 +277,8 @@ void TMain_F::BuildMenus() {
 }
 
 void TMain_F::BuildLanguageAndStyleMenus(QMenu* options) {
-  languageAtStart_ = LanguageCodeOf(settings_.String("LocalizerExt"));
-  languageMenu_ = options->addMenu("Language");
+  languageAtStart_ = CurrentLanguageCode();
+  languageMenu_ = options->addMenu(tr("Language"));
   languageMenu_->menuAction()->setVisible(false);
   auto* languages = new QActionGroup(languageMenu_);
   for (const InterfaceLanguage& language : AvailableLanguages(TranslationsFolder(paths_.ProgramFolder))) {
@@ -282,7 +288,7 @@ void TMain_F::BuildLanguageAndStyleMenus(QMenu* options) {
     languages->addAction(a);
     connect(a, &QAction::triggered, this, [this, language] { ChooseLanguage(language); });
   }
-  styleMenu_ = options->addMenu("Select Style");
+  styleMenu_ = options->addMenu(tr("Select Style"));
   styleMenu_->menuAction()->setVisible(false);
   auto* styles = new QActionGroup(styleMenu_);
   const QString running = RunningStyleName();
@@ -299,9 +305,9 @@ void TMain_F::ChooseLanguage(const InterfaceLanguage& language) {
   settings_.SetString("LocalizerExt", language.Extension);
   store_.Write("Cards", "LocalizerExt", language.Extension);
   if (language.Code == languageAtStart_) return;  // the language this run already speaks
-  const std::string text = std::string("For the language change to take effect, the ") + kProductName +
-                           " must be restarted. Click OK to restart " + kProductName + ".";
-  if (session_->board.prompts->Choose(kProductName, text, {"OK"}) != 0) return;
+  const QString text =
+      tr("For the language change to take effect, the %1 must be restarted. Click OK to restart %1.").arg(kProductName);
+  if (session_->board.prompts->Choose(kProductName, text.toStdString(), {tr("OK").toStdString()}) != 0) return;
   restartRequested_ = true;
   closing_ = true;  // agreed to: the exit question is not asked again
   close();
@@ -418,27 +424,28 @@ QMenu* TMain_F::createPopupMenu() {
     });
     return a;
   };
-  toggle("Use flat toolbar buttons", "Flat Buttons")->setVisible(!office);
-  toggle("Use large toolbar buttons", "Large Buttons");
-  QMenu* style = menu->addMenu("Toolbar style");
+  toggle(tr("Use flat toolbar buttons"), "Flat Buttons")->setVisible(!office);
+  toggle(tr("Use large toolbar buttons"), "Large Buttons");
+  QMenu* style = menu->addMenu(tr("Toolbar style"));
   auto* looks = new QActionGroup(style);
-  const std::pair<const char*, ToolbarLook> lookItems[] = {
-      {"Office Look", ToolbarLook::OfficeLook}, {"Windows Classic", ToolbarLook::WindowsClassic}, {"Old Style", ToolbarLook::OldStyle}};
+  const std::pair<const char*, ToolbarLook> lookItems[] = {{QT_TR_NOOP("Office Look"), ToolbarLook::OfficeLook},
+                                                           {QT_TR_NOOP("Windows Classic"), ToolbarLook::WindowsClassic},
+                                                           {QT_TR_NOOP("Old Style"), ToolbarLook::OldStyle}};
   const ToolbarLook current = ToolbarLookOf(office, settings_.Bool("OldTBStyle"));
   for (const auto& [text, look] : lookItems) {
-    QAction* a = style->addAction(text);
+    QAction* a = style->addAction(tr(text));
     a->setCheckable(true);
     a->setChecked(look == current);
     looks->addAction(a);
     connect(a, &QAction::triggered, this, [this, look = look] { SetToolbarLook(look); });
   }
-  QAction* oldStyle = toggle("&Old-style toolbar", "OldTBStyle");
+  QAction* oldStyle = toggle(tr("&Old-style toolbar"), "OldTBStyle");
   oldStyle->setVisible(false);
   oldStyle->setEnabled(!settings_.Machine().EightBit);
-  toggle("&Show tool tips", "Show Hints");
-  toggle("Lock toolbar", "LockToolbar");
+  toggle(tr("&Show tool tips"), "Show Hints");
+  toggle(tr("Lock toolbar"), "LockToolbar");
   menu->addSeparator();
-  connect(menu->addAction("&Customize toolbar..."), &QAction::triggered, this, [this] { CustomizeToolbar(); });
+  connect(menu->addAction(tr("&Customize toolbar...")), &QAction::triggered, this, [this] { CustomizeToolbar(); });
   return menu;
 }
 

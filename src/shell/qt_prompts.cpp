@@ -1,6 +1,7 @@
 #include "shell/qt_prompts.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -9,6 +10,8 @@ namespace quillon {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QString Tr(const char* text) { return QCoreApplication::translate("Prompts", text); }
 
 QString Caption(const std::string& caption) { return caption.empty() ? QString(kProductName) : Q(caption); }
 
@@ -26,7 +29,7 @@ YesNoAnswer QtPrompts::YesNo(const std::string& caption, const std::string& text
   box.setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
   QCheckBox* dontShow = nullptr;
   if (offerDontShowAgain) {
-    dontShow = new QCheckBox("Don't show this message again", &box);
+    dontShow = new QCheckBox(Tr(QT_TRANSLATE_NOOP("Prompts", "Don't show this message again")), &box);
     box.setCheckBox(dontShow);
   }
   const bool yes = box.exec() == QMessageBox::Yes;
@@ -34,10 +37,10 @@ YesNoAnswer QtPrompts::YesNo(const std::string& caption, const std::string& text
 }
 
 EmptyColumnAnswer QtPrompts::MoveToEmptyColumn() {
-  QMessageBox box(QMessageBox::Question, kProductName, kMoveToEmptyColumnText, QMessageBox::NoButton, parent_);
-  QPushButton* column = box.addButton(kMoveColumnButton, QMessageBox::AcceptRole);
-  QPushButton* single = box.addButton(kMoveSingleCardButton, QMessageBox::AcceptRole);
-  box.addButton(kCancelButton, QMessageBox::RejectRole);
+  QMessageBox box(QMessageBox::Question, kProductName, Tr(kMoveToEmptyColumnText), QMessageBox::NoButton, parent_);
+  QPushButton* column = box.addButton(Tr(kMoveColumnButton), QMessageBox::AcceptRole);
+  QPushButton* single = box.addButton(Tr(kMoveSingleCardButton), QMessageBox::AcceptRole);
+  box.addButton(Tr(kCancelButton), QMessageBox::RejectRole);
   box.setDefaultButton(column);
   box.exec();
   if (box.clickedButton() == column) return EmptyColumnAnswer::WholeGroup;
@@ -49,7 +52,7 @@ int QtPrompts::Choose(const std::string& caption, const std::string& text, const
   QMessageBox box(QMessageBox::Question, Caption(caption), Q(text), QMessageBox::NoButton, parent_);
   std::vector<QPushButton*> buttons;
   for (const auto& item : items) buttons.push_back(box.addButton(Q(item), QMessageBox::AcceptRole));
-  box.addButton("&Cancel", QMessageBox::RejectRole);
+  box.addButton(Tr(QT_TRANSLATE_NOOP("Prompts", "&Cancel")), QMessageBox::RejectRole);
   if (!buttons.empty()) box.setDefaultButton(buttons.front());
   box.exec();
   for (std::size_t i = 0; i < buttons.size(); ++i)

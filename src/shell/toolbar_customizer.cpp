@@ -1,6 +1,7 @@
 #include "shell/toolbar_customizer.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QDropEvent>
@@ -24,7 +25,7 @@ constexpr int kCodeRole = Qt::UserRole;
 
 QListWidgetItem* ButtonItem(int code) {
   const ToolbarButtonDef* def = FindToolbarButton(code);
-  auto* item = new QListWidgetItem(QString::fromUtf8(def->Name.data(), static_cast<int>(def->Name.size())));
+  auto* item = new QListWidgetItem(QCoreApplication::translate("Toolbar", std::string(def->Name).c_str()));
   item->setData(kCodeRole, code);
   if (code != kToolbarSeparator) item->setIcon(ToolbarIcon(code, ToolbarLook::WindowsClassic, 16));
   return item;
@@ -80,13 +81,13 @@ TCustDlg::TCustDlg(const std::vector<int>& buttons, int collectState, bool warnD
   if (!warn_) {
     warn_ = [this](const QString& text) {
       QMessageBox box(QMessageBox::Information, kProductName, text, QMessageBox::Ok, this);
-      auto* dontShow = new QCheckBox("Don't show this message again", &box);
+      auto* dontShow = new QCheckBox(tr("Don't show this message again"), &box);
       box.setCheckBox(dontShow);
       box.exec();
       return dontShow->isChecked();
     };
   }
-  setWindowTitle("Customize toolbar");
+  setWindowTitle(tr("Customize toolbar"));
   auto* layout = new QVBoxLayout(this);
   auto* grid = new QGridLayout;
   layout->addLayout(grid);
@@ -101,8 +102,8 @@ TCustDlg::TCustDlg(const std::vector<int>& buttons, int collectState, bool warnD
   available_->setObjectName("AvailableButtons");
   current_ = new ButtonList(onDrop, this);
   current_->setObjectName("ToolbarButtons");
-  grid->addWidget(new QLabel("Available buttons:", this), 0, 0);
-  grid->addWidget(new QLabel("Toolbar buttons:", this), 0, 2);
+  grid->addWidget(new QLabel(tr("Available buttons:"), this), 0, 0);
+  grid->addWidget(new QLabel(tr("Toolbar buttons:"), this), 0, 2);
   grid->addWidget(available_, 1, 0);
   grid->addWidget(current_, 1, 2);
 
@@ -121,9 +122,9 @@ TCustDlg::TCustDlg(const std::vector<int>& buttons, int collectState, bool warnD
   moves->addStretch();
   grid->addLayout(moves, 1, 1);
   auto* order = new QVBoxLayout;
-  auto* up = new QPushButton("Up", this);
+  auto* up = new QPushButton(tr("Up"), this);
   up->setObjectName("btUp");
-  auto* down = new QPushButton("Down", this);
+  auto* down = new QPushButton(tr("Down"), this);
   down->setObjectName("btDown");
   connect(up, &QPushButton::clicked, this, [this] { MoveSelected(-1); });
   connect(down, &QPushButton::clicked, this, [this] { MoveSelected(1); });
@@ -176,13 +177,13 @@ void TCustDlg::Changed() {
   const int before = collectState_;
   collectState_ = CollectStatisticsWithToolbar(collectState_, has);
   if (has && before != collectState_ && warnDisabled_) {
-    if (warn_("You have \"Show Next Move\" button included into toolbar. It will disable your statistics. Your "
-              "current statistics will remain. But no new values will be added to your statistics if you have this "
-              "button in the toolbar. Remove it to enable statistics."))
+    if (warn_(tr("You have \"Show Next Move\" button included into toolbar. It will disable your statistics. Your "
+                 "current statistics will remain. But no new values will be added to your statistics if you have this "
+                 "button in the toolbar. Remove it to enable statistics.")))
       warnDisabled_ = false;
   } else if (!has && before != collectState_ && collectState_ == 1 && warnEnabled_) {
-    if (warn_(QString("\"Show Next Move\" button was removed from the ") + kProductName +
-              " toolbar. Your statistics are now enabled. "))
+    if (warn_(tr("\"Show Next Move\" button was removed from the %1 toolbar. Your statistics are now enabled. ")
+                  .arg(kProductName)))
       warnEnabled_ = false;
   }
 }

@@ -6,10 +6,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
+#include <QMenuBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
 
+#include "i18n/text.h"
+#include "platform/prompts.h"
 #include "shell/interface_style.h"
 #include "shell/language.h"
 #include "window_fixture.h"
@@ -58,6 +61,61 @@ TEST(Language, AnEmptySettingTakesTheLanguageFileAndKeepsIt) {
   // A stored value wins over the file.
   store.Write("Cards", "LocalizerExt", "FRA");
   EXPECT_EQ(ReadLanguageExtension(store, file), "FRA");
+}
+
+TEST(Language, AnEmptyExtensionFollowsTheSystemLocale) {
+  struct Case {
+    const char* extension;
+    const char* locale;
+    const char* code;
+  };
+  const Case cases[] = {{"", "fr_FR", "FRA"},     {"", "fr_CA", "FRA"},     {"", "de_AT", "GERM"},
+                        {"", "it_CH", "ITA"},     {"", "es_ES", "ENGL"},    {"", "en_US", "ENGL"},
+                        {"", "C", "ENGL"},        {"DEU", "fr_FR", "GERM"}, {"EXE", "de_DE", "ENGL"},
+                        {"deu", "fr_FR", "ENGL"}, {"ESP", "it_IT", "ENGL"}, {"IT", "en_GB", "ITA"}};
+  for (const Case& c : cases)
+    EXPECT_EQ(ChooseLanguageCode(c.extension, QLocale(c.locale)), c.code) << c.extension << " " << c.locale;
+}
+
+// The catalogues the build compiles into the program folder.
+QString BuiltTranslations() { return TranslationsFolder(QUILLON_PROGRAM_DATA); }
+
+// Leaves the process English, whatever a test installed.
+struct EnglishAfterwards {
+  ~EnglishAfterwards() { RemoveLanguage(); }
+};
+
+TEST(Language, TheCataloguesTranslateTheWindowAndTheCore) {
+  struct Case {
+    const char* code;
+    const char* gameMenu;
+    const char* jack;
+    const char* queen;
+    const char* cancel;
+  };
+  const Case cases[] = {{"FRA", "&Partie", "J", "Q", "Annuler"},
+                        {"GERM", "&Spiel", "B", "D", "Abbrechen"},
+                        {"ITA", "&Partita", "J", "Q", "Annulla"}};
+  EnglishAfterwards english;
+  for (const Case& c : cases) {
+    ASSERT_TRUE(InstallLanguage(c.code, BuiltTranslations())) << c.code;
+    EXPECT_EQ(CurrentLanguageCode(), c.code);
+    EXPECT_EQ(QCoreApplication::translate("quillon::TMain_F", "&Game"), c.gameMenu);
+    EXPECT_EQ(ShortRankLabel(11), c.jack);
+    EXPECT_EQ(ShortRankLabel(12), c.queen);
+    EXPECT_EQ(ShortRankLabel(10), "10");
+    EXPECT_EQ(Tr("Prompts", kCancelButton), c.cancel);
+    RemoveLanguage();
+    EXPECT_EQ(ShortRankLabel(12), "Q");
+    EXPECT_EQ(Tr("Prompts", kCancelButton), "Cancel");
+  }
+  // No catalogue: the language is set, the texts stay English.
+  QTemporaryDir empty;
+  EXPECT_FALSE(InstallLanguage("GERM", empty.path()));
+  EXPECT_EQ(CurrentLanguageCode(), "GERM");
+  EXPECT_EQ(ShortRankLabel(11), "J");
+  RemoveLanguage();
+  EXPECT_TRUE(InstallLanguage("ENGL", BuiltTranslations()));
 }
 
 class WindowSettings : public test::WindowFixture {
@@ -120,6 +178,28 @@ TEST_F(WindowSettings, LanguageItemStoresTheChoiceAndOffersARestart) {
   EXPECT_EQ(store.Read("Cards", "LocalizerExt"), "DEU");
   // The close wrote the settings, and kept the language.
   EXPECT_TRUE(store.Read("Cards", "Version"));
+}
+
+TEST_F(WindowSettings, AGermanRunShowsGermanMenusAndOffersEveryLanguage) {
+  EnglishAfterwards english;
+  ASSERT_TRUE(InstallLanguage("GERM", BuiltTranslations()));
+  Open();
+  QStringList menus;
+  for (QAction* a : window->menuBar()->actions())
+    if (a->isVisible()) menus << a->text();
+  EXPECT_EQ(menus, (QStringList{"&Spiel", "S&pielen", "&Ansicht", "Serie", "&Optionen", "&Hilfe"}));
+  QMenu* languages = window->LanguageMenu();
+  ASSERT_NE(languages, nullptr);
+  EXPECT_EQ(languages->title(), "Sprache");
+  QStringList offered;
+  for (QAction* a : languages->actions()) offered << a->text();
+  EXPECT_EQ(offered, (QStringList{"English", "Français", "Deutsch", "Italiano"}));
+  // The run's language is checked, whether it came from the setting or the system locale.
+  EXPECT_TRUE(Item(languages, "Deutsch")->isChecked());
+  // Choosing it again asks nothing.
+  Item(languages, "Deutsch")->trigger();
+  EXPECT_TRUE(prompts.Log.empty());
+  EXPECT_EQ(store.Read("Cards", "LocalizerExt"), "DEU");
 }
 
 TEST_F(WindowSettings, SelectStyleAppliesTheStyleAndKeepsItForTheNextStart) {

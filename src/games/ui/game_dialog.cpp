@@ -186,12 +186,14 @@ QIcon StatusIcon(int image, int size) {
   return QIcon(pm);
 }
 
-const char* const kStatCaptions[] = {"Won:", "Total:", "Win ratio:", "Average win ratio:"};
+const char* const kStatCaptions[] = {
+    QT_TRANSLATE_NOOP("quillon::TGameDlg", "Won:"), QT_TRANSLATE_NOOP("quillon::TGameDlg", "Total:"),
+    QT_TRANSLATE_NOOP("quillon::TGameDlg", "Win ratio:"), QT_TRANSLATE_NOOP("quillon::TGameDlg", "Average win ratio:")};
 
 }  // namespace
 
 TGameDlg::TGameDlg(GameDialogHost host, QWidget* parent) : QDialog(parent), host_(std::move(host)) {
-  setWindowTitle("Select Solitaire");
+  setWindowTitle(tr("Select Solitaire"));
   setFont(QApplication::font("QMenu"));
   auto* layout = new QVBoxLayout(this);
   auto* body = new QHBoxLayout;
@@ -201,7 +203,7 @@ TGameDlg::TGameDlg(GameDialogHost host, QWidget* parent) : QDialog(parent), host
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  list_->setHeaderLabels({"Game", "Difficulty", "Odds of Winning", "Decks"});
+  list_->setHeaderLabels({tr("Game"), tr("Difficulty"), tr("Odds of Winning"), tr("Decks")});
   list_->header()->setSectionsClickable(true);
   list_->header()->setSortIndicatorShown(false);
   list_->setContextMenuPolicy(Qt::DefaultContextMenu);
@@ -217,7 +219,7 @@ TGameDlg::TGameDlg(GameDialogHost host, QWidget* parent) : QDialog(parent), host
   right->addWidget(preview_);
   auto* stats = new QGridLayout;
   for (int i = 0; i < 4; ++i) {
-    auto* caption = new QLabel(kStatCaptions[i], this);
+    auto* caption = new QLabel(tr(kStatCaptions[i]), this);
     statValues_[i] = new QLabel("0", this);
     statValues_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     stats->addWidget(caption, i, 0);
@@ -225,11 +227,11 @@ TGameDlg::TGameDlg(GameDialogHost host, QWidget* parent) : QDialog(parent), host
     if (i == 3) averageCaption_ = caption;
   }
   right->addLayout(stats);
-  autoPlay_ = new QGroupBox("AutoPlay", this);
+  autoPlay_ = new QGroupBox(tr("AutoPlay"), this);
   auto* ap = new QHBoxLayout(autoPlay_);
   autoPlayChoice_ = new QButtonGroup(this);
   for (int i = 0; i < 2; ++i) {
-    auto* b = new QRadioButton(i == 0 ? "On" : "Off", autoPlay_);
+    auto* b = new QRadioButton(i == 0 ? tr("On") : tr("Off"), autoPlay_);
     autoPlayChoice_->addButton(b, i);
     ap->addWidget(b);
   }
@@ -240,10 +242,10 @@ TGameDlg::TGameDlg(GameDialogHost host, QWidget* parent) : QDialog(parent), host
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  ok_ = new QPushButton("&OK", this);
+  ok_ = new QPushButton(tr("&OK"), this);
   ok_->setDefault(true);
-  auto* cancel = new QPushButton("&Cancel", this);
-  rules_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogHelpButton), "&Rules", this);
+  auto* cancel = new QPushButton(tr("&Cancel"), this);
+  rules_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogHelpButton), tr("&Rules"), this);
   for (QPushButton* b : {ok_, cancel, rules_}) buttons->addWidget(b);
   layout->addLayout(buttons);
   connect(ok_, &QPushButton::clicked, this, &TGameDlg::accept);
@@ -486,20 +488,20 @@ QMenu* TGameDlg::PopupMenu() {
   popup_->clear();
   const char c = FilterCode();
   if (!host_.groups->CustomGroups.empty() && c == host_.groups->FavouritesChar())
-    popup_->addAction("&Delete from Favorites", this, [this] {
+    popup_->addAction(tr("&Delete from Favorites"), this, [this] {
       if (SelectedType() < 0) return;
       host_.groups->RemoveFromFavorites(SelectedType());
       GameType_CBChange();
     });
   if (host_.groups->CustomGroups.size() >= 2 && c == host_.groups->RecentChar())
-    popup_->addAction("&Clear the list of recently played games", this, [this] {
+    popup_->addAction(tr("&Clear the list of recently played games"), this, [this] {
       if (host_.ClearRecentlyPlayed) host_.ClearRecentlyPlayed();
     });
-  QAction* rules = popup_->addAction("&Rules", this, [this] { rules_->click(); });
+  QAction* rules = popup_->addAction(tr("&Rules"), this, [this] { rules_->click(); });
   rules->setShortcut(QKeySequence(Qt::Key_F1));
   if (DeletableSelected()) {
     popup_->addSeparator();
-    QAction* del = popup_->addAction("Delete &Game", this, &TGameDlg::DeleteSelectedGame);
+    QAction* del = popup_->addAction(tr("Delete &Game"), this, &TGameDlg::DeleteSelectedGame);
     del->setShortcut(QKeySequence(Qt::Key_Delete));
   }
   return popup_;

@@ -21,9 +21,9 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 SelectShuffleDialog::SelectShuffleDialog(const std::vector<std::string>& recent,
                                          std::function<bool(const std::string&)> tryAccept, QWidget* parent)
     : QDialog(parent), tryAccept_(std::move(tryAccept)) {
-  setWindowTitle("Select Shuffle");
+  setWindowTitle(tr("Select Shuffle"));
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel("Game number:", this));
+  layout->addWidget(new QLabel(tr("Game number:"), this));
   box_ = new QComboBox(this);
   box_->setEditable(true);
   box_->setInsertPolicy(QComboBox::NoInsert);
@@ -63,7 +63,7 @@ CustomizationDetailsDialog::CustomizationDetailsDialog(const CustomizationDetail
   setWindowTitle(Q(details.Title));
   auto* layout = new QVBoxLayout(this);
   auto* base = new QHBoxLayout;
-  base->addWidget(new QLabel("The game is based on:", this));
+  base->addWidget(new QLabel(tr("The game is based on:"), this));
   auto* name = new QLabel(Q(details.BaseName), this);
   QFont bold = name->font();
   bold.setBold(true);
@@ -71,8 +71,8 @@ CustomizationDetailsDialog::CustomizationDetailsDialog(const CustomizationDetail
   base->addWidget(name, 1);
   layout->addLayout(base);
   auto* grid = new QGridLayout;
-  grid->addWidget(new QLabel("<b>Customized</b>", this), 0, 1);
-  grid->addWidget(new QLabel("<b>Default</b>", this), 0, 2);
+  grid->addWidget(new QLabel(tr("<b>Customized</b>"), this), 0, 1);
+  grid->addWidget(new QLabel(tr("<b>Default</b>"), this), 0, 2);
   int row = 1;
   for (const CustomizationItem& item : details.Items) {
     grid->addWidget(new QLabel(Q(item.Caption) + ":", this), row, 0);
@@ -86,7 +86,7 @@ CustomizationDetailsDialog::CustomizationDetailsDialog(const CustomizationDetail
   grid->setHorizontalSpacing(18);
   layout->addLayout(grid);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-  QPushButton* rules = buttons->addButton("Original rules", QDialogButtonBox::HelpRole);
+  QPushButton* rules = buttons->addButton(tr("Original rules"), QDialogButtonBox::HelpRole);
   connect(rules, &QPushButton::clicked, this, [originalRules = std::move(originalRules)] {
     if (originalRules) originalRules();
   });

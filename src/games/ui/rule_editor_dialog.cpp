@@ -17,28 +17,32 @@ RuleEditorDialog::RuleEditorDialog(const QString& caption, RuleEditorModel& mode
   auto* nameForm = new QFormLayout;
   name_ = new QLineEdit(QString::fromStdString(model.Name), this);
   name_->setMaxLength(static_cast<int>(kMaxGameNameLength));
-  nameForm->addRow("The name of the new game", name_);
+  nameForm->addRow(tr("The name of the new game"), name_);
   layout->addLayout(nameForm);
 
   const RuleEditorChoices& c = model.Choices;
-  auto group = [&](const char* title) {
+  auto group = [&](const QString& title) {
     auto* box = new QGroupBox(title, this);
     auto* form = new QFormLayout(box);
     layout->addWidget(box);
     return form;
   };
-  QFormLayout* deal = group(" Deal / Redeal ");
-  redeals_ = AddChoice(deal, "Number of redeals", RedealChoiceTexts(), c.RedealsEnabled, c.Redeals);
-  stock_ = AddChoice(deal, "Stock click", StockClickChoiceTexts(), c.StockClickEnabled, c.StockClick);
-  QFormLayout* tableaus = group(" Tableaus ");
-  tabDir_ = AddChoice(tableaus, "Building direction", DirectionChoiceTexts(), c.TabDirectionEnabled, c.TabDirection);
-  tabMethod_ = AddChoice(tableaus, "Building method", MethodChoiceTexts(), c.TabMethodEnabled, c.TabMethod);
-  group_ = AddChoice(tableaus, "Group moves", GroupMoveChoiceTexts(), c.GroupMovesEnabled, c.GroupMoves);
-  empty_ = AddChoice(tableaus, "Filling empty piles", EmptyTableauChoiceTexts(), c.EmptyTableauEnabled, c.EmptyTableau);
-  QFormLayout* foundations = group(" Foundations ");
-  fndDir_ = AddChoice(foundations, "Building direction", DirectionChoiceTexts(), c.FndDirectionEnabled, c.FndDirection);
-  fndMethod_ = AddChoice(foundations, "Building method", MethodChoiceTexts(), c.FndMethodEnabled, c.FndMethod);
-  back_ = AddChoice(foundations, "Playing cards back to tableaus", ReturnChoiceTexts(), c.ReturnEnabled, c.ReturnFromFnd);
+  QFormLayout* deal = group(tr(" Deal / Redeal "));
+  redeals_ = AddChoice(deal, tr("Number of redeals"), RedealChoiceTexts(), c.RedealsEnabled, c.Redeals);
+  stock_ = AddChoice(deal, tr("Stock click"), StockClickChoiceTexts(), c.StockClickEnabled, c.StockClick);
+  QFormLayout* tableaus = group(tr(" Tableaus "));
+  tabDir_ =
+      AddChoice(tableaus, tr("Building direction"), DirectionChoiceTexts(), c.TabDirectionEnabled, c.TabDirection);
+  tabMethod_ = AddChoice(tableaus, tr("Building method"), MethodChoiceTexts(), c.TabMethodEnabled, c.TabMethod);
+  group_ = AddChoice(tableaus, tr("Group moves"), GroupMoveChoiceTexts(), c.GroupMovesEnabled, c.GroupMoves);
+  empty_ =
+      AddChoice(tableaus, tr("Filling empty piles"), EmptyTableauChoiceTexts(), c.EmptyTableauEnabled, c.EmptyTableau);
+  QFormLayout* foundations = group(tr(" Foundations "));
+  fndDir_ =
+      AddChoice(foundations, tr("Building direction"), DirectionChoiceTexts(), c.FndDirectionEnabled, c.FndDirection);
+  fndMethod_ = AddChoice(foundations, tr("Building method"), MethodChoiceTexts(), c.FndMethodEnabled, c.FndMethod);
+  back_ = AddChoice(foundations, tr("Playing cards back to tableaus"), ReturnChoiceTexts(), c.ReturnEnabled,
+                    c.ReturnFromFnd);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   ok_ = buttons->button(QDialogButtonBox::Ok);

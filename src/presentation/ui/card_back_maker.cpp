@@ -33,7 +33,7 @@ constexpr QSize kPreviewLabel(200, 250);
 
 CardBackMaker::CardBackMaker(const QString& file, const QString& decksFolder, QWidget* parent)
     : QDialog(parent), file_(file), folder_(decksFolder) {
-  setWindowTitle("Make custom card back");
+  setWindowTitle(tr("Make custom card back"));
   Message = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
   auto* layout = new QHBoxLayout(this);
 
@@ -53,12 +53,12 @@ CardBackMaker::CardBackMaker(const QString& file, const QString& decksFolder, QW
   auto* tools = new QHBoxLayout;
   // On a display of 256 colours or fewer the zoom captions take two lines.
   const bool eightBit = screen() && screen()->depth() <= 8;
-  zoomIn_ = new QPushButton(eightBit ? "Zoom\nIn" : "Zoom In", this);
-  zoomOut_ = new QPushButton(eightBit ? "Zoom\nOut" : "Zoom Out", this);
-  bestFitButton_ = new QPushButton("Best fit", this);
+  zoomIn_ = new QPushButton(eightBit ? tr("Zoom\nIn") : tr("Zoom In"), this);
+  zoomOut_ = new QPushButton(eightBit ? tr("Zoom\nOut") : tr("Zoom Out"), this);
+  bestFitButton_ = new QPushButton(tr("Best fit"), this);
   bestFitButton_->setCheckable(true);
-  rotate_ = new QPushButton("Rotate", this);
-  stretchButton_ = new QPushButton("Stretch", this);
+  rotate_ = new QPushButton(tr("Rotate"), this);
+  stretchButton_ = new QPushButton(tr("Stretch"), this);
   stretchButton_->setCheckable(true);
   for (QPushButton* b : {zoomIn_, zoomOut_, bestFitButton_, rotate_, stretchButton_}) tools->addWidget(b);
   left->addLayout(tools, 2, 0, 1, 2);
@@ -75,18 +75,18 @@ CardBackMaker::CardBackMaker(const QString& file, const QString& decksFolder, QW
   preview_->setFixedSize(kPreviewLabel);
   preview_->setAlignment(Qt::AlignCenter);
   right->addWidget(preview_);
-  hideBorder_ = new QCheckBox("&Hide Border", this);
+  hideBorder_ = new QCheckBox(tr("&Hide Border"), this);
   right->addWidget(hideBorder_);
   connect(hideBorder_, &QCheckBox::toggled, this, &CardBackMaker::RebuildPreview);
-  right->addWidget(new QLabel("Card back name:", this));
+  right->addWidget(new QLabel(tr("Card back name:"), this));
   name_ = new QLineEdit(QFileInfo(file).completeBaseName(), this);
   name_->setObjectName("edName");
   right->addWidget(name_);
   right->addStretch();
   auto* buttons = new QHBoxLayout;
-  save_ = new QPushButton("&Save", this);
+  save_ = new QPushButton(tr("&Save"), this);
   save_->setDefault(true);
-  auto* cancel = new QPushButton("&Cancel", this);
+  auto* cancel = new QPushButton(tr("&Cancel"), this);
   buttons->addWidget(save_);
   buttons->addWidget(cancel);
   right->addLayout(buttons);

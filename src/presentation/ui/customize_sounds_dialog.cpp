@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "audio/wave.h"
+#include "platform/prompts.h"
 #include "presentation/sound_player.h"
 
 namespace quillon {
@@ -69,7 +70,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 CustomizeSoundsDialog::CustomizeSoundsDialog(SoundPlayer& player, QWidget* parent)
     : QDialog(parent), player_(player) {
-  setWindowTitle("Customize Sounds");
+  setWindowTitle(tr("Customize Sounds"));
   groupIcon_ = DrawIcon([](QPainter& p) {
     p.setPen(QPen(QColor(0x30, 0x40, 0x60), 1));
     p.setBrush(QColor(0xf4, 0xf4, 0xf0));
@@ -94,7 +95,7 @@ CustomizeSoundsDialog::CustomizeSoundsDialog(SoundPlayer& player, QWidget* paren
   working_ = player_.Live();
   working_.SetElementNames({});
 
-  auto* eventsLabel = new QLabel("Events:", this);
+  auto* eventsLabel = new QLabel(tr("Events:"), this);
   tree_ = new QTreeWidget(this);
   tree_->setObjectName("TreeView1");
   tree_->setHeaderHidden(true);
@@ -103,7 +104,7 @@ CustomizeSoundsDialog::CustomizeSoundsDialog(SoundPlayer& player, QWidget* paren
   tree_->setIconSize(QSize(kIconSize, kIconSize));
   eventsLabel->setBuddy(tree_);
 
-  auto* attachedLabel = new QLabel("Sound &Attached:", this);
+  auto* attachedLabel = new QLabel(tr("Sound &Attached:"), this);
   sounds_ = new QComboBox(this);
   sounds_->setObjectName("SoundList");
   sounds_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -113,15 +114,15 @@ CustomizeSoundsDialog::CustomizeSoundsDialog(SoundPlayer& player, QWidget* paren
   play_->setObjectName("PlayButton");
   play_->setIcon(playIcon_);
   play_->setIconSize(QSize(kIconSize, kIconSize));
-  play_->setToolTip("Play");
-  browse_ = new QPushButton("&Browse...", this);
+  play_->setToolTip(tr("Play"));
+  browse_ = new QPushButton(tr("&Browse..."), this);
   browse_->setObjectName("BrowseButton");
 
-  auto* restore = new QPushButton("Restore Default", this);
+  auto* restore = new QPushButton(tr("Restore Default"), this);
   restore->setObjectName("RestoreDefault");
-  auto* ok = new QPushButton("OK", this);
+  auto* ok = new QPushButton(tr("OK"), this);
   ok->setDefault(true);
-  auto* cancel = new QPushButton("Cancel", this);
+  auto* cancel = new QPushButton(tr("Cancel"), this);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(eventsLabel);
@@ -155,13 +156,13 @@ CustomizeSoundsDialog::CustomizeSoundsDialog(SoundPlayer& player, QWidget* paren
   });
 
   ChooseFile = [this] {
-    QFileDialog dialog(this, "Browse", QString(), "Sounds (*.wav)");
+    QFileDialog dialog(this, tr("Browse"), QString(), tr("Sounds (*.wav)"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix("wav");
     return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
                                                                                    : QString();
   };
-  Refuse = [this](const QString& text) { QMessageBox::warning(this, "Quillon", text); };
+  Refuse = [this](const QString& text) { QMessageBox::warning(this, kProductName, text); };
 
   Fill();
   resize(420, 400);
@@ -248,7 +249,8 @@ void CustomizeSoundsDialog::Browse() {
   // A file that cannot be played whole is never assigned: the player hears why now, not silence later.
   const audio::WaveCheck check = audio::ReadWaveFile(file.toStdString()).Check;
   if (!check) {
-    if (Refuse) Refuse(QString("The file \"%1\" %2\nThe sound stays as it was.").arg(QFileInfo(file).fileName(), Q(check.Error)));
+    if (Refuse)
+      Refuse(tr("The file \"%1\" %2\nThe sound stays as it was.").arg(QFileInfo(file).fileName(), Q(check.Error)));
     return;
   }
   audio::SoundListElement* element = working_.FileElement(event);

@@ -13,7 +13,7 @@
 namespace quillon {
 
 QString PicturePropertiesDialog::SizeText(qint64 bytes) {
-  return QString("%1 KB").arg(std::llround(double(bytes) / 1024.0));
+  return tr("%1 KB").arg(std::llround(double(bytes) / 1024.0));
 }
 
 QString PicturePropertiesDialog::CreatedText(const QDateTime& created) {
@@ -24,7 +24,7 @@ QString PicturePropertiesDialog::CreatedText(const QDateTime& created) {
 PicturePropertiesDialog::PicturePropertiesDialog(const QString& name, const QString& file, const QString& dimensions,
                                                  QWidget* parent)
     : QDialog(parent) {
-  setWindowTitle("Properties");
+  setWindowTitle(tr("Properties"));
   const PictureFileFacts facts = FileFacts(file);
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
@@ -34,11 +34,11 @@ PicturePropertiesDialog::PicturePropertiesDialog(const QString& name, const QStr
   fileLabel->setText(fileLabel->fontMetrics().elidedText(file, Qt::ElideMiddle, room));
   fileLabel->setToolTip(file);
   fileLabel->setMinimumWidth(room);
-  form->addRow("Name:", new QLabel(name, this));
-  form->addRow("File:", fileLabel);
-  form->addRow("Created:", new QLabel(CreatedText(facts.Created), this));
-  form->addRow("Size:", new QLabel(SizeText(facts.Size), this));
-  form->addRow("Dimensions:", new QLabel(dimensions, this));
+  form->addRow(tr("Name:"), new QLabel(name, this));
+  form->addRow(tr("File:"), fileLabel);
+  form->addRow(tr("Created:"), new QLabel(CreatedText(facts.Created), this));
+  form->addRow(tr("Size:"), new QLabel(SizeText(facts.Size), this));
+  form->addRow(tr("Dimensions:"), new QLabel(dimensions, this));
   layout->addLayout(form);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -19,11 +19,21 @@ using ui::Q;
 namespace {
 
 // The captions of the value rows, in the order of DetailedStatistics' fields.
-const char* const kPlayed[] = {"Total", "Won", "Lost", "Win ratio", "Average odds of winning", "Best time", "Score",
-                               "Average score"};
-const char* const kStreaks[] = {"Max winning streak", "Max losing streak", "Current"};
-const char* const kMoves[] = {"The smallest number of winning moves", "The max number of winning moves",
-                              "The average number of winning moves"};
+const char* const kPlayed[] = {QT_TRANSLATE_NOOP("quillon::TdlgDetailedStatistics", "Total"),
+                               QT_TRANSLATE_NOOP("quillon::TdlgDetailedStatistics", "Won"),
+                               QT_TRANSLATE_NOOP("quillon::TdlgDetailedStatistics", "Lost"),
+                               QT_TRANSLATE_NOOP("quillon::TdlgDetailedStatistics", "Win ratio"),
+                               QT_TRANSLATE_NOOP("quillon::TdlgDetailedStatistics", "Average odds of winning"),
+                               QT_TRANSLATE_NOOP("quillon::TdlgDetailedStatistics", "Best time"),
+                               QT_TRANSLATE_NOOP("quillon::TdlgDetailedStatistics", "Score"),
+                               QT_TRANSLATE_NOOP("quillon::TdlgDetailedStatistics", "Average score")};
+const char* const kStreaks[] = {QT_TRANSLATE_NOOP("quillon::TdlgDetailedStatistics", "Max winning streak"),
+                                QT_TRANSLATE_NOOP("quillon::TdlgDetailedStatistics", "Max losing streak"),
+                                QT_TRANSLATE_NOOP("quillon::TdlgDetailedStatistics", "Current")};
+const char* const kMoves[] = {
+    QT_TRANSLATE_NOOP("quillon::TdlgDetailedStatistics", "The smallest number of winning moves"),
+    QT_TRANSLATE_NOOP("quillon::TdlgDetailedStatistics", "The max number of winning moves"),
+    QT_TRANSLATE_NOOP("quillon::TdlgDetailedStatistics", "The average number of winning moves")};
 
 }  // namespace
 
@@ -32,10 +42,10 @@ TdlgDetailedStatistics::TdlgDetailedStatistics(StatViewContext context, int32_t 
   const records::StatSource& source = *context_.source;
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
-  top->addWidget(new QLabel("Player", this));
+  top->addWidget(new QLabel(tr("Player"), this));
   player_ = ui::NewPlayerBox(source, source.CurrentPlayer(), this);
   top->addWidget(player_, 1);
-  top->addWidget(new QLabel("Game", this));
+  top->addWidget(new QLabel(tr("Game"), this));
   game_ = new QComboBox(this);
   for (const records::StatItem& item : source.Items()) {
     game_->addItem(Q(item.Name), item.Key);
@@ -44,9 +54,9 @@ TdlgDetailedStatistics::TdlgDetailedStatistics(StatViewContext context, int32_t 
   top->addWidget(game_, 1);
   layout->addLayout(top);
   tabs_ = new QTabBar(this);
-  tabs_->addTab("Total");
-  tabs_->addTab("Today");
-  tabs_->addTab("Current session");
+  tabs_->addTab(tr("Total"));
+  tabs_->addTab(tr("Today"));
+  tabs_->addTab(tr("Current session"));
   layout->addWidget(tabs_);
 
   auto* body = new QGridLayout;
@@ -54,7 +64,7 @@ TdlgDetailedStatistics::TdlgDetailedStatistics(StatViewContext context, int32_t 
     auto* box = new QGroupBox(title, this);
     auto* form = new QFormLayout(box);
     for (int i = 0; i < count; ++i) {
-      auto* caption = new QLabel(QString(captions[i]) + ":", box);
+      auto* caption = new QLabel(tr(captions[i]) + ":", box);
       auto* value = new QLabel(box);
       value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       form->addRow(caption, value);
@@ -62,11 +72,11 @@ TdlgDetailedStatistics::TdlgDetailedStatistics(StatViewContext context, int32_t 
     }
     return box;
   };
-  QGroupBox* played = group("Played Games", kPlayed, 8);
-  QGroupBox* streaks = group("Streaks", kStreaks, 3);
-  QGroupBox* moves = group("Moves", kMoves, 3);
+  QGroupBox* played = group(tr("Played Games"), kPlayed, 8);
+  QGroupBox* streaks = group(tr("Streaks"), kStreaks, 3);
+  QGroupBox* moves = group(tr("Moves"), kMoves, 3);
   ratioChart_ = ui::NewBarChart(this);
-  ratioChart_->chart()->setTitle("Win ratio");
+  ratioChart_->chart()->setTitle(tr("Win ratio"));
   streakChart_ = ui::NewBarChart(this);
   body->addWidget(played, 0, 0);
   body->addWidget(ratioChart_, 0, 1);
@@ -90,7 +100,7 @@ void TdlgDetailedStatistics::SetPlayer(int player) { player_->setCurrentIndex(pl
 
 void TdlgDetailedStatistics::Refill() {
   const int32_t key = game_->currentData().toInt();
-  setWindowTitle("Detailed Statistics for '" + game_->currentText() + "'");
+  setWindowTitle(tr("Detailed Statistics for '%1'").arg(game_->currentText()));
   const int player = player_->currentIndex();
   const records::StatSource& source = *context_.source;
   const auto scope = static_cast<records::StatScope>(tabs_->currentIndex());

@@ -30,27 +30,27 @@ THiscoreForm::THiscoreForm(StatViewContext context, int32_t key, QWidget* parent
                      [](const records::StatItem& a, const records::StatItem& b) { return a.Name < b.Name; });
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
-  top->addWidget(new QLabel(sequences ? "Game Sequence" : "Game", this));
+  top->addWidget(new QLabel(sequences ? tr("Game Sequence") : tr("Game"), this));
   item_ = new QComboBox(this);
   for (const records::StatItem& i : items_) {
     item_->addItem(Q(i.Name), i.Key);
     if (i.Key == key) item_->setCurrentIndex(item_->count() - 1);
   }
   top->addWidget(item_, 1);
-  top->addWidget(new QLabel("Period", this));
+  top->addWidget(new QLabel(tr("Period"), this));
   period_ = new QComboBox(this);
-  period_->addItems({"Total", "Today", "Current Session"});
+  period_->addItems({tr("Total"), tr("Today"), tr("Current Session")});
   period_->setCurrentIndex(std::clamp(context_.settings->Int("HiPeriod"), 0, 2));
   top->addWidget(period_);
   layout->addLayout(top);
   kind_ = new QComboBox(this);
-  kind_->addItems({"By Best Time", "By Total Score", "By Average Score", "By W/L Ratio",
-                   "By the longest winning streak", "By the smallest number of winning moves"});
+  kind_->addItems({tr("By Best Time"), tr("By Total Score"), tr("By Average Score"), tr("By W/L Ratio"),
+                   tr("By the longest winning streak"), tr("By the smallest number of winning moves")});
   kind_->setCurrentIndex(std::clamp(context_.settings->Int("HiScoresKind"), 0, 5));
   layout->addWidget(kind_);
   pages_ = new QTabBar(this);
-  pages_->addTab("Table");
-  pages_->addTab("Graph");
+  pages_->addTab(tr("Table"));
+  pages_->addTab(tr("Graph"));
   layout->addWidget(pages_);
   stack_ = new QStackedWidget(this);
   table_ = new QTableWidget(0, 3, stack_);
@@ -63,7 +63,7 @@ THiscoreForm::THiscoreForm(StatViewContext context, int32_t key, QWidget* parent
   stack_->addWidget(chart_);
   layout->addWidget(stack_, 1);
   auto* buttons = new QDialogButtonBox(this);
-  buttons->addButton("&OK", QDialogButtonBox::AcceptRole);
+  buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   layout->addWidget(buttons);
 
@@ -81,14 +81,14 @@ void THiscoreForm::SetPage(int page) { pages_->setCurrentIndex(page); }
 
 void THiscoreForm::Refill() {
   const bool sequences = context_.source->SequenceMode();
-  setWindowTitle(QString(sequences ? "Hi-Scores for game sequence '%1'" : "Hi-Scores for game '%1'")
+  setWindowTitle(QString(sequences ? tr("Hi-Scores for game sequence '%1'") : tr("Hi-Scores for game '%1'"))
                      .arg(item_->currentText()));
   const int32_t key = item_->currentData().toInt();
   const auto kind = static_cast<HiScoreKind>(kind_->currentIndex());
   const auto ranked = records::RankHiScores(
       records::HiScoreCandidates(*context_.source, key, static_cast<records::StatScope>(period_->currentIndex())), kind,
       currency_);
-  table_->setHorizontalHeaderLabels({"", "Player", Q(std::string(records::HiScoreKindTitle(kind)))});
+  table_->setHorizontalHeaderLabels({"", tr("Player"), Q(std::string(records::HiScoreKindTitle(kind)))});
   table_->setRowCount(static_cast<int>(ranked.size()));
   std::vector<records::Bar> bars;
   for (int r = 0; r < static_cast<int>(ranked.size()); ++r) {
@@ -108,7 +108,7 @@ void THiscoreForm::Refill() {
   table_->resizeColumnToContents(0);
   table_->resizeColumnToContents(2);
   const std::optional<int> odds = context_.source->WinOdds(key);
-  if (kind == HiScoreKind::WinRatio && odds) bars.push_back({"Odds of Winning", static_cast<double>(*odds)});
+  if (kind == HiScoreKind::WinRatio && odds) bars.push_back({tr("Odds of Winning").toStdString(), static_cast<double>(*odds)});
   const QString format = kind == HiScoreKind::WinRatio ? "%.3g%%" : kind == HiScoreKind::BestTime ? "%.0f s" : "%.3f";
   ui::SetBars(chart_, bars, {QColor(0x4A, 0x7E, 0xBB), QColor(0xE0, 0x8A, 0x2C), QColor(0x5B, 0xA5, 0x4B)}, true,
               format);

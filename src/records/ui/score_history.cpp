@@ -29,16 +29,16 @@ using ui::Q;
 
 TdgGraph::TdgGraph(StatViewContext context, int32_t key, QWidget* parent)
     : QDialog(parent), context_(std::move(context)) {
-  setWindowTitle("Score History");
+  setWindowTitle(tr("Score History"));
   const records::StatSource& source = *context_.source;
   if (context_.ReadHistory) log_ = context_.ReadHistory();
   Settings& st = *context_.settings;
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
-  top->addWidget(new QLabel("Player", this));
+  top->addWidget(new QLabel(tr("Player"), this));
   player_ = ui::NewPlayerBox(source, source.CurrentPlayer(), this);
   top->addWidget(player_, 1);
-  top->addWidget(new QLabel(source.SequenceMode() ? "Game Sequence" : "Game", this));
+  top->addWidget(new QLabel(source.SequenceMode() ? tr("Game Sequence") : tr("Game"), this));
   item_ = new QComboBox(this);
   for (const records::StatItem& i : source.Items()) {
     item_->addItem(Q(i.Name), i.Key);
@@ -49,7 +49,7 @@ TdgGraph::TdgGraph(StatViewContext context, int32_t key, QWidget* parent)
 
   auto* filters = new QHBoxLayout;
   filter_ = new QComboBox(this);
-  filter_->addItems({"All", "Last 30 days", "Last 7 days", "Today", "Current session", "Last"});
+  filter_->addItems({tr("All"), tr("Last 30 days"), tr("Last 7 days"), tr("Today"), tr("Current session"), tr("Last")});
   filter_->setCurrentIndex(std::clamp(st.Int("HistoryFiltering"), 0, 5));
   filters->addWidget(filter_);
   amount_ = new QComboBox(this);
@@ -58,12 +58,12 @@ TdgGraph::TdgGraph(StatViewContext context, int32_t key, QWidget* parent)
   amount_->lineEdit()->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), amount_));
   amount_->setEditText(QString::number(st.Int("LastGamesAmount")));
   filters->addWidget(amount_);
-  filters->addWidget(new QLabel("games", this));
+  filters->addWidget(new QLabel(tr("games"), this));
   filters->addStretch(1);
-  values_ = new QCheckBox("&Show score values", this);
-  average_ = new QCheckBox("Show &average score value", this);
-  trend_ = new QCheckBox("Show &Trend Curve", this);
-  view3d_ = new QCheckBox("3D", this);
+  values_ = new QCheckBox(tr("&Show score values"), this);
+  average_ = new QCheckBox(tr("Show &average score value"), this);
+  trend_ = new QCheckBox(tr("Show &Trend Curve"), this);
+  view3d_ = new QCheckBox(tr("3D"), this);
   values_->setChecked(st.Bool("ScoreValues"));
   average_->setChecked(st.Bool("HistoryAverage"));
   trend_->setChecked(st.Bool("TrendCurve"));
@@ -162,14 +162,15 @@ void TdgGraph::Draw() {
     chart->addSeries(s);
     return s;
   };
-  QLineSeries* scores = line("Score", series_.Scores, QColor(0x20, 0x60, 0xC0), 4, values_->isChecked());
+  QLineSeries* scores = line(tr("Score"), series_.Scores, QColor(0x20, 0x60, 0xC0), 4, values_->isChecked());
   connect(scores, &QLineSeries::hovered, this, [this](const QPointF& p, bool state) {
     HoverPoint(state ? static_cast<int>(std::lround(p.x())) - 1 : -1);
   });
   if (count > 0)
-    line("Average", std::vector<double>(static_cast<std::size_t>(count), static_cast<double>(series_.AverageValue)),
+    line(tr("Average"), std::vector<double>(static_cast<std::size_t>(count), static_cast<double>(series_.AverageValue)),
          QColor(0xC0, 0x40, 0x20), 3, average_->isChecked());
-  if (trend_->isChecked() && !series_.Trend.empty()) line("Trend", series_.Trend, QColor(0x20, 0x90, 0x30), 3, false);
+  if (trend_->isChecked() && !series_.Trend.empty())
+    line(tr("Trend"), series_.Trend, QColor(0x20, 0x90, 0x30), 3, false);
   chart->createDefaultAxes();
   for (QAbstractAxis* a : chart->axes(Qt::Vertical))
     if (!series_.AxisAutomatic) a->setRange(series_.AxisMin, series_.AxisMax);

@@ -108,10 +108,10 @@ class NoDragSelection final : public QObject {
 TdlgSequenceCreate::TdlgSequenceCreate(TSequenceManager& manager, const std::vector<std::string>& allGames,
                                        QWidget* parent)
     : QDialog(parent), manager_(manager) {
-  setWindowTitle("Create game sequence");
+  setWindowTitle(tr("Create game sequence"));
   auto* layout = new QVBoxLayout(this);
   auto* nameRow = new QHBoxLayout;
-  auto* nameLabel = new QLabel("Sequence Name:", this);
+  auto* nameLabel = new QLabel(tr("Sequence Name:"), this);
   name_ = new QLineEdit(this);
   name_->setMaxLength(100);
   nameLabel->setBuddy(name_);
@@ -120,8 +120,8 @@ TdlgSequenceCreate::TdlgSequenceCreate(TSequenceManager& manager, const std::vec
   layout->addLayout(nameRow);
 
   auto* lists = new QGridLayout;
-  lists->addWidget(new QLabel("All games:", this), 0, 0);
-  lists->addWidget(new QLabel("Selected games:", this), 0, 2);
+  lists->addWidget(new QLabel(tr("All games:"), this), 0, 0);
+  lists->addWidget(new QLabel(tr("Selected games:"), this), 0, 2);
   auto* all = new MoveList(this);
   auto* selected = new MoveList(this);
   all_ = all;
@@ -152,10 +152,10 @@ TdlgSequenceCreate::TdlgSequenceCreate(TSequenceManager& manager, const std::vec
   connect(selected_, &QListWidget::itemDoubleClicked, this, [this] { MoveToAll(); });
 
   auto* buttons = new QDialogButtonBox(this);
-  ok_ = buttons->addButton("OK", QDialogButtonBox::AcceptRole);
+  ok_ = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
   ok_->setDefault(true);
   ok_->setEnabled(false);
-  buttons->addButton("Cancel", QDialogButtonBox::RejectRole);
+  buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
   connect(buttons, &QDialogButtonBox::accepted, this, &TdlgSequenceCreate::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
@@ -201,12 +201,12 @@ void TdlgSequenceCreate::UpdateButtons() {
 void TdlgSequenceCreate::accept() {
   const std::string name = name_->text().toStdString();
   if (selected_->count() == 0) {
-    Inform(this, "You must add at least one game to the Game Sequence");
+    Inform(this, tr("You must add at least one game to the Game Sequence"));
     return;
   }
   if (!manager_.NoSequencesWithThisName(name)) {
-    Inform(this, QString("Game sequence with this name (\"%1\") already exists. Please choose different name for the "
-                         "game sequence.")
+    Inform(this, tr("Game sequence with this name (\"%1\") already exists. Please choose different name for the "
+                    "game sequence.")
                      .arg(name_->text()));
     return;
   }
@@ -222,14 +222,14 @@ void TdlgSequenceCreate::accept() {
 
 TdlgManageSequences::TdlgManageSequences(ManageSequencesContext context, QWidget* parent)
     : QDialog(parent), context_(std::move(context)) {
-  setWindowTitle("Manage Sequences");
+  setWindowTitle(tr("Manage Sequences"));
   auto* layout = new QHBoxLayout(this);
   auto* left = new QVBoxLayout;
-  left->addWidget(new QLabel("Sequences", this));
+  left->addWidget(new QLabel(tr("Sequences"), this));
   list_ = new QListWidget(this);
   left->addWidget(list_, 1);
   auto* playerRow = new QHBoxLayout;
-  auto* playerLabel = new QLabel("Player", this);
+  auto* playerLabel = new QLabel(tr("Player"), this);
   player_ = new QComboBox(this);
   for (const std::string& p : context_.players) player_->addItem(Q(p));
   player_->setCurrentIndex(context_.currentPlayer);
@@ -240,7 +240,7 @@ TdlgManageSequences::TdlgManageSequences(ManageSequencesContext context, QWidget
   layout->addLayout(left, 1);
 
   auto* middle = new QVBoxLayout;
-  middle->addWidget(new QLabel("Games", this));
+  middle->addWidget(new QLabel(tr("Games"), this));
   games_ = new QPlainTextEdit(this);
   games_->setReadOnly(true);
   games_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -260,12 +260,12 @@ TdlgManageSequences::TdlgManageSequences(ManageSequencesContext context, QWidget
     buttons->addWidget(b);
     return b;
   };
-  play_ = add("Play", [this] { accept(); });
+  play_ = add(tr("Play"), [this] { accept(); });
   play_->setObjectName("play");
   play_->setDefault(true);
-  add("Close", [this] { reject(); });
+  add(tr("Close"), [this] { reject(); });
   buttons->addSpacing(12);
-  add("Create", [this] {
+  add(tr("Create"), [this] {
     TdlgSequenceCreate create(*context_.manager, context_.allGames, this);
     create.exec();
     const std::string typed = create.nameField()->text().toStdString();
@@ -274,17 +274,17 @@ TdlgManageSequences::TdlgManageSequences(ManageSequencesContext context, QWidget
     for (int i = 0; i < list_->count(); ++i)
       if (list_->item(i)->text().toStdString() == typed) list_->setCurrentRow(i);
   });
-  delete_ = add("Delete", [this] {
+  delete_ = add(tr("Delete"), [this] {
     TSequenceRec* s = Selected();
     if (!s || !s->IsCustom()) return;
     context_.manager->RemoveSequence(s);
     Fill(-1);
   });
   buttons->addSpacing(12);
-  add("Statistics...", [this] {
+  add(tr("Statistics..."), [this] {
     if (context_.OpenStatistics) context_.OpenStatistics();
   });
-  add("Log...", [this] {
+  add(tr("Log..."), [this] {
     if (context_.OpenLog) context_.OpenLog();
   });
   buttons->addStretch(1);
@@ -333,8 +333,11 @@ void TdlgManageSequences::ShowGames() {
   if (s && context_.Undealable)
     for (const std::string& name : context_.Undealable(*s)) missing << Q(name);
   unplayable_->setText(missing.isEmpty() ? QString()
-                                         : "This sequence cannot be played here: " + missing.join(", ") +
-                                               (missing.size() == 1 ? " is" : " are") + " not available in Quillon.");
+                                         : (missing.size() == 1 ? tr("This sequence cannot be played here: %1 is not "
+                                                                     "available in %2.")
+                                                                : tr("This sequence cannot be played here: %1 are not "
+                                                                     "available in %2."))
+                                               .arg(missing.join(", "), kProductName));
   unplayable_->setVisible(!missing.isEmpty());
   play_->setEnabled(s && missing.isEmpty());
 }
@@ -345,7 +348,7 @@ TdlgUnfinishedSequence::TdlgUnfinishedSequence(const QString& sequenceName, bool
                                                QWidget* parent)
     : QDialog(parent) {
   using records::UnfinishedSequenceChoice;
-  setWindowTitle("Unfinished game sequence: " + sequenceName);
+  setWindowTitle(tr("Unfinished game sequence: %1").arg(sequenceName));
   auto* layout = new QHBoxLayout(this);
   auto* icon = new QLabel(this);
   const int side = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
@@ -353,8 +356,8 @@ TdlgUnfinishedSequence::TdlgUnfinishedSequence(const QString& sequenceName, bool
   icon->setAlignment(Qt::AlignTop);
   layout->addWidget(icon);
   auto* right = new QVBoxLayout;
-  right->addWidget(new QLabel("You have the unfinished sequence of games.", this));
-  right->addWidget(new QLabel("Select the action you want to perform:", this));
+  right->addWidget(new QLabel(tr("You have the unfinished sequence of games."), this));
+  right->addWidget(new QLabel(tr("Select the action you want to perform:"), this));
   right->addSpacing(8);
   auto add = [this, right](const QString& text, UnfinishedSequenceChoice choice, int result) {
     auto* b = new QPushButton(text, this);
@@ -367,12 +370,12 @@ TdlgUnfinishedSequence::TdlgUnfinishedSequence(const QString& sequenceName, bool
     return b;
   };
   if (offerNextGame)
-    add("Play the next game in this sequence", UnfinishedSequenceChoice::PlayNextGame, QDialog::Accepted)
+    add(tr("Play the next game in this sequence"), UnfinishedSequenceChoice::PlayNextGame, QDialog::Accepted)
         ->setEnabled(!lastGame);
-  add(lastGame ? "Finish this sequence" : "Exit the sequence", UnfinishedSequenceChoice::ExitSequence,
+  add(lastGame ? tr("Finish this sequence") : tr("Exit the sequence"), UnfinishedSequenceChoice::ExitSequence,
       QMessageBox::Yes);
   QPushButton* stay =
-      add("Continue playing the current game", UnfinishedSequenceChoice::ContinueCurrentGame, QDialog::Rejected);
+      add(tr("Continue playing the current game"), UnfinishedSequenceChoice::ContinueCurrentGame, QDialog::Rejected);
   stay->setDefault(true);
   stay->setFocus();
   layout->addLayout(right, 1);
@@ -442,7 +445,7 @@ TdlgSequenceState::TdlgSequenceState(const records::SequenceStateView& v, QWidge
   }
 
   games_ = FixedGrid(this, static_cast<int>(v.Games.size()), 6);
-  games_->setHorizontalHeaderLabels({"#", "Game", "Game #", "Status", "Score", "Time"});
+  games_->setHorizontalHeaderLabels({"#", tr("Game"), tr("Game #"), tr("Status"), tr("Score"), tr("Time")});
   for (int r = 0; r < static_cast<int>(v.Games.size()); ++r) {
     const auto& cells = v.Games[static_cast<std::size_t>(r)];
     ui::SetRow(games_, r, std::vector<std::string>(cells.begin(), cells.end()));
@@ -455,8 +458,8 @@ TdlgSequenceState::TdlgSequenceState(const records::SequenceStateView& v, QWidge
     totals_ = FixedGrid(this, 2, 2);
     totals_->setObjectName("totals");
     totals_->horizontalHeader()->hide();
-    ui::SetRow(totals_, 0, {"Your Score", v.YourScore});
-    ui::SetRow(totals_, 1, {"Maximum Score", v.MaximumScore});
+    ui::SetRow(totals_, 0, {tr("Your Score").toStdString(), v.YourScore});
+    ui::SetRow(totals_, 1, {tr("Maximum Score").toStdString(), v.MaximumScore});
     FitToContents(totals_, 0);
     layout->addWidget(totals_);
   } else {
@@ -489,30 +492,30 @@ TdlgSequenceState::TdlgSequenceState(const records::SequenceStateView& v, QWidge
 
 TLogView::TLogView(LogViewContext context, const QStringList& columns, QWidget* parent)
     : QDialog(parent), context_(std::move(context)), currency_(ui::SystemCurrencySign()) {
-  setWindowTitle("Log");
+  setWindowTitle(tr("Log"));
   const records::StatSource& source = *context_.stats.source;
   if (context_.ReadLog) log_ = context_.ReadLog();
   auto* layout = new QVBoxLayout(this);
   grid_ = ui::NewGrid(this, static_cast<int>(columns.size()) + 1);
   QStringList headers = columns;
-  headers << "Player";
+  headers << tr("Player");
   grid_->setHorizontalHeaderLabels(headers);
   grid_->setColumnHidden(static_cast<int>(columns.size()), true);  // the player's name, never shown
   grid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   grid_->horizontalHeader()->setSectionsClickable(true);
   connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, &TLogView::SortBy);
   layout->addWidget(grid_, 1);
-  layout->addWidget(new QLabel("Click appropriate column header button to sort", this));
+  layout->addWidget(new QLabel(tr("Click appropriate column header button to sort"), this));
 
   auto* bottom = new QHBoxLayout;
-  auto* playerLabel = new QLabel("Player", this);
+  auto* playerLabel = new QLabel(tr("Player"), this);
   player_ = ui::NewPlayerBox(source, source.CurrentPlayer(), this);
   playerLabel->setBuddy(player_);
   bottom->addWidget(playerLabel);
   bottom->addWidget(player_, 1);
-  auto* filterLabel = new QLabel("Filter log records", this);
+  auto* filterLabel = new QLabel(tr("Filter log records"), this);
   filter_ = new QComboBox(this);
-  filter_->addItems({"All records", "Today", "Current Session", "Lost games", "Won games"});
+  filter_->addItems({tr("All records"), tr("Today"), tr("Current Session"), tr("Lost games"), tr("Won games")});
   filter_->setCurrentIndex(context_.LogFilter ? std::clamp(*context_.LogFilter, 0, records::kLogFilterCount - 1) : 0);
   filterLabel->setBuddy(filter_);
   bottom->addWidget(filterLabel);
@@ -522,9 +525,9 @@ TLogView::TLogView(LogViewContext context, const QStringList& columns, QWidget* 
   buttons->addStretch(1);
   buttons_ = buttons;
   layout->addLayout(buttons);
-  QPushButton* ok = AddButton("&OK", [this] { accept(); });
+  QPushButton* ok = AddButton(tr("&OK"), [this] { accept(); });
   ok->setDefault(true);
-  AddButton("Score &History...", [this] {
+  AddButton(tr("Score &History..."), [this] {
     const records::LogViewRow* row = SelectedRow();
     const std::vector<records::StatItem> items = context_.stats.source->Items();
     const int32_t key = row ? row->Key : context_.stats.CurrentKey >= 0 || items.empty() ? context_.stats.CurrentKey
@@ -557,7 +560,7 @@ QPushButton* TLogView::AddButton(const QString& text, const std::function<void()
 
 QPushButton* TLogView::button(const QString& text) const { return FindButton(this, text); }
 
-void TLogView::SetCaption() { setWindowTitle("Log for player '" + player_->currentText() + "'"); }
+void TLogView::SetCaption() { setWindowTitle(tr("Log for player '%1'").arg(player_->currentText())); }
 
 void TLogView::Rebuild() {
   rows_ = records::FilterLogRows(log_, player_->currentText().toStdString(),
@@ -598,13 +601,18 @@ const records::LogViewRow* TLogView::RowAt(int row) const {
 const records::LogViewRow* TLogView::SelectedRow() const { return RowAt(grid_->currentRow()); }
 
 TdlgSequenceLog::TdlgSequenceLog(LogViewContext context, QWidget* parent)
-    : TLogView(std::move(context), {"Game #", "Game Sequence", "Status", "Score", "Moves", "Started", "Time"}, parent) {}
+    : TLogView(std::move(context),
+               {tr("Game #"), tr("Game Sequence"), tr("Status"), tr("Score"), tr("Moves"), tr("Started"), tr("Time")},
+               parent) {}
 
 TdlgGameLog::TdlgGameLog(LogViewContext context, std::function<void(std::size_t, const std::string&)> ChangeComment,
                          QWidget* parent)
-    : TLogView(std::move(context), {"Game #", "Game", "Status", "Score", "Moves", "Started", "Time", "Comment"}, parent),
+    : TLogView(
+          std::move(context),
+          {tr("Game #"), tr("Game"), tr("Status"), tr("Score"), tr("Moves"), tr("Started"), tr("Time"), tr("Comment")},
+          parent),
       changeComment_(std::move(ChangeComment)) {
-  AddButton("Co&mment...", [this] {
+  AddButton(tr("Co&mment..."), [this] {
     const records::LogViewRow* row = SelectedRow();
     if (!row || !changeComment_) return;
     CommentDialog dialog(Q(row->Comment), this);
@@ -618,13 +626,13 @@ TdlgGameLog::TdlgGameLog(LogViewContext context, std::function<void(std::size_t,
     Rebuild();
     grid()->selectRow(at);
   });
-  AddButton("&Replay", [this] {
+  AddButton(tr("&Replay"), [this] {
     if (const records::LogViewRow* row = SelectedRow()) {
       replay_ = *row;
       done(kReplayResult);
     }
   });
-  connect(grid(), &QTableWidget::cellDoubleClicked, this, [this] { button("&Replay")->click(); });
+  connect(grid(), &QTableWidget::cellDoubleClicked, this, [this] { button(tr("&Replay"))->click(); });
 }
 
 }  // namespace quillon

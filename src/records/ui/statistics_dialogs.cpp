@@ -131,7 +131,11 @@ using ui::SetRow;
 
 namespace {
 
-const char* const kColumns[] = {"Game", "Total", "Won", "Lost", "W/L Ratio", "Score", "Average", "Best Time"};
+const char* const kColumns[] = {
+    QT_TRANSLATE_NOOP("quillon::TStatForm", "Game"),      QT_TRANSLATE_NOOP("quillon::TStatForm", "Total"),
+    QT_TRANSLATE_NOOP("quillon::TStatForm", "Won"),       QT_TRANSLATE_NOOP("quillon::TStatForm", "Lost"),
+    QT_TRANSLATE_NOOP("quillon::TStatForm", "W/L Ratio"), QT_TRANSLATE_NOOP("quillon::TStatForm", "Score"),
+    QT_TRANSLATE_NOOP("quillon::TStatForm", "Average"),   QT_TRANSLATE_NOOP("quillon::TStatForm", "Best Time")};
 
 }  // namespace
 
@@ -141,27 +145,27 @@ TStatForm::TStatForm(StatViewContext context, QWidget* parent)
   const bool sequences = source.SequenceMode();
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
-  top->addWidget(new QLabel("Player", this));
+  top->addWidget(new QLabel(tr("Player"), this));
   player_ = ui::NewPlayerBox(source, source.CurrentPlayer(), this);
   top->addWidget(player_, 1);
-  top->addWidget(new QLabel("Show", this));
+  top->addWidget(new QLabel(tr("Show"), this));
   show_ = new QComboBox(this);
-  show_->addItems({"All games", "Played", "Not Played", "Won", "Not won"});
+  show_->addItems({tr("All games"), tr("Played"), tr("Not Played"), tr("Won"), tr("Not won")});
   show_->setCurrentIndex(std::clamp(context_.settings->Int("StatShow"), 0, 4));
   top->addWidget(show_, 1);
   layout->addLayout(top);
 
   tabs_ = new QTabBar(this);
-  tabs_->addTab("Total");
-  tabs_->addTab("Today");
-  tabs_->addTab("Current session");
+  tabs_->addTab(tr("Total"));
+  tabs_->addTab(tr("Today"));
+  tabs_->addTab(tr("Current session"));
   tabs_->setCurrentIndex(std::clamp(context_.settings->Int("StatPeriod"), 0, 2));
   layout->addWidget(tabs_);
 
   grid_ = NewGrid(this, 8);
   QStringList headers;
-  for (const char* c : kColumns) headers << c;
-  if (sequences) headers[0] = "Game Sequence";
+  for (const char* c : kColumns) headers << tr(c);
+  if (sequences) headers[0] = tr("Game Sequence");
   grid_->setHorizontalHeaderLabels(headers);
   grid_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -174,7 +178,7 @@ TStatForm::TStatForm(StatViewContext context, QWidget* parent)
   totals_->setSelectionMode(QAbstractItemView::NoSelection);
   totals_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   layout->addWidget(totals_);
-  hint_ = new QLabel("Click appropriate column header button to sort", this);
+  hint_ = new QLabel(tr("Click appropriate column header button to sort"), this);
   layout->addWidget(hint_);
   disabled_ = new QLabel(this);
   disabled_->setWordWrap(true);
@@ -188,32 +192,32 @@ TStatForm::TStatForm(StatViewContext context, QWidget* parent)
     return b;
   };
   if (!sequences)
-    add("&Details...", [this] {
+    add(tr("&Details..."), [this] {
       if (SelectedKey() < 0) return;
       TdlgDetailedStatistics(context_, SelectedKey(), this).exec();
     });
-  add("&Hi-Scores...", [this] {
+  add(tr("&Hi-Scores..."), [this] {
     if (SelectedKey() < 0) return;
     THiscoreForm(context_, SelectedKey(), this).exec();
   });
-  QPushButton* log = add("&Log...", [this] {
+  QPushButton* log = add(tr("&Log..."), [this] {
     if (context_.OpenLog && context_.OpenLog(player_->currentIndex())) done(kReplayResult);
   });
   log->setEnabled(static_cast<bool>(context_.OpenLog));
-  add("&Score History...", [this] {
+  add(tr("&Score History..."), [this] {
     if (SelectedKey() < 0) return;
     StatViewContext c = context_;
     TdgGraph(c, SelectedKey(), this).exec();
   });
-  add("&Clear...", [this] {
+  add(tr("&Clear..."), [this] {
     TCStatF(context_, SelectedKey(), this).exec();
     Refill();
   });
   if (!sequences)
-    add("Play selected game", [this] {
+    add(tr("Play selected game"), [this] {
       if (SelectedKey() >= 0) done(kPlayResult);
     });
-  add("Close", [this] { reject(); });
+  add(tr("Close"), [this] { reject(); });
   layout->addLayout(buttons);
 
   // A player's choice or the filter refills; the tab also brings the current game into view.
@@ -232,11 +236,12 @@ TStatForm::TStatForm(StatViewContext context, QWidget* parent)
   if (context_.CollectStatistics != 1) {
     for (QWidget* w : {static_cast<QWidget*>(grid_), static_cast<QWidget*>(totals_), static_cast<QWidget*>(hint_)})
       w->hide();
-    disabled_->setText(context_.CollectStatistics == 0
-                           ? "Statistics disabled. Check \"Collect Statistics\" option on Miscellaneous tab of Options "
-                             "dialog to enable statistics."
-                           : "You have \"Show Next Move\" button included in the toolbar. It disables your "
-                             "statistics. Remove this button from the toolbar to enable statistics again.");
+    disabled_->setText(
+        context_.CollectStatistics == 0
+            ? tr("Statistics disabled. Check \"Collect Statistics\" option on Miscellaneous tab of Options "
+                 "dialog to enable statistics.")
+            : tr("You have \"Show Next Move\" button included in the toolbar. It disables your "
+                 "statistics. Remove this button from the toolbar to enable statistics again."));
   } else {
     disabled_->hide();
   }
@@ -247,7 +252,7 @@ TStatForm::TStatForm(StatViewContext context, QWidget* parent)
 
 void TStatForm::Refill() {
   const int player = player_->currentIndex();
-  setWindowTitle("Statistics for player '" + player_->currentText() + "'");
+  setWindowTitle(tr("Statistics for player '%1'").arg(player_->currentText()));
   if (auto* s = dynamic_cast<records::SequenceStatSource*>(context_.source)) s->Reload();
   const int32_t selected = SelectedKey();
   rows_ = records::BuildStatRows(*context_.source, player, static_cast<StatScope>(tabs_->currentIndex()),
@@ -314,7 +319,7 @@ void TStatForm::PopupGraph(const QPoint& at) {
   const int player = player_->currentIndex();
   const records::ScopeCounts allTime = context_.source->Counts(player, row.Key, StatScope::Total);
   QMenu menu(this);
-  QAction* graph = menu.addAction("Show &Graph");
+  QAction* graph = menu.addAction(tr("Show &Graph"));
   graph->setEnabled(allTime.total() > 0);
   if (menu.exec(grid_->viewport()->mapToGlobal(at)) != graph) return;
   const records::ScopeCounts scope =
@@ -337,7 +342,7 @@ TstatGraph::TstatGraph(const QString& gameName, const std::vector<records::Bar>&
     : QDialog(parent) {
   setWindowTitle(gameName);
   auto* layout = new QVBoxLayout(this);
-  auto* group = new QGroupBox(QString("Win/Loss graph for %1").arg(gameName), this);
+  auto* group = new QGroupBox(tr("Win/Loss graph for %1").arg(gameName), this);
   auto* inner = new QVBoxLayout(group);
   chart_ = ui::NewBarChart(group);
   ui::SetBars(chart_, bars, {QColor(Qt::green), QColor(Qt::yellow)}, false);
@@ -354,14 +359,14 @@ TstatGraph::TstatGraph(const QString& gameName, const std::vector<records::Bar>&
 TCStatF::TCStatF(StatViewContext context, int32_t selectedKey, QWidget* parent)
     : QDialog(parent), context_(std::move(context)) {
   const bool sequences = context_.source->SequenceMode();
-  setWindowTitle("Clear statistics");
+  setWindowTitle(tr("Clear statistics"));
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
-  top->addWidget(new QLabel("Player", this));
+  top->addWidget(new QLabel(tr("Player"), this));
   player_ = ui::NewPlayerBox(*context_.source, context_.source->CurrentPlayer(), this);
   top->addWidget(player_, 1);
   layout->addLayout(top);
-  layout->addWidget(new QLabel(sequences ? "Game Sequence" : "Game", this));
+  layout->addWidget(new QLabel(sequences ? tr("Game Sequence") : tr("Game"), this));
   list_ = new QListWidget(this);
   list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list_->setSortingEnabled(true);
@@ -376,20 +381,20 @@ TCStatF::TCStatF(StatViewContext context, int32_t selectedKey, QWidget* parent)
       list_->setCurrentRow(i, QItemSelectionModel::Current);
     }
   layout->addWidget(list_, 1);
-  auto* group = new QGroupBox("Clear statistics", this);
+  auto* group = new QGroupBox(tr("Clear statistics"), this);
   auto* choices = new QVBoxLayout(group);
-  selected_ = new QRadioButton(sequences ? "for selected sequences" : "for selected games", group);
-  all_ = new QRadioButton(sequences ? "for all sequences" : "for all games", group);
+  selected_ = new QRadioButton(sequences ? tr("for selected sequences") : tr("for selected games"), group);
+  all_ = new QRadioButton(sequences ? tr("for all sequences") : tr("for all games"), group);
   selected_->setChecked(true);
   choices->addWidget(selected_);
   choices->addWidget(all_);
   layout->addWidget(group);
-  log_ = new QCheckBox("Clear log records", this);
+  log_ = new QCheckBox(tr("Clear log records"), this);
   layout->addWidget(log_);
   connect(all_, &QRadioButton::toggled, list_, [this](bool all) { list_->setEnabled(!all); });
   auto* buttons = new QDialogButtonBox(this);
-  buttons->addButton("&OK", QDialogButtonBox::AcceptRole);
-  buttons->addButton("&Cancel", QDialogButtonBox::RejectRole);
+  buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole);
+  buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
@@ -402,9 +407,9 @@ void TCStatF::accept() {
   for (QListWidgetItem* item : list_->selectedItems()) keys.push_back(item->data(Qt::UserRole).toInt());
   const QString name = player_->currentText();
   const QString question =
-      all ? QString("Are you sure you want to clear all statistics for player '%1'?").arg(name)
-          : QString("Are you sure you want to clear statistics for selected game(s) for player '%1'?").arg(name);
-  QMessageBox box(QMessageBox::Question, "Clear Statistics", question, QMessageBox::Yes | QMessageBox::No, this);
+      all ? tr("Are you sure you want to clear all statistics for player '%1'?").arg(name)
+          : tr("Are you sure you want to clear statistics for selected game(s) for player '%1'?").arg(name);
+  QMessageBox box(QMessageBox::Question, tr("Clear Statistics"), question, QMessageBox::Yes | QMessageBox::No, this);
   box.setDefaultButton(QMessageBox::No);
   if (box.exec() != QMessageBox::Yes) return;
   if (context_.Clear) context_.Clear(player_->currentIndex(), keys, all, log_->isChecked());

@@ -54,7 +54,7 @@ QPixmap StarPicture(int size) {
 using ui::StarPicture;
 
 CommentDialog::CommentDialog(const QString& comment, QWidget* parent) : QDialog(parent) {
-  setWindowTitle("Comment this game");
+  setWindowTitle(tr("Comment this game"));
   auto* layout = new QVBoxLayout(this);
   field_ = new QLineEdit(comment.left(kMaxComment), this);
   field_->setMaxLength(kMaxComment);
@@ -73,7 +73,7 @@ TWinDlg::TWinDlg(const QString& gameName, const records::WinSummary& w, bool seq
     : QDialog(parent), hooks_(std::move(hooks)) {
   setWindowTitle(gameName);
   auto* layout = new QVBoxLayout(this);
-  auto* headline = new QLabel("Congratulations - You Won!!!", this);
+  auto* headline = new QLabel(tr("Congratulations - You Won!!!"), this);
   QFont big = headline->font();
   big.setPointSize(big.pointSize() + 5);
   big.setBold(true);
@@ -86,7 +86,7 @@ TWinDlg::TWinDlg(const QString& gameName, const records::WinSummary& w, bool seq
     auto* grid = new QGridLayout(box);
     int r = 0;
     for (const auto& [caption, value] : rows) {
-      grid->addWidget(new QLabel(caption, box), r, 0);
+      grid->addWidget(new QLabel(tr(caption), box), r, 0);
       auto* v = new QLabel(Q(value), box);
       v->setObjectName(caption);
       v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -95,12 +95,15 @@ TWinDlg::TWinDlg(const QString& gameName, const records::WinSummary& w, bool seq
     layout->addWidget(box);
     return box;
   };
-  section("Time", {{"Your time:", w.YourTime}, {"Your best time:", w.YourBestTime}, {"Best time:", w.BestTime}});
+  section(tr("Time"),
+          {{QT_TR_NOOP("Your time:"), w.YourTime}, {QT_TR_NOOP("Your best time:"), w.YourBestTime}, {QT_TR_NOOP("Best time:"), w.BestTime}});
   if (w.StatisticsEnabled) {
-    section("Games", {{"Won:", w.Won}, {"Lost:", w.Lost}, {"Total:", w.Total}, {"Best win ratio:", w.BestWinRatio}});
-    section("Streaks", {{"Winning streak length:", w.WinningStreak},
-                        {"Your longest winning streak:", w.YourLongestStreak},
-                        {"Longest winning streak:", w.LongestStreak}});
+    section(
+        tr("Games"),
+        {{QT_TR_NOOP("Won:"), w.Won}, {QT_TR_NOOP("Lost:"), w.Lost}, {QT_TR_NOOP("Total:"), w.Total}, {QT_TR_NOOP("Best win ratio:"), w.BestWinRatio}});
+    section(tr("Streaks"), {{QT_TR_NOOP("Winning streak length:"), w.WinningStreak},
+                            {QT_TR_NOOP("Your longest winning streak:"), w.YourLongestStreak},
+                            {QT_TR_NOOP("Longest winning streak:"), w.LongestStreak}});
     const int slot = logicalDpiX() >= 192 ? 50 : 28;
     for (const std::string& star : w.Stars) {
       auto* row = new QHBoxLayout;
@@ -113,8 +116,8 @@ TWinDlg::TWinDlg(const QString& gameName, const records::WinSummary& w, bool seq
     }
   } else {
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel("Statistics disabled", this), 1);
-    auto* more = new QPushButton("More information...", this);
+    row->addWidget(new QLabel(tr("Statistics disabled"), this), 1);
+    auto* more = new QPushButton(tr("More information..."), this);
     connect(more, &QPushButton::clicked, this, [this] {
       if (hooks_.Help) hooks_.Help(1029);
     });
@@ -123,18 +126,18 @@ TWinDlg::TWinDlg(const QString& gameName, const records::WinSummary& w, bool seq
   }
 
   auto* buttons = new QHBoxLayout;
-  auto* newGame = new QPushButton(sequenceMode ? "OK" : "&New Game", this);
+  auto* newGame = new QPushButton(sequenceMode ? tr("OK") : tr("&New Game"), this);
   newGame->setDefault(true);
   connect(newGame, &QPushButton::clicked, this, [this] { done(kNewGameResult); });
   buttons->addWidget(newGame);
   if (!sequenceMode) {
-    auto* select = new QPushButton("Select Solitaire...", this);
+    auto* select = new QPushButton(tr("Select Solitaire..."), this);
     connect(select, &QPushButton::clicked, this, [this] {
       selectSolitaire_ = true;
       done(kCloseResult);
     });
     buttons->addWidget(select);
-    auto* cancel = new QPushButton("&Cancel", this);
+    auto* cancel = new QPushButton(tr("&Cancel"), this);
     connect(cancel, &QPushButton::clicked, this, [this] { done(kCloseResult); });
     buttons->addWidget(cancel);
   }

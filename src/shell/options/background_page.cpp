@@ -25,6 +25,7 @@
 #include "presentation/custom_pictures.h"
 #include "presentation/table_background.h"
 #include "presentation/ui/picture_properties_dialog.h"
+#include "platform/prompts.h"
 #include "shell/paths.h"
 
 namespace quillon {
@@ -34,7 +35,6 @@ namespace {
 enum Role { kTypeRole = Qt::UserRole, kFullNameRole, kGroupRole, kFilledRole, kDimensionsRole };
 
 constexpr QSize kPreviewSize(240, 180);
-const char* const kPictureFilter = "All (*.bmp *.jpg *.jpeg);;Bitmaps (*.bmp);;JPEG (*.jpg *.jpeg)";
 
 // Siblings: folders first, then "Custom", then pictures; by label within each.
 int Rank(int brType) { return brType == 1 ? 0 : brType == 4 ? 1 : 2; }
@@ -46,18 +46,36 @@ struct NamedColor {
 
 std::vector<NamedColor> ColorList(const QPalette& palette) {
   std::vector<NamedColor> list = {
-      {"Black", QColor(0, 0, 0)},          {"Maroon", QColor(128, 0, 0)},       {"Green", QColor(0, 128, 0)},
-      {"Olive", QColor(128, 128, 0)},      {"Navy", QColor(0, 0, 128)},         {"Purple", QColor(128, 0, 128)},
-      {"Teal", QColor(0, 128, 128)},       {"Gray", QColor(128, 128, 128)},     {"Silver", QColor(192, 192, 192)},
-      {"Red", QColor(255, 0, 0)},          {"Lime", QColor(0, 255, 0)},         {"Yellow", QColor(255, 255, 0)},
-      {"Blue", QColor(0, 0, 255)},         {"Fuchsia", QColor(255, 0, 255)},    {"Aqua", QColor(0, 255, 255)},
-      {"White", QColor(255, 255, 255)},    {"Money Green", QColor(192, 220, 192)}, {"Sky Blue", QColor(166, 202, 240)},
-      {"Cream", QColor(255, 251, 240)},    {"Medium Gray", QColor(160, 160, 164)},
+      {QT_TRANSLATE_NOOP("quillon::BackgroundPage", "Black"), QColor(0, 0, 0)},
+      {QT_TRANSLATE_NOOP("quillon::BackgroundPage", "Maroon"), QColor(128, 0, 0)},
+      {QT_TRANSLATE_NOOP("quillon::BackgroundPage", "Green"), QColor(0, 128, 0)},
+      {QT_TRANSLATE_NOOP("quillon::BackgroundPage", "Olive"), QColor(128, 128, 0)},
+      {QT_TRANSLATE_NOOP("quillon::BackgroundPage", "Navy"), QColor(0, 0, 128)},
+      {QT_TRANSLATE_NOOP("quillon::BackgroundPage", "Purple"), QColor(128, 0, 128)},
+      {QT_TRANSLATE_NOOP("quillon::BackgroundPage", "Teal"), QColor(0, 128, 128)},
+      {QT_TRANSLATE_NOOP("quillon::BackgroundPage", "Gray"), QColor(128, 128, 128)},
+      {QT_TRANSLATE_NOOP("quillon::BackgroundPage", "Silver"), QColor(192, 192, 192)},
+      {QT_TRANSLATE_NOOP("quillon::BackgroundPage", "Red"), QColor(255, 0, 0)},
+      {QT_TRANSLATE_NOOP("quillon::BackgroundPage", "Lime"), QColor(0, 255, 0)},
+      {QT_TRANSLATE_NOOP("quillon::BackgroundPage", "Yellow"), QColor(255, 255, 0)},
+      {QT_TRANSLATE_NOOP("quillon::BackgroundPage", "Blue"), QColor(0, 0, 255)},
+      {QT_TRANSLATE_NOOP("quillon::BackgroundPage", "Fuchsia"), QColor(255, 0, 255)},
+      {QT_TRANSLATE_NOOP("quillon::BackgroundPage", "Aqua"), QColor(0, 255, 255)},
+      {QT_TRANSLATE_NOOP("quillon::BackgroundPage", "White"), QColor(255, 255, 255)},
+      {QT_TRANSLATE_NOOP("quillon::BackgroundPage", "Money Green"), QColor(192, 220, 192)},
+      {QT_TRANSLATE_NOOP("quillon::BackgroundPage", "Sky Blue"), QColor(166, 202, 240)},
+      {QT_TRANSLATE_NOOP("quillon::BackgroundPage", "Cream"), QColor(255, 251, 240)},
+      {QT_TRANSLATE_NOOP("quillon::BackgroundPage", "Medium Gray"), QColor(160, 160, 164)},
   };
   const std::pair<const char*, QPalette::ColorRole> system[] = {
-      {"Window", QPalette::Window},   {"Window Text", QPalette::WindowText}, {"Base", QPalette::Base},
-      {"Button Face", QPalette::Button}, {"Button Text", QPalette::ButtonText}, {"Highlight", QPalette::Highlight},
-      {"Highlight Text", QPalette::HighlightedText}, {"Shadow", QPalette::Shadow}};
+      {QT_TRANSLATE_NOOP("quillon::BackgroundPage", "Window"), QPalette::Window},
+      {QT_TRANSLATE_NOOP("quillon::BackgroundPage", "Window Text"), QPalette::WindowText},
+      {QT_TRANSLATE_NOOP("quillon::BackgroundPage", "Base"), QPalette::Base},
+      {QT_TRANSLATE_NOOP("quillon::BackgroundPage", "Button Face"), QPalette::Button},
+      {QT_TRANSLATE_NOOP("quillon::BackgroundPage", "Button Text"), QPalette::ButtonText},
+      {QT_TRANSLATE_NOOP("quillon::BackgroundPage", "Highlight"), QPalette::Highlight},
+      {QT_TRANSLATE_NOOP("quillon::BackgroundPage", "Highlight Text"), QPalette::HighlightedText},
+      {QT_TRANSLATE_NOOP("quillon::BackgroundPage", "Shadow"), QPalette::Shadow}};
   for (const auto& [name, role] : system) list.push_back({name, palette.color(QPalette::Active, role)});
   return list;
 }
@@ -78,9 +96,9 @@ QIcon Swatch(const QColor& color) {
 BackgroundNameDialog::BackgroundNameDialog(const QString& proposed, std::function<QString(const QString&)> save,
                                            QWidget* parent)
     : QDialog(parent), save_(std::move(save)) {
-  setWindowTitle("The name of background image");
+  setWindowTitle(tr("The name of background image"));
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel("Specify the name of background image", this));
+  layout->addWidget(new QLabel(tr("Specify the name of background image"), this));
   edit_ = new QLineEdit(proposed, this);
   edit_->setObjectName("edName");
   edit_->selectAll();
@@ -104,19 +122,19 @@ void BackgroundNameDialog::accept() {
 // ---- The page -------------------------------------------------------------------------------------
 
 BackgroundPage::BackgroundPage(OptionsContext& context, QWidget* parent)
-    : OptionsPage("Background", parent),
+    : OptionsPage(tr("Background"), parent),
       context_(context),
       folders_(PictureFolders::In(context.paths.ProgramFolder, context.paths.DataFolder)),
       builtIns_(folders_.BuiltInPictures) {
-  Message = [this](const QString& text) { QMessageBox::warning(this, "Quillon", text); };
+  Message = [this](const QString& text) { QMessageBox::warning(this, kProductName, text); };
   Confirm = [this](const QString& text) {
-    return QMessageBox::question(this, "Quillon", text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return QMessageBox::question(this, kProductName, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
   };
   auto* layout = new QVBoxLayout(this);
   auto* modes = new QHBoxLayout;
-  setPicture_ = new QPushButton("Set Picture", this);
+  setPicture_ = new QPushButton(tr("Set Picture"), this);
   setPicture_->setObjectName("sbSetPicture");
-  setColor_ = new QPushButton("Set Color", this);
+  setColor_ = new QPushButton(tr("Set Color"), this);
   setColor_->setObjectName("sbSetColor");
   auto* group = new QButtonGroup(this);
   for (QPushButton* b : {setPicture_, setColor_}) {
@@ -135,7 +153,7 @@ BackgroundPage::BackgroundPage(OptionsContext& context, QWidget* parent)
   // The picture side.
   auto* pictures = new QWidget(stack_);
   auto* pictureLayout = new QVBoxLayout(pictures);
-  pictureLayout->addWidget(new QLabel("Select a picture", pictures));
+  pictureLayout->addWidget(new QLabel(tr("Select a picture"), pictures));
   auto* row = new QHBoxLayout;
   tree_ = new QTreeWidget(pictures);
   tree_->setObjectName("tvBackgrounds");
@@ -152,7 +170,7 @@ BackgroundPage::BackgroundPage(OptionsContext& context, QWidget* parent)
   dimensions_->setObjectName("lbDimensions");
   side->addWidget(dimensions_);
   side->addStretch();
-  auto* add = new QPushButton("Add Background...", pictures);
+  auto* add = new QPushButton(tr("Add Background..."), pictures);
   add->setObjectName("btAddBackground");
   side->addWidget(add);
   row->addLayout(side);
@@ -168,17 +186,17 @@ BackgroundPage::BackgroundPage(OptionsContext& context, QWidget* parent)
   // The colour side.
   auto* colours = new QWidget(stack_);
   auto* colourLayout = new QVBoxLayout(colours);
-  colourLayout->addWidget(new QLabel("Select a color", colours));
+  colourLayout->addWidget(new QLabel(tr("Select a color"), colours));
   colors_ = new QComboBox(colours);
   colors_->setObjectName("cbColor");
   colourLayout->addWidget(colors_);
-  fade_ = BindCheck("Fade", "Fade background", "cbFade");
+  fade_ = BindCheck("Fade", tr("Fade background"), "cbFade");
   colourLayout->addWidget(fade_);
-  direction_ = new QGroupBox("Direction", colours);
+  direction_ = new QGroupBox(tr("Direction"), colours);
   direction_->setObjectName("rgDirection");
   auto* directionLayout = new QVBoxLayout(direction_);
-  auto* vertical = new QRadioButton("Vertical", direction_);
-  auto* horizontal = new QRadioButton("Horizontal", direction_);
+  auto* vertical = new QRadioButton(tr("Vertical"), direction_);
+  auto* horizontal = new QRadioButton(tr("Horizontal"), direction_);
   directionLayout->addWidget(vertical);
   directionLayout->addWidget(horizontal);
   directions_ = BindRadios("Direction", {vertical, horizontal});
@@ -190,14 +208,14 @@ BackgroundPage::BackgroundPage(OptionsContext& context, QWidget* parent)
   connect(colors_, qOverload<int>(&QComboBox::activated), this, [this](int index) {
     QColor c = colors_->itemData(index).value<QColor>();
     if (index == 0) {
-      c = QColorDialog::getColor(color_, this, "Select a color");
+      c = QColorDialog::getColor(color_, this, tr("Select a color"));
       if (!c.isValid()) return;
     }
     SetColor(c);
     type_ = kPatternColor;
   });
 
-  random_ = BindCheck("RandomBackground", "Select random background", "cbRandomBackground");
+  random_ = BindCheck("RandomBackground", tr("Select random background"), "cbRandomBackground");
   layout->addWidget(random_);
 }
 
@@ -205,8 +223,8 @@ BackgroundPage::~BackgroundPage() = default;
 
 void BackgroundPage::FillColorList() {
   colors_->clear();
-  colors_->addItem(Swatch(color_.isValid() ? color_ : Qt::white), "Custom...", QColor());
-  for (const NamedColor& c : ColorList(palette())) colors_->addItem(Swatch(c.color), c.name, c.color);
+  colors_->addItem(Swatch(color_.isValid() ? color_ : Qt::white), tr("Custom..."), QColor());
+  for (const NamedColor& c : ColorList(palette())) colors_->addItem(Swatch(c.color), tr(c.name), c.color);
 }
 
 void BackgroundPage::SetColor(const QColor& color) {
@@ -316,7 +334,7 @@ void BackgroundPage::BuildTree() {
   tree_->clear();
   FillFolder(nullptr, folders_.BackgroundLocation, 0);
   for (const BuiltInEntry& g : BuiltInGroups(builtIns_)) AddNode(nullptr, {g.Label, 1, g.FullName, true});
-  AddNode(nullptr, {"Custom", 4, folders_.CustomBackgroundLocation});
+  AddNode(nullptr, {tr("Custom"), 4, folders_.CustomBackgroundLocation});
   SortChildren(nullptr);
 }
 
@@ -355,7 +373,7 @@ void BackgroundPage::SelectPicture(QTreeWidgetItem* item) {
   }
   const LoadedPicture picture = LoadPicture(file, kPreviewSize);
   if (!picture) {
-    Message(picture.Error.isEmpty() ? QString("Can not open file %1").arg(file) : picture.Error);
+    Message(picture.Error.isEmpty() ? tr("Can not open file %1").arg(file) : picture.Error);
     return;
   }
   const QString dims = DimensionsText(picture.StoredSize);
@@ -410,8 +428,8 @@ QString BackgroundPage::AddBackground(const QString& file, const QString& name) 
 void BackgroundPage::AddBackgroundClicked() {
   QDir().mkpath(folders_.CustomBackgroundLocation);
   Settings& s = context_.settings;
-  const QString file = QFileDialog::getOpenFileName(this, "Add Background", QString::fromStdString(s.String("BackgroundPicture")),
-                                                    kPictureFilter);
+  const QString file = QFileDialog::getOpenFileName(
+      this, tr("Add Background"), QString::fromStdString(s.String("BackgroundPicture")), PictureFilter());
   if (file.isEmpty()) return;
   s.SetString("BackgroundPicture", QFileInfo(file).absolutePath().toStdString());
   if (HasJpgExtension(file) && !PassesJpegTest(file)) {
@@ -426,9 +444,9 @@ void BackgroundPage::AddBackgroundClicked() {
 void BackgroundPage::DeleteBackground(QTreeWidgetItem* item) {
   const TBackgroundRec rec = RecOf(item);
   if (rec.brType != 2) return;
-  if (!Confirm(QString("Are you sure you want to delete background '%1'?").arg(rec.Name))) return;
+  if (!Confirm(tr("Are you sure you want to delete background '%1'?").arg(rec.Name))) return;
   if (!QFile::remove(rec.FullName)) {
-    Message(QString("Can not delete file %1").arg(rec.FullName));
+    Message(tr("Can not delete file %1").arg(rec.FullName));
     return;
   }
   delete item;
@@ -446,8 +464,8 @@ void BackgroundPage::ContextMenu(const QPoint& at) {
   if (!item || item->data(0, kTypeRole).toInt() != 2) return;
   tree_->setCurrentItem(item);
   QMenu menu(this);
-  menu.addAction("Delete custom background", this, [this, item] { DeleteBackground(item); });
-  menu.addAction("Properties", this, [this, item] { ShowProperties(item); });
+  menu.addAction(tr("Delete custom background"), this, [this, item] { DeleteBackground(item); });
+  menu.addAction(tr("Properties"), this, [this, item] { ShowProperties(item); });
   menu.exec(tree_->viewport()->mapToGlobal(at));
 }
 

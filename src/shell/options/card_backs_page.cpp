@@ -21,6 +21,7 @@
 #include "presentation/picture_back.h"
 #include "presentation/ui/card_back_maker.h"
 #include "presentation/ui/picture_properties_dialog.h"
+#include "platform/prompts.h"
 #include "shell/paths.h"
 
 namespace quillon {
@@ -31,7 +32,6 @@ constexpr int kFolderRole = Qt::UserRole;
 const QString kStandard = "standard";
 constexpr int kThumbnailTop = 7;
 constexpr int kShadowOffset = 3;
-const char* const kPictureFilter = "All (*.bmp *.jpg *.jpeg);;Bitmaps (*.bmp);;JPEG (*.jpg *.jpeg)";
 
 QString Capitalised(QString name) {
   if (!name.isEmpty()) name[0] = name[0].toUpper();
@@ -137,12 +137,12 @@ void CardBackGrid::mousePressEvent(QMouseEvent* event) {
 // ---- The page -------------------------------------------------------------------------------------
 
 CardBacksPage::CardBacksPage(OptionsContext& context, QWidget* parent)
-    : OptionsPage("Card Backs", parent),
+    : OptionsPage(tr("Card Backs"), parent),
       context_(context),
       folders_(PictureFolders::In(context.paths.ProgramFolder, context.paths.DataFolder)) {
-  Message = [this](const QString& text) { QMessageBox::warning(this, "Quillon", text); };
+  Message = [this](const QString& text) { QMessageBox::warning(this, kProductName, text); };
   Confirm = [this](const QString& text) {
-    return QMessageBox::question(this, "Quillon", text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return QMessageBox::question(this, kProductName, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
   };
   auto* layout = new QVBoxLayout(this);
   auto* row = new QHBoxLayout;
@@ -158,11 +158,11 @@ CardBacksPage::CardBacksPage(OptionsContext& context, QWidget* parent)
   row->addWidget(scroll, 1);
   layout->addLayout(row, 1);
   auto* bottom = new QHBoxLayout;
-  hideBorder_ = BindCheck("CustBackStyle", "Hide border", "cbHideBorder");
+  hideBorder_ = BindCheck("CustBackStyle", tr("Hide border"), "cbHideBorder");
   bottom->addWidget(hideBorder_);
-  bottom->addWidget(BindCheck("RandomCardBack", "Select random card back", "cbRandomCardBack"));
+  bottom->addWidget(BindCheck("RandomCardBack", tr("Select random card back"), "cbRandomCardBack"));
   bottom->addStretch();
-  auto* add = new QPushButton("Add Card Back...", this);
+  auto* add = new QPushButton(tr("Add Card Back..."), this);
   add->setObjectName("btAddCardBack");
   bottom->addWidget(add);
   layout->addLayout(bottom);
@@ -209,11 +209,11 @@ void CardBacksPage::AddFolders(QTreeWidgetItem* parent, const QString& folder) {
 
 void CardBacksPage::BuildTree() {
   tree_->clear();
-  auto* root = new QTreeWidgetItem(tree_, {"Card Backs"});
-  auto* standard = new QTreeWidgetItem(root, {"Standard"});
+  auto* root = new QTreeWidgetItem(tree_, {tr("Card Backs")});
+  auto* standard = new QTreeWidgetItem(root, {tr("Standard")});
   standard->setData(0, kFolderRole, kStandard);
   AddFolders(root, folders_.DeckLocation);
-  auto* custom = new QTreeWidgetItem(root, {"Custom"});
+  auto* custom = new QTreeWidgetItem(root, {tr("Custom")});
   custom->setData(0, kFolderRole, folders_.CustomDeckLocation);
   root->setExpanded(true);
 }
@@ -233,7 +233,7 @@ void CardBacksPage::ShowNode(QTreeWidgetItem* item) {
   std::vector<TNamedBitmap> entries;
   const QString folder = item ? item->data(0, kFolderRole).toString() : QString();
   if (folder == kStandard) {
-    entries.push_back({QImage(), "Card set back", QString::number(kSetBack)});
+    entries.push_back({QImage(), tr("Card set back"), QString::number(kSetBack)});
   } else if (!folder.isEmpty()) {
     const QDir dir(folder);
     for (const QFileInfo& f : dir.entryInfoList({"*.jpg", "*.jpeg", "*.bmp"}, QDir::Files, QDir::Name | QDir::IgnoreCase)) {
@@ -265,8 +265,8 @@ void CardBacksPage::BackAdded(const QString& file) {
 void CardBacksPage::AddCardBackClicked() {
   QDir().mkpath(folders_.CustomDeckLocation);
   Settings& s = context_.settings;
-  const QString file =
-      QFileDialog::getOpenFileName(this, "Add Card Back", QString::fromStdString(s.String("DeckPicture")), kPictureFilter);
+  const QString file = QFileDialog::getOpenFileName(this, tr("Add Card Back"),
+                                                    QString::fromStdString(s.String("DeckPicture")), PictureFilter());
   if (file.isEmpty()) return;
   s.SetString("DeckPicture", QFileInfo(file).absolutePath().toStdString());
   if (HasJpgExtension(file) && !PassesJpegTest(file)) {
@@ -280,9 +280,9 @@ void CardBacksPage::AddCardBackClicked() {
 void CardBacksPage::DeleteBack(int index) {
   if (index < 0 || index >= static_cast<int>(grid_->Entries().size())) return;
   const TNamedBitmap entry = grid_->Entries()[index];
-  if (!Confirm(QString("Are you sure you want to delete card back '%1'?").arg(entry.Name))) return;
+  if (!Confirm(tr("Are you sure you want to delete card back '%1'?").arg(entry.Name))) return;
   if (!QFile::remove(entry.FullName)) {
-    Message(QString("Can not delete file %1").arg(entry.FullName));
+    Message(tr("Can not delete file %1").arg(entry.FullName));
     return;
   }
   if (chosen_ == entry.FullName) chosen_ = QString::number(kSetBack);
@@ -292,8 +292,8 @@ void CardBacksPage::DeleteBack(int index) {
 void CardBacksPage::ContextMenu(int index, QPoint globalPos) {
   if (!InCustomNode()) return;
   QMenu menu(this);
-  menu.addAction("Delete custom card back", this, [this, index] { DeleteBack(index); });
-  menu.addAction("Properties", this, [this, index] {
+  menu.addAction(tr("Delete custom card back"), this, [this, index] { DeleteBack(index); });
+  menu.addAction(tr("Properties"), this, [this, index] {
     const TNamedBitmap& e = grid_->Entries()[index];
     PicturePropertiesDialog(e.Name, e.FullName, DimensionsText(PictureFileSize(e.FullName)), this).exec();
   });

@@ -27,6 +27,7 @@
 #include "presentation/card_sets.h"
 #include "presentation/svg_card_decks.h"
 #include "shell/card_set_controller.h"
+#include "shell/language.h"
 #include "shell/paths.h"
 
 namespace quillon {
@@ -60,7 +61,7 @@ void TLoadCardSetList::run() {
   builtIn.ID = kBuiltInCardSet;
   builtIn.NumColors = 8;
   builtIn.csType = 0;
-  builtIn.Name = "<Default>";
+  builtIn.Name = CardSetsPage::tr("<Default>");
   hand(builtIn);
   for (const CardSetEntry& e : ListCardSetFiles(folder_.toStdString())) {
     if (isInterruptionRequested()) return;
@@ -70,7 +71,7 @@ void TLoadCardSetList::run() {
     TCardSetRec rec;
     rec.ID = e.Id;
     rec.csType = IsScalableCardSet(e.Id) ? 2 : 0;
-    rec.Name = QString::fromStdString(file->Name("en"));
+    rec.Name = QString::fromStdString(file->Name(CurrentLocaleName()));
     if (rec.Name.isEmpty()) rec.Name = QFileInfo(QString::fromStdString(e.Path.string())).completeBaseName();
     rec.InternalID = file->Number(kSetInternalIdString, 0);
     rec.NumColors = file->Number(kSetColorsString, 24);
@@ -96,7 +97,7 @@ void TLoadCardSetList::run() {
 
 // ---- The page ---------------------------------------------------------------------------------------
 
-CardSetsPage::CardSetsPage(OptionsContext& context, QWidget* parent) : OptionsPage("Card Sets", parent) {
+CardSetsPage::CardSetsPage(OptionsContext& context, QWidget* parent) : OptionsPage(tr("Card Sets"), parent) {
   controller_ = context.cardSets;
   folder_ = context.paths.ProgramFolder;
   auto* layout = new QHBoxLayout(this);
@@ -106,14 +107,14 @@ CardSetsPage::CardSetsPage(OptionsContext& context, QWidget* parent) : OptionsPa
   tree_->setObjectName("tvCardSets");
   tree_->setHeaderHidden(true);
   tree_->setContextMenuPolicy(Qt::CustomContextMenu);
-  scalableNode_ = new QTreeWidgetItem(tree_, {"Scalable Cards"});
+  scalableNode_ = new QTreeWidgetItem(tree_, {tr("Scalable Cards")});
   scalableNode_->setData(0, Qt::UserRole, kScalableGroup);
   scalableNode_->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
-  fixedNode_ = new QTreeWidgetItem(tree_, {"Fixed Size Cards"});
+  fixedNode_ = new QTreeWidgetItem(tree_, {tr("Fixed Size Cards")});
   fixedNode_->setData(0, Qt::UserRole, kFixedGroup);
   fixedNode_->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
   left->addWidget(tree_, 1);
-  random_ = new QCheckBox("Select random card set", this);
+  random_ = new QCheckBox(tr("Select random card set"), this);
   random_->setObjectName("cbRandomCardSet");
   random_->setTristate(true);
   random_->setEnabled(false);
@@ -126,13 +127,13 @@ CardSetsPage::CardSetsPage(OptionsContext& context, QWidget* parent) : OptionsPa
   description_->setWordWrap(true);
   right->addWidget(description_);
 
-  auto* sizeBox = new QGroupBox("Card Size", this);
+  auto* sizeBox = new QGroupBox(tr("Card Size"), this);
   sizeBox_ = sizeBox;
   auto* sizeLayout = new QHBoxLayout(sizeBox);
   sizeGroup_ = new QButtonGroup(this);
-  const char* sizeNames[3] = {"Small size", "Normal size", "Large size"};
+  const char* sizeNames[3] = {QT_TR_NOOP("Small size"), QT_TR_NOOP("Normal size"), QT_TR_NOOP("Large size")};
   for (int i = 0; i < 3; ++i) {
-    sizes_[i] = new QRadioButton(sizeNames[i], sizeBox);
+    sizes_[i] = new QRadioButton(tr(sizeNames[i]), sizeBox);
     sizeGroup_->addButton(sizes_[i], i);
     sizeLayout->addWidget(sizes_[i]);
   }
@@ -141,7 +142,7 @@ CardSetsPage::CardSetsPage(OptionsContext& context, QWidget* parent) : OptionsPa
   scalableBox_ = new QWidget(this);
   auto* scalable = new QVBoxLayout(scalableBox_);
   scalable->setContentsMargins(0, 0, 0, 0);
-  automatic_ = new QCheckBox("Automatic card sizing", scalableBox_);
+  automatic_ = new QCheckBox(tr("Automatic card sizing"), scalableBox_);
   automatic_->setObjectName("cbAutoCardSizing");
   scalable->addWidget(automatic_);
   width_ = new QSlider(Qt::Horizontal, scalableBox_);
@@ -152,14 +153,14 @@ CardSetsPage::CardSetsPage(OptionsContext& context, QWidget* parent) : OptionsPa
   widthLabels_ = new QWidget(scalableBox_);
   auto* labels = new QHBoxLayout(widthLabels_);
   labels->setContentsMargins(0, 0, 0, 0);
-  labels->addWidget(new QLabel("Small", widthLabels_));
+  labels->addWidget(new QLabel(tr("Small"), widthLabels_));
   labels->addStretch(1);
-  labels->addWidget(new QLabel("Large", widthLabels_));
+  labels->addWidget(new QLabel(tr("Large"), widthLabels_));
   scalable->addWidget(widthLabels_);
-  auto* qualityBox = new QGroupBox("Card resizing &quality", scalableBox_);
+  auto* qualityBox = new QGroupBox(tr("Card resizing &quality"), scalableBox_);
   auto* qualityLayout = new QHBoxLayout(qualityBox);
-  quality_[0] = new QRadioButton("Normal (Fast)", qualityBox);
-  quality_[1] = new QRadioButton("High (Slow)", qualityBox);
+  quality_[0] = new QRadioButton(tr("Normal (Fast)"), qualityBox);
+  quality_[1] = new QRadioButton(tr("High (Slow)"), qualityBox);
   qualityLayout->addWidget(quality_[0]);
   qualityLayout->addWidget(quality_[1]);
   scalable->addWidget(qualityBox);
@@ -183,7 +184,7 @@ CardSetsPage::CardSetsPage(OptionsContext& context, QWidget* parent) : OptionsPa
     if (id == kBuiltInCardSet || id == kDefaultScalableCardSet) return;
     tree_->setCurrentItem(item);
     QMenu menu(this);
-    QAction* remove = menu.addAction("Remove selected card set");
+    QAction* remove = menu.addAction(tr("Remove selected card set"));
     remove->setEnabled(id > 0);
     if (menu.exec(tree_->viewport()->mapToGlobal(at)) == remove) RemoveSelected(false);
   });
@@ -378,10 +379,10 @@ void CardSetsPage::ShowRandomState() {
 
 void CardSetsPage::ChooseRandomSets() {
   QDialog dialog(this);
-  dialog.setWindowTitle("Card sets for random selection");
+  dialog.setWindowTitle(tr("Card sets for random selection"));
   auto* layout = new QVBoxLayout(&dialog);
-  auto* scalable = new QCheckBox("Scalable Cards", &dialog);
-  auto* fixed = new QCheckBox("Fixed Size Cards", &dialog);
+  auto* scalable = new QCheckBox(tr("Scalable Cards"), &dialog);
+  auto* fixed = new QCheckBox(tr("Fixed Size Cards"), &dialog);
   scalable->setChecked(randomScalable_);
   fixed->setChecked(randomFixed_);
   layout->addWidget(scalable);
@@ -404,9 +405,9 @@ void CardSetsPage::RemoveSelected(bool confirm) {
   if (rec == list_.end()) return;
   const QString name = rec->Name;
   if (!confirm) {
-    QMessageBox box(QMessageBox::Question, kProduct,
-                    QString("You are going to permanently remove '%1' card set").arg(name), QMessageBox::Yes | QMessageBox::No, this);
-    box.setInformativeText("Are you sure you want to proceed?");
+    QMessageBox box(QMessageBox::Question, kProduct, tr("You are going to permanently remove '%1' card set").arg(name),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setInformativeText(tr("Are you sure you want to proceed?"));
     if (box.exec() != QMessageBox::Yes) return;
   }
   const auto path = FindCardSetFile(folder_.toStdString(), id);
@@ -416,8 +417,9 @@ void CardSetsPage::RemoveSelected(bool confirm) {
     removed = QFileInfo(file).isDir() ? QDir(file).removeRecursively() : QFile::remove(file);
   }
   if (!removed) {
-    QMessageBox::warning(this, kProduct,
-                         QString("'%1' card set is used by other application or you do not have permissions to delete this file").arg(name));
+    QMessageBox::warning(
+        this, kProduct,
+        tr("'%1' card set is used by other application or you do not have permissions to delete this file").arg(name));
     return;
   }
   const bool scalable = rec->csType == 2;

@@ -18,7 +18,7 @@ constexpr int kTypeRole = Qt::UserRole;
 
 }  // namespace
 
-FavoritesPage::FavoritesPage(OptionsContext& /*context*/, QWidget* parent) : OptionsPage("Favorites", parent) {
+FavoritesPage::FavoritesPage(OptionsContext& /*context*/, QWidget* parent) : OptionsPage(tr("Favorites"), parent) {
   auto* grid = new QGridLayout(this);
   games_ = new QListWidget(this);
   games_->setObjectName("lbGames");
@@ -26,14 +26,14 @@ FavoritesPage::FavoritesPage(OptionsContext& /*context*/, QWidget* parent) : Opt
   favorites_ = new QListWidget(this);
   favorites_->setObjectName("lbFavorites");
   favorites_->setSortingEnabled(true);
-  grid->addWidget(new QLabel("Games:", this), 0, 0);
-  grid->addWidget(new QLabel("Favorites:", this), 0, 2);
+  grid->addWidget(new QLabel(tr("Games:"), this), 0, 0);
+  grid->addWidget(new QLabel(tr("Favorites:"), this), 0, 2);
   grid->addWidget(games_, 1, 0);
   grid->addWidget(favorites_, 1, 2);
   auto* buttons = new QVBoxLayout;
-  auto* add = new QPushButton("Add >", this);
+  auto* add = new QPushButton(tr("Add >"), this);
   add->setObjectName("btAddFavorite");
-  auto* remove = new QPushButton("< Remove", this);
+  auto* remove = new QPushButton(tr("< Remove"), this);
   remove->setObjectName("btRemoveFavorite");
   buttons->addStretch();
   buttons->addWidget(add);

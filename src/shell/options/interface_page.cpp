@@ -18,25 +18,25 @@
 
 namespace quillon {
 
-InterfacePage::InterfacePage(OptionsContext& context, QWidget* parent) : OptionsPage("Interface", parent) {
+InterfacePage::InterfacePage(OptionsContext& context, QWidget* parent) : OptionsPage(tr("Interface"), parent) {
   auto* columns = new QHBoxLayout(this);
   auto* left = new QVBoxLayout;
   auto* right = new QVBoxLayout;
   columns->addLayout(left);
   columns->addLayout(right);
 
-  auto* toolbar = new QGroupBox("Toolbar", this);
+  auto* toolbar = new QGroupBox(tr("Toolbar"), this);
   auto* tbLayout = new QVBoxLayout(toolbar);
-  tbLayout->addWidget(BindCheck("Large Buttons", "Use large toolbar buttons", "cbLargeBtns"));
-  flat_ = BindCheck("Flat Buttons", "Use flat toolbar buttons", "cbFlat");
+  tbLayout->addWidget(BindCheck("Large Buttons", tr("Use large toolbar buttons"), "cbLargeBtns"));
+  flat_ = BindCheck("Flat Buttons", tr("Use flat toolbar buttons"), "cbFlat");
   tbLayout->addWidget(flat_);
-  tbLayout->addWidget(BindCheck("Show Hints", "Show tool tips", "cbShowHints"));
-  tbLayout->addWidget(BindCheck("LockToolbar", "Lock toolbar", "cbLockToolbar"));
+  tbLayout->addWidget(BindCheck("Show Hints", tr("Show tool tips"), "cbShowHints"));
+  tbLayout->addWidget(BindCheck("LockToolbar", tr("Lock toolbar"), "cbLockToolbar"));
   auto* lookRow = new QHBoxLayout;
-  lookRow->addWidget(new QLabel("Toolbar style:", toolbar));
+  lookRow->addWidget(new QLabel(tr("Toolbar style:"), toolbar));
   look_ = new QComboBox(toolbar);
   look_->setObjectName("cbStyle");
-  look_->addItems({"Office Look", "Windows Classic", "Old Style"});
+  look_->addItems({tr("Office Look"), tr("Windows Classic"), tr("Old Style")});
   Bind("OfficeLook", [this] { return look_->currentIndex() == 0 ? 1 : 0; },
        [this](int32_t v) {
          if (v) look_->setCurrentIndex(0);
@@ -48,7 +48,7 @@ InterfacePage::InterfacePage(OptionsContext& context, QWidget* parent) : Options
   connect(look_, &QComboBox::currentIndexChanged, this, &InterfacePage::EnableControls);
   lookRow->addWidget(look_, 1);
   tbLayout->addLayout(lookRow);
-  auto* customize = new QPushButton("Customize toolbar...", toolbar);
+  auto* customize = new QPushButton(tr("Customize toolbar..."), toolbar);
   customize->setObjectName("btCustomizeToolbar");
   connect(customize, &QPushButton::clicked, this, [this, &context] {
     if (context.CustomizeToolbar && context.CustomizeToolbar()) toolbarCustomized_ = true;
@@ -56,43 +56,44 @@ InterfacePage::InterfacePage(OptionsContext& context, QWidget* parent) : Options
   tbLayout->addWidget(customize, 0, Qt::AlignLeft);
   left->addWidget(toolbar);
 
-  auto* menus = new QGroupBox("Menu", this);
+  auto* menus = new QGroupBox(tr("Menu"), this);
   auto* menuLayout = new QVBoxLayout(menus);
-  menuXP_ = BindCheck("MenuXP", "Office XP style", "cb_MenuXP");
+  menuXP_ = BindCheck("MenuXP", tr("Office XP style"), "cb_MenuXP");
   menuLayout->addWidget(menuXP_);
-  menuLayout->addWidget(BindCheck("MenuIcons", "Show icons in menu", "cb_MenuIcons"));
-  menuLayout->addWidget(BindCheck("Hide Sequence Menu", "Hide 'Sequence' menu", "cbHideSequences"));
+  menuLayout->addWidget(BindCheck("MenuIcons", tr("Show icons in menu"), "cb_MenuIcons"));
+  menuLayout->addWidget(BindCheck("Hide Sequence Menu", tr("Hide 'Sequence' menu"), "cbHideSequences"));
   left->addWidget(menus);
   left->addStretch();
 
-  auto* window = new QGroupBox("Window", this);
+  auto* window = new QGroupBox(tr("Window"), this);
   auto* winLayout = new QVBoxLayout(window);
-  QWidget* tray = BindCheck("Tray", "Minimize to Taskbar Tray", "cbTray");
+  QWidget* tray = BindCheck("Tray", tr("Minimize to Taskbar Tray"), "cbTray");
   // A desktop without a notification area has nowhere to put the icon.
   tray->setEnabled(WindowModes::TrayAvailable());
   winLayout->addWidget(tray);
-  winLayout->addWidget(BindCheck("Minimize_On_ESC", "Minimize on &Escape", "cbMinEsc"));
-  winLayout->addWidget(BindCheck("SaveWindowPosition", "Restore the window position at start", "cbSaveWindowPosition"));
+  winLayout->addWidget(BindCheck("Minimize_On_ESC", tr("Minimize on &Escape"), "cbMinEsc"));
+  winLayout->addWidget(
+      BindCheck("SaveWindowPosition", tr("Restore the window position at start"), "cbSaveWindowPosition"));
   right->addWidget(window);
 
-  auto* look = new QGroupBox("Visual style", this);
+  auto* look = new QGroupBox(tr("Visual style"), this);
   auto* lookLayout = new QGridLayout(look);
   style_ = new QComboBox(look);
   style_->setObjectName("cbInterfaceStyle");
   style_->addItems(QStyleFactory::keys());
-  lookLayout->addWidget(new QLabel("Style:", look), 0, 0);
+  lookLayout->addWidget(new QLabel(tr("Style:"), look), 0, 0);
   lookLayout->addWidget(style_, 0, 1);
-  auto* note = new QLabel("A new style is used from the next start.", look);
+  auto* note = new QLabel(tr("A new style is used from the next start."), look);
   note->setWordWrap(true);
   lookLayout->addWidget(note, 1, 0, 1, 2);
   connect(style_, &QComboBox::currentIndexChanged, this, &InterfacePage::EnableControls);
   right->addWidget(look);
 
-  auto* icons = new QGroupBox("Icons", this);
+  auto* icons = new QGroupBox(tr("Icons"), this);
   auto* iconLayout = new QVBoxLayout(icons);
-  desktop_ = new QCheckBox("Show icon on the Desktop", icons);
+  desktop_ = new QCheckBox(tr("Show icon on the Desktop"), icons);
   desktop_->setObjectName("cbDesktopIcon");
-  startMenu_ = new QCheckBox("Include icon in the start menu", icons);
+  startMenu_ = new QCheckBox(tr("Include icon in the start menu"), icons);
   startMenu_->setObjectName("cbStartMenuIcon");
   iconLayout->addWidget(desktop_);
   iconLayout->addWidget(startMenu_);

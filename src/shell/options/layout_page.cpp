@@ -19,7 +19,7 @@ QRadioButton* Radio(const QString& text, const char* name, QWidget* parent) {
 
 }  // namespace
 
-LayoutPage::LayoutPage(OptionsContext& context, QWidget* parent) : OptionsPage("Layout", parent) {
+LayoutPage::LayoutPage(OptionsContext& context, QWidget* parent) : OptionsPage(tr("Layout"), parent) {
   const bool eightBit = context.settings.Machine().EightBit;
   auto* columns = new QHBoxLayout(this);
   auto* left = new QVBoxLayout;
@@ -27,59 +27,60 @@ LayoutPage::LayoutPage(OptionsContext& context, QWidget* parent) : OptionsPage("
   columns->addLayout(left);
   columns->addLayout(right);
 
-  auto* fit = new QGroupBox("Game layout", this);
+  auto* fit = new QGroupBox(tr("Game layout"), this);
   auto* fitLayout = new QVBoxLayout(fit);
-  spread_ = BindCheck("SpreadCards", "Alter game layout to fit the game window", "cbSpreadLayout");
+  spread_ = BindCheck("SpreadCards", tr("Alter game layout to fit the game window"), "cbSpreadLayout");
   fitLayout->addWidget(spread_);
   fitting_ = new QWidget(fit);
   auto* fittingLayout = new QHBoxLayout(fitting_);
   fittingLayout->setContentsMargins(20, 0, 0, 0);
-  QRadioButton* spreadCards = Radio("Spread cards", "rbSpread", fitting_);
-  QRadioButton* centre = Radio("Center layout", "rbCenter", fitting_);
+  QRadioButton* spreadCards = Radio(tr("Spread cards"), "rbSpread", fitting_);
+  QRadioButton* centre = Radio(tr("Center layout"), "rbCenter", fitting_);
   fittingLayout->addWidget(spreadCards);
   fittingLayout->addWidget(centre);
   BindRadios("NewFittingMethod", {spreadCards, centre});
   fitLayout->addWidget(fitting_);
   connect(spread_, &QCheckBox::toggled, this, &LayoutPage::EnableFitting);
-  fitLayout->addWidget(BindCheck("ShrinkTableau", "Shrink long tableau piles", "cbShrinkTableau"));
-  fitLayout->addWidget(BindCheck("ScrollBars", "Display scroll bars", "cbDisplayScrollBars"));
+  fitLayout->addWidget(BindCheck("ShrinkTableau", tr("Shrink long tableau piles"), "cbShrinkTableau"));
+  fitLayout->addWidget(BindCheck("ScrollBars", tr("Display scroll bars"), "cbDisplayScrollBars"));
   left->addWidget(fit);
 
-  auto* overlap = new QGroupBox("Cards overlapping", this);
+  auto* overlap = new QGroupBox(tr("Cards overlapping"), this);
   overlap->setObjectName("gbOverlapping");
   auto* overlapLayout = new QHBoxLayout(overlap);
-  QRadioButton* normal = Radio("Default", "rbDefaultOverlapping", overlap);
-  QRadioButton* decreased = Radio("Decreased", "rbIncreasedOverlapping", overlap);
+  QRadioButton* normal = Radio(tr("Default"), "rbDefaultOverlapping", overlap);
+  QRadioButton* decreased = Radio(tr("Decreased"), "rbIncreasedOverlapping", overlap);
   overlapLayout->addWidget(normal);
   overlapLayout->addWidget(decreased);
   BindRadios("OverlappingIncreased", {normal, decreased});
   left->addWidget(overlap);
 
-  auto* piles = new QGroupBox("Piles", this);
+  auto* piles = new QGroupBox(tr("Piles"), this);
   auto* pileLayout = new QVBoxLayout(piles);
-  pileLayout->addWidget(BindCheck("Show_Empty", "Show empty tableau piles", "Empty_Pile_CB"));
-  pileLayout->addWidget(BindCheck("Show_Finished", "Highlight completed foundations", "cbShowFinished"));
+  pileLayout->addWidget(BindCheck("Show_Empty", tr("Show empty tableau piles"), "Empty_Pile_CB"));
+  pileLayout->addWidget(BindCheck("Show_Finished", tr("Highlight completed foundations"), "cbShowFinished"));
   left->addWidget(piles);
 
-  auto* status = new QGroupBox("Status bar", this);
+  auto* status = new QGroupBox(tr("Status bar"), this);
   auto* statusLayout = new QVBoxLayout(status);
-  statusLayout->addWidget(BindCheck("Building Tips", "Show card building tips", "cbBuildingTips"));
-  statusLayout->addWidget(BindCheck("ShowPileInfo", "Show pile info", "cbShowPileInfo"));
-  statusLayout->addWidget(BindCheck("Timer", "Show timer", "cbShowTimer"));
-  statusIndicator_ = new QCheckBox("Show Game Status Indicator", status);
+  statusLayout->addWidget(BindCheck("Building Tips", tr("Show card building tips"), "cbBuildingTips"));
+  statusLayout->addWidget(BindCheck("ShowPileInfo", tr("Show pile info"), "cbShowPileInfo"));
+  statusLayout->addWidget(BindCheck("Timer", tr("Show timer"), "cbShowTimer"));
+  statusIndicator_ = new QCheckBox(tr("Show Game Status Indicator"), status);
   statusIndicator_->setObjectName("cbStatusIndicator");
   statusLayout->addWidget(statusIndicator_);
   left->addWidget(status);
   left->addStretch();
 
   // Shadow: three styles, or none ("No shadow" stores style 0 with shadows off).
-  auto* shadow = new QGroupBox("Card shadow", this);
+  auto* shadow = new QGroupBox(tr("Card shadow"), this);
   shadow->setObjectName("rgCardShadow");
   auto* shadowLayout = new QVBoxLayout(shadow);
   auto* shadows = new QButtonGroup(this);
-  const char* shadowNames[] = {"Blurred", "Sharp", "Dotted", "No shadow"};
+  const char* shadowNames[] = {QT_TR_NOOP("Blurred"), QT_TR_NOOP("Sharp"), QT_TR_NOOP("Dotted"),
+                               QT_TR_NOOP("No shadow")};
   for (int i = 0; i < 4; ++i) {
-    auto* b = new QRadioButton(shadowNames[i], shadow);
+    auto* b = new QRadioButton(tr(shadowNames[i]), shadow);
     // A display of 256 colours draws dotted shadows only.
     b->setEnabled(!eightBit || i >= 2);
     shadowLayout->addWidget(b);
@@ -95,11 +96,11 @@ LayoutPage::LayoutPage(OptionsContext& context, QWidget* parent) : OptionsPage("
        });
   right->addWidget(shadow);
 
-  auto* animation = new QGroupBox("Animation", this);
+  auto* animation = new QGroupBox(tr("Animation"), this);
   auto* animLayout = new QVBoxLayout(animation);
-  animLayout->addWidget(BindCheck("FlipEnabled", "Animate card flipping", "cbFlipAnimation"));
-  animLayout->addWidget(BindCheck("EnhancedAnimationEnabled", "Enhanced animation", "cbEnhancedAnimation"));
-  QCheckBox* highlight = BindCheck("Highlight", "Mouse highlight", "cbMouseHighlight");
+  animLayout->addWidget(BindCheck("FlipEnabled", tr("Animate card flipping"), "cbFlipAnimation"));
+  animLayout->addWidget(BindCheck("EnhancedAnimationEnabled", tr("Enhanced animation"), "cbEnhancedAnimation"));
+  QCheckBox* highlight = BindCheck("Highlight", tr("Mouse highlight"), "cbMouseHighlight");
   highlight->setEnabled(!eightBit);
   animLayout->addWidget(highlight);
   right->addWidget(animation);

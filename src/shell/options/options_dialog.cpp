@@ -19,7 +19,7 @@ namespace quillon {
 
 TOptions::TOptions(OptionsContext& context, StepHandler applyStep, QWidget* parent)
     : QDialog(parent), context_(context), opened_(context.settings), applyStep_(std::move(applyStep)) {
-  setWindowTitle("Options");
+  setWindowTitle(tr("Options"));
   auto* layout = new QVBoxLayout(this);
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName("PageControl");

@@ -11,6 +11,8 @@ namespace quillon {
 
 OptionsPage::OptionsPage(const QString& title, QWidget* parent) : QWidget(parent), title_(title) {}
 
+QString OptionsPage::PictureFilter() { return tr("All (*.bmp *.jpg *.jpeg);;Bitmaps (*.bmp);;JPEG (*.jpg *.jpeg)"); }
+
 void OptionsPage::Bind(const char* key, std::function<int32_t()> get, std::function<void(int32_t)> set) {
   bindings_.push_back({key, std::move(get), std::move(set)});
 }

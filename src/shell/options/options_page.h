@@ -86,6 +86,8 @@ class OptionsPage : public QWidget {
   virtual bool Changed() const;
 
  protected:
+  // The file filter of the picture choosers.
+  static QString PictureFilter();
   // Controls bound to one setting each: filled from it and stored into it by the base class.
   QCheckBox* BindCheck(const char* key, const QString& text, const char* name);
   // A group of radio buttons whose index is the setting's value (a Boolean is 0 or 1).

@@ -18,12 +18,12 @@ constexpr int kMaxLog = 10000;
 
 }  // namespace
 
-StatisticsPage::StatisticsPage(OptionsContext& context, QWidget* parent) : OptionsPage("Statistics", parent) {
+StatisticsPage::StatisticsPage(OptionsContext& context, QWidget* parent) : OptionsPage(tr("Statistics"), parent) {
   auto* layout = new QVBoxLayout(this);
 
-  auto* stats = new QGroupBox("Statistics", this);
+  auto* stats = new QGroupBox(tr("Statistics"), this);
   auto* statsLayout = new QVBoxLayout(stats);
-  collect_ = new QCheckBox("Collect statistics", stats);
+  collect_ = new QCheckBox(tr("Collect statistics"), stats);
   collect_->setObjectName("cbCollectStatistics");
   // The choice is queued for the next deal at once.
   connect(collect_, &QCheckBox::clicked, this, [&context](bool on) {
@@ -31,7 +31,7 @@ StatisticsPage::StatisticsPage(OptionsContext& context, QWidget* parent) : Optio
     if (context.QueueCollectStatistics) context.QueueCollectStatistics(context.collectStatisticsQueue);
   });
   statsLayout->addWidget(collect_);
-  auto* clear = new QPushButton("Clear Statistics...", stats);
+  auto* clear = new QPushButton(tr("Clear Statistics..."), stats);
   clear->setObjectName("btClearStatistics");
   clear->setEnabled(static_cast<bool>(context.ClearStatistics));
   connect(clear, &QPushButton::clicked, this, [&context] {
@@ -40,9 +40,9 @@ StatisticsPage::StatisticsPage(OptionsContext& context, QWidget* parent) : Optio
   statsLayout->addWidget(clear, 0, Qt::AlignLeft);
   layout->addWidget(stats);
 
-  auto* log = new QGroupBox("Game log", this);
+  auto* log = new QGroupBox(tr("Game log"), this);
   auto* logLayout = new QHBoxLayout(log);
-  logLayout->addWidget(new QLabel("Games in the log:", log));
+  logLayout->addWidget(new QLabel(tr("Games in the log:"), log));
   maxLog_ = new QSpinBox(log);
   maxLog_->setObjectName("udMaxLog");
   maxLog_->setRange(kMinLog, kMaxLog);
@@ -55,9 +55,9 @@ StatisticsPage::StatisticsPage(OptionsContext& context, QWidget* parent) : Optio
   logLayout->addStretch();
   layout->addWidget(log);
 
-  auto* recent = new QGroupBox("Recently played games", this);
+  auto* recent = new QGroupBox(tr("Recently played games"), this);
   auto* recentLayout = new QVBoxLayout(recent);
-  auto* clearRecent = new QPushButton("Clear the list of recently played games", recent);
+  auto* clearRecent = new QPushButton(tr("Clear the list of recently played games"), recent);
   clearRecent->setObjectName("btClearRecent");
   connect(clearRecent, &QPushButton::clicked, this, [&context] {
     if (context.ClearRecentGames) context.ClearRecentGames();

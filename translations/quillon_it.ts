@@ -1,0 +1,2736 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>The name can not contain &quot;/&quot; or &quot;\&quot; or be &quot;.&quot; or &quot;..&quot;</source>
+        <translation>Il nome non può contenere &quot;/&quot; o &quot;\&quot; né essere &quot;.&quot; o &quot;..&quot;</translation>
+    </message>
+    <message>
+        <source>Can not create file %1</source>
+        <translation>Impossibile creare il file %1</translation>
+    </message>
+    <message>
+        <source>Enter the name of background image</source>
+        <translation>Inserire il nome dell&apos;immagine di sfondo</translation>
+    </message>
+    <message>
+        <source>Background image with this name aleady exists. Please enter different name.</source>
+        <translation>Esiste già un&apos;immagine di sfondo con questo nome. Inserire un nome diverso.</translation>
+    </message>
+    <message>
+        <source>Enter the name of the card back</source>
+        <translation>Inserire il nome del dorso</translation>
+    </message>
+    <message>
+        <source>Card back with this name aleady exists. Please enter different name.</source>
+        <translation>Esiste già un dorso con questo nome. Inserire un nome diverso.</translation>
+    </message>
+    <message>
+        <source>Can not open file %1</source>
+        <translation>Impossibile aprire il file %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to be a picture</source>
+        <translation>Il file %1 è troppo grande per essere un&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Can not read file %1</source>
+        <translation>Impossibile leggere il file %1</translation>
+    </message>
+    <message>
+        <source>The picture is too large (%1 x %2 pixels)</source>
+        <translation>L&apos;immagine è troppo grande (%1 x %2 pixel)</translation>
+    </message>
+    <message>
+        <source>The picture %1 is damaged: %2</source>
+        <translation>L&apos;immagine %1 è danneggiata: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a picture</source>
+        <translation>Il file %1 non è un&apos;immagine</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels</source>
+        <translation>%1 x %2 pixel</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>Move to empty column...</source>
+        <translation>Sposta nella colonna vuota...</translation>
+    </message>
+    <message>
+        <source>Move &amp;column</source>
+        <translation>Sposta la &amp;colonna</translation>
+    </message>
+    <message>
+        <source>Move &amp;single card</source>
+        <translation>Sposta una &amp;sola carta</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this message again</source>
+        <translation>Non mostrare più questo messaggio</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>Ranks</name>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>A data file was damaged; what could be read of it is kept:</source>
+        <translation>Un file di dati era danneggiato; quanto è stato possibile leggere viene conservato:</translation>
+    </message>
+    <message>
+        <source>Some data files were damaged; what could be read of them is kept:</source>
+        <translation>Alcuni file di dati erano danneggiati; quanto è stato possibile leggere viene conservato:</translation>
+    </message>
+    <message>
+        <source>(no copy could be made)</source>
+        <translation>(non è stato possibile farne una copia)</translation>
+    </message>
+    <message>
+        <source>copy of the damaged file:</source>
+        <translation>copia del file danneggiato:</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Vinta</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Persa</translation>
+    </message>
+    <message>
+        <source>Cannot open file</source>
+        <translation>Impossibile aprire il file</translation>
+    </message>
+    <message>
+        <source>Cannot open saved game</source>
+        <translation>Impossibile aprire la partita salvata</translation>
+    </message>
+    <message>
+        <source>Played Sequences</source>
+        <translation>Sequenze giocate</translation>
+    </message>
+    <message>
+        <source>Won:</source>
+        <translation>Vinte:</translation>
+    </message>
+    <message>
+        <source>Lost:</source>
+        <translation>Perse:</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punteggio</translation>
+    </message>
+    <message>
+        <source>Your Score: </source>
+        <translation>Il tuo punteggio: </translation>
+    </message>
+    <message>
+        <source>Your Best Score:</source>
+        <translation>Il tuo miglior punteggio:</translation>
+    </message>
+    <message>
+        <source>Best Score:</source>
+        <translation>Miglior punteggio:</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Your Time:</source>
+        <translation>Il tuo tempo:</translation>
+    </message>
+    <message>
+        <source>Your Best Time:</source>
+        <translation>Il tuo miglior tempo:</translation>
+    </message>
+    <message>
+        <source>Best Time:</source>
+        <translation>Miglior tempo:</translation>
+    </message>
+    <message>
+        <source>Current Sequence State: </source>
+        <translation>Stato della sequenza corrente: </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Next Game</source>
+        <translation>Partita successiva</translation>
+    </message>
+    <message>
+        <source>Congratulations: all games are won!</source>
+        <translation>Complimenti: tutte le partite sono vinte!</translation>
+    </message>
+    <message>
+        <source>Some games are lost</source>
+        <translation>Alcune partite sono perse</translation>
+    </message>
+    <message>
+        <source>Log file was corrupted. All log records were lost.</source>
+        <translation>Il file di registro era danneggiato. Tutti i record del registro sono andati persi.</translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <translation>Totale: %1</translation>
+    </message>
+    <message>
+        <source>Odds of Winning - %1%</source>
+        <translation>Probabilità di vittoria - %1%</translation>
+    </message>
+    <message>
+        <source>%1 wins</source>
+        <translation>%1 vittorie</translation>
+    </message>
+    <message>
+        <source>%1 losses</source>
+        <translation>%1 sconfitte</translation>
+    </message>
+    <message>
+        <source>Current:</source>
+        <translation>Attuale:</translation>
+    </message>
+    <message>
+        <source>Best Time</source>
+        <translation>Miglior tempo</translation>
+    </message>
+    <message>
+        <source>Total Score</source>
+        <translation>Punteggio totale</translation>
+    </message>
+    <message>
+        <source>Average Score</source>
+        <translation>Punteggio medio</translation>
+    </message>
+    <message>
+        <source>Win Ratio</source>
+        <translation>Percentuale di vittorie</translation>
+    </message>
+    <message>
+        <source>Longest Winning Streak</source>
+        <translation>Serie di vittorie più lunga</translation>
+    </message>
+    <message>
+        <source>The smallest number of winning moves</source>
+        <translation>Numero minimo di mosse vincenti</translation>
+    </message>
+    <message>
+        <source>Status: %1   Shuffle: %2   Score: %3   Started: %4   Time: %5   Moves: %6</source>
+        <translation>Stato: %1   Smazzata: %2   Punteggio: %3   Iniziata: %4   Tempo: %5   Mosse: %6</translation>
+    </message>
+    <message>
+        <source>Your Best Time</source>
+        <translation>Il tuo miglior tempo</translation>
+    </message>
+    <message>
+        <source>Best Win Ratio</source>
+        <translation>Miglior percentuale di vittorie</translation>
+    </message>
+    <message>
+        <source>Your Longest Winning Streak</source>
+        <translation>La tua serie di vittorie più lunga</translation>
+    </message>
+    <message>
+        <source>Error:Unable to read statistics.</source>
+        <translation>Errore: impossibile leggere le statistiche.</translation>
+    </message>
+</context>
+<context>
+    <name>Sounds</name>
+    <message>
+        <source>Game Events</source>
+        <translation>Eventi del gioco</translation>
+    </message>
+    <message>
+        <source>Card Move</source>
+        <translation>Carta spostata</translation>
+    </message>
+    <message>
+        <source>Card Flip</source>
+        <translation>Carta girata</translation>
+    </message>
+    <message>
+        <source>Turn Stock Card</source>
+        <translation>Carta scoperta dal tallone</translation>
+    </message>
+    <message>
+        <source>Start Card Dragging</source>
+        <translation>Inizio del trascinamento</translation>
+    </message>
+    <message>
+        <source>Recollect a Deck</source>
+        <translation>Raccolta del mazzo</translation>
+    </message>
+    <message>
+        <source>Turn a Deck</source>
+        <translation>Tallone girato</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Mescolata</translation>
+    </message>
+    <message>
+        <source>Game is Won</source>
+        <translation>Partita vinta</translation>
+    </message>
+    <message>
+        <source>You Are Stuck</source>
+        <translation>Sei bloccato</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Standard Sound</source>
+        <translation>Suono standard</translation>
+    </message>
+    <message>
+        <source>is too large to be a sound effect (more than %1 MB).</source>
+        <translation>è troppo grande per un effetto sonoro (più di %1 MB).</translation>
+    </message>
+    <message>
+        <source>is not a WAVE sound file.</source>
+        <translation>non è un file audio WAVE.</translation>
+    </message>
+    <message>
+        <source>is damaged: its format header is cut short.</source>
+        <translation>è danneggiato: l&apos;intestazione di formato è troncata.</translation>
+    </message>
+    <message>
+        <source>uses a sound format Quillon cannot play.</source>
+        <translation>usa un formato audio che Quillon non sa riprodurre.</translation>
+    </message>
+    <message>
+        <source>uses a sound format Quillon cannot play (only PCM and float sounds play).</source>
+        <translation>usa un formato audio che Quillon non sa riprodurre (si riproducono solo suoni PCM e in virgola mobile).</translation>
+    </message>
+    <message>
+        <source>has %1 channels; only mono and stereo sounds play.</source>
+        <translation>ha %1 canali; si riproducono solo suoni mono e stereo.</translation>
+    </message>
+    <message>
+        <source>has a sample rate of %1 Hz; 8000 to 96000 Hz play.</source>
+        <translation>ha una frequenza di campionamento di %1 Hz; si riproducono da 8000 a 96000 Hz.</translation>
+    </message>
+    <message>
+        <source>is damaged: its format header does not add up.</source>
+        <translation>è danneggiato: l&apos;intestazione di formato è incoerente.</translation>
+    </message>
+    <message>
+        <source>is damaged: it has no format header before its sound data.</source>
+        <translation>è danneggiato: manca l&apos;intestazione di formato prima dei dati audio.</translation>
+    </message>
+    <message>
+        <source>is damaged: its sound data is cut short.</source>
+        <translation>è danneggiato: i dati audio sono troncati.</translation>
+    </message>
+    <message>
+        <source>holds no sound.</source>
+        <translation>non contiene alcun suono.</translation>
+    </message>
+    <message>
+        <source>is damaged: it holds no sound data.</source>
+        <translation>è danneggiato: non contiene dati audio.</translation>
+    </message>
+    <message>
+        <source>is damaged: it has no format header.</source>
+        <translation>è danneggiato: manca l&apos;intestazione di formato.</translation>
+    </message>
+</context>
+<context>
+    <name>Toolbar</name>
+    <message>
+        <source>Separator</source>
+        <translation>Separatore</translation>
+    </message>
+    <message>
+        <source>Select Solitaire</source>
+        <translation>Scegli il solitario</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Show Next Move</source>
+        <translation>Mostra la mossa successiva</translation>
+    </message>
+    <message>
+        <source>Autoplay</source>
+        <translation>Gioco automatico</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regole</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nuova partita</translation>
+    </message>
+    <message>
+        <source>Restart Game</source>
+        <translation>Ricomincia la partita</translation>
+    </message>
+    <message>
+        <source>Open Game</source>
+        <translation>Apri partita</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation>Salva partita</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::BackgroundNameDialog</name>
+    <message>
+        <source>The name of background image</source>
+        <translation>Nome dell&apos;immagine di sfondo</translation>
+    </message>
+    <message>
+        <source>Specify the name of background image</source>
+        <translation>Indicare il nome dell&apos;immagine di sfondo</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::BackgroundPage</name>
+    <message>
+        <source>Black</source>
+        <translation>Nero</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Marrone</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliva</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Blu marino</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Porpora</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Verde acqua</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grigio</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Argento</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Verde lime</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Giallo</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fucsia</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Ciano</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Bianco</translation>
+    </message>
+    <message>
+        <source>Money Green</source>
+        <translation>Verde banconota</translation>
+    </message>
+    <message>
+        <source>Sky Blue</source>
+        <translation>Azzurro cielo</translation>
+    </message>
+    <message>
+        <source>Cream</source>
+        <translation>Crema</translation>
+    </message>
+    <message>
+        <source>Medium Gray</source>
+        <translation>Grigio medio</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Finestra</translation>
+    </message>
+    <message>
+        <source>Window Text</source>
+        <translation>Testo della finestra</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Campo di testo</translation>
+    </message>
+    <message>
+        <source>Button Face</source>
+        <translation>Faccia del pulsante</translation>
+    </message>
+    <message>
+        <source>Button Text</source>
+        <translation>Testo del pulsante</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>Evidenziazione</translation>
+    </message>
+    <message>
+        <source>Highlight Text</source>
+        <translation>Testo evidenziato</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Ombra</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Sfondo</translation>
+    </message>
+    <message>
+        <source>Set Picture</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>Set Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Select a picture</source>
+        <translation>Scegliere un&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Add Background...</source>
+        <translation>Aggiungi sfondo...</translation>
+    </message>
+    <message>
+        <source>Select a color</source>
+        <translation>Scegliere un colore</translation>
+    </message>
+    <message>
+        <source>Fade background</source>
+        <translation>Sfondo sfumato</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direzione</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Verticale</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Orizzontale</translation>
+    </message>
+    <message>
+        <source>Select random background</source>
+        <translation>Sfondo casuale</translation>
+    </message>
+    <message>
+        <source>Custom...</source>
+        <translation>Personalizzato...</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzati</translation>
+    </message>
+    <message>
+        <source>Can not open file %1</source>
+        <translation>Impossibile aprire il file %1</translation>
+    </message>
+    <message>
+        <source>Add Background</source>
+        <translation>Aggiungi sfondo</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete background &apos;%1&apos;?</source>
+        <translation>Eliminare davvero lo sfondo &apos;%1&apos;?</translation>
+    </message>
+    <message>
+        <source>Can not delete file %1</source>
+        <translation>Impossibile eliminare il file %1</translation>
+    </message>
+    <message>
+        <source>Delete custom background</source>
+        <translation>Elimina lo sfondo personalizzato</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Proprietà</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::CardBackMaker</name>
+    <message>
+        <source>Make custom card back</source>
+        <translation>Crea un dorso personalizzato</translation>
+    </message>
+    <message>
+        <source>Zoom
+In</source>
+        <translation>Zoom
+avanti</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom avanti</translation>
+    </message>
+    <message>
+        <source>Zoom
+Out</source>
+        <translation>Zoom
+indietro</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom indietro</translation>
+    </message>
+    <message>
+        <source>Best fit</source>
+        <translation>Adatta</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Ruota</translation>
+    </message>
+    <message>
+        <source>Stretch</source>
+        <translation>Allunga</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Border</source>
+        <translation>&amp;Nascondi il bordo</translation>
+    </message>
+    <message>
+        <source>Card back name:</source>
+        <translation>Nome del dorso:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::CardBacksPage</name>
+    <message>
+        <source>Card Backs</source>
+        <translation>Dorsi delle carte</translation>
+    </message>
+    <message>
+        <source>Hide border</source>
+        <translation>Nascondi il bordo</translation>
+    </message>
+    <message>
+        <source>Select random card back</source>
+        <translation>Dorso casuale</translation>
+    </message>
+    <message>
+        <source>Add Card Back...</source>
+        <translation>Aggiungi dorso...</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzati</translation>
+    </message>
+    <message>
+        <source>Card set back</source>
+        <translation>Dorso del mazzo</translation>
+    </message>
+    <message>
+        <source>Add Card Back</source>
+        <translation>Aggiungi dorso</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete card back &apos;%1&apos;?</source>
+        <translation>Eliminare davvero il dorso &apos;%1&apos;?</translation>
+    </message>
+    <message>
+        <source>Can not delete file %1</source>
+        <translation>Impossibile eliminare il file %1</translation>
+    </message>
+    <message>
+        <source>Delete custom card back</source>
+        <translation>Elimina il dorso personalizzato</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Proprietà</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::CardSetsPage</name>
+    <message>
+        <source>&lt;Default&gt;</source>
+        <translation>&lt;Predefinito&gt;</translation>
+    </message>
+    <message>
+        <source>Card Sets</source>
+        <translation>Mazzi di carte</translation>
+    </message>
+    <message>
+        <source>Scalable Cards</source>
+        <translation>Carte ridimensionabili</translation>
+    </message>
+    <message>
+        <source>Fixed Size Cards</source>
+        <translation>Carte a dimensione fissa</translation>
+    </message>
+    <message>
+        <source>Select random card set</source>
+        <translation>Mazzo casuale</translation>
+    </message>
+    <message>
+        <source>Card Size</source>
+        <translation>Dimensione delle carte</translation>
+    </message>
+    <message>
+        <source>Small size</source>
+        <translation>Piccola</translation>
+    </message>
+    <message>
+        <source>Normal size</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Large size</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Automatic card sizing</source>
+        <translation>Dimensione automatica</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Piccole</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grandi</translation>
+    </message>
+    <message>
+        <source>Card resizing &amp;quality</source>
+        <translation>&amp;Qualità del ridimensionamento</translation>
+    </message>
+    <message>
+        <source>Normal (Fast)</source>
+        <translation>Normale (veloce)</translation>
+    </message>
+    <message>
+        <source>High (Slow)</source>
+        <translation>Alta (lenta)</translation>
+    </message>
+    <message>
+        <source>Remove selected card set</source>
+        <translation>Rimuovi il mazzo selezionato</translation>
+    </message>
+    <message>
+        <source>Card sets for random selection</source>
+        <translation>Mazzi per la scelta casuale</translation>
+    </message>
+    <message>
+        <source>You are going to permanently remove &apos;%1&apos; card set</source>
+        <translation>Il mazzo &apos;%1&apos; sta per essere rimosso definitivamente</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to proceed?</source>
+        <translation>Continuare davvero?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; card set is used by other application or you do not have permissions to delete this file</source>
+        <translation>Il mazzo &apos;%1&apos; è usato da un&apos;altra applicazione oppure non si dispone dei permessi per eliminare il file</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::CommentDialog</name>
+    <message>
+        <source>Comment this game</source>
+        <translation>Commenta questa partita</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::CustomizationDetailsDialog</name>
+    <message>
+        <source>The game is based on:</source>
+        <translation>Il gioco si basa su:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Customized&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Personalizzato&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Default&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Predefinito&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Original rules</source>
+        <translation>Regole originali</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::CustomizeSoundsDialog</name>
+    <message>
+        <source>Customize Sounds</source>
+        <translation>Personalizza i suoni</translation>
+    </message>
+    <message>
+        <source>Events:</source>
+        <translation>Eventi:</translation>
+    </message>
+    <message>
+        <source>Sound &amp;Attached:</source>
+        <translation>Suono &amp;associato:</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Ascolta</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>S&amp;foglia...</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>Ripristina predefinito</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Sounds (*.wav)</source>
+        <translation>Suoni (*.wav)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; %2
+The sound stays as it was.</source>
+        <translation>Il file &quot;%1&quot; %2
+Il suono resta invariato.</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::FavoritesPage</name>
+    <message>
+        <source>Favorites</source>
+        <translation>Preferiti</translation>
+    </message>
+    <message>
+        <source>Games:</source>
+        <translation>Giochi:</translation>
+    </message>
+    <message>
+        <source>Favorites:</source>
+        <translation>Preferiti:</translation>
+    </message>
+    <message>
+        <source>Add &gt;</source>
+        <translation>Aggiungi &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Remove</source>
+        <translation>&lt; Rimuovi</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::InterfacePage</name>
+    <message>
+        <source>Interface</source>
+        <translation>Interfaccia</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barra degli strumenti</translation>
+    </message>
+    <message>
+        <source>Use large toolbar buttons</source>
+        <translation>Pulsanti grandi</translation>
+    </message>
+    <message>
+        <source>Use flat toolbar buttons</source>
+        <translation>Pulsanti piatti</translation>
+    </message>
+    <message>
+        <source>Show tool tips</source>
+        <translation>Mostra i suggerimenti</translation>
+    </message>
+    <message>
+        <source>Lock toolbar</source>
+        <translation>Blocca la barra degli strumenti</translation>
+    </message>
+    <message>
+        <source>Toolbar style:</source>
+        <translation>Stile della barra:</translation>
+    </message>
+    <message>
+        <source>Office Look</source>
+        <translation>Stile Office</translation>
+    </message>
+    <message>
+        <source>Windows Classic</source>
+        <translation>Windows classico</translation>
+    </message>
+    <message>
+        <source>Old Style</source>
+        <translation>Vecchio stile</translation>
+    </message>
+    <message>
+        <source>Customize toolbar...</source>
+        <translation>Personalizza la barra degli strumenti...</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Office XP style</source>
+        <translation>Stile Office XP</translation>
+    </message>
+    <message>
+        <source>Show icons in menu</source>
+        <translation>Icone nei menu</translation>
+    </message>
+    <message>
+        <source>Hide &apos;Sequence&apos; menu</source>
+        <translation>Nascondi il menu &apos;Sequenza&apos;</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Finestra</translation>
+    </message>
+    <message>
+        <source>Minimize to Taskbar Tray</source>
+        <translation>Riduci nell&apos;area di notifica</translation>
+    </message>
+    <message>
+        <source>Minimize on &amp;Escape</source>
+        <translation>Riduci con &amp;Esc</translation>
+    </message>
+    <message>
+        <source>Restore the window position at start</source>
+        <translation>Ripristina la posizione della finestra all&apos;avvio</translation>
+    </message>
+    <message>
+        <source>Visual style</source>
+        <translation>Stile visivo</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Stile:</translation>
+    </message>
+    <message>
+        <source>A new style is used from the next start.</source>
+        <translation>Il nuovo stile si applica al prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Icone</translation>
+    </message>
+    <message>
+        <source>Show icon on the Desktop</source>
+        <translation>Icona sul desktop</translation>
+    </message>
+    <message>
+        <source>Include icon in the start menu</source>
+        <translation>Icona nel menu delle applicazioni</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::LayoutPage</name>
+    <message>
+        <source>Layout</source>
+        <translation>Disposizione</translation>
+    </message>
+    <message>
+        <source>Game layout</source>
+        <translation>Disposizione del gioco</translation>
+    </message>
+    <message>
+        <source>Alter game layout to fit the game window</source>
+        <translation>Adatta la disposizione alla finestra</translation>
+    </message>
+    <message>
+        <source>Spread cards</source>
+        <translation>Distribuisci le carte</translation>
+    </message>
+    <message>
+        <source>Center layout</source>
+        <translation>Centra il gioco</translation>
+    </message>
+    <message>
+        <source>Shrink long tableau piles</source>
+        <translation>Compatta le colonne lunghe</translation>
+    </message>
+    <message>
+        <source>Display scroll bars</source>
+        <translation>Barre di scorrimento</translation>
+    </message>
+    <message>
+        <source>Cards overlapping</source>
+        <translation>Sovrapposizione delle carte</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>Decreased</source>
+        <translation>Ridotta</translation>
+    </message>
+    <message>
+        <source>Piles</source>
+        <translation>Pile</translation>
+    </message>
+    <message>
+        <source>Show empty tableau piles</source>
+        <translation>Mostra le colonne vuote</translation>
+    </message>
+    <message>
+        <source>Highlight completed foundations</source>
+        <translation>Evidenzia le basi complete</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Barra di stato</translation>
+    </message>
+    <message>
+        <source>Show card building tips</source>
+        <translation>Suggerimenti di costruzione</translation>
+    </message>
+    <message>
+        <source>Show pile info</source>
+        <translation>Informazioni sulle pile</translation>
+    </message>
+    <message>
+        <source>Show timer</source>
+        <translation>Mostra il cronometro</translation>
+    </message>
+    <message>
+        <source>Show Game Status Indicator</source>
+        <translation>Indicatore di stato della partita</translation>
+    </message>
+    <message>
+        <source>Card shadow</source>
+        <translation>Ombra delle carte</translation>
+    </message>
+    <message>
+        <source>Blurred</source>
+        <translation>Sfumata</translation>
+    </message>
+    <message>
+        <source>Sharp</source>
+        <translation>Netta</translation>
+    </message>
+    <message>
+        <source>Dotted</source>
+        <translation>Punteggiata</translation>
+    </message>
+    <message>
+        <source>No shadow</source>
+        <translation>Nessuna ombra</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animazione</translation>
+    </message>
+    <message>
+        <source>Animate card flipping</source>
+        <translation>Anima il giro delle carte</translation>
+    </message>
+    <message>
+        <source>Enhanced animation</source>
+        <translation>Animazione avanzata</translation>
+    </message>
+    <message>
+        <source>Mouse highlight</source>
+        <translation>Evidenziazione col mouse</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::OptionsPage</name>
+    <message>
+        <source>All (*.bmp *.jpg *.jpeg);;Bitmaps (*.bmp);;JPEG (*.jpg *.jpeg)</source>
+        <translation>Tutte (*.bmp *.jpg *.jpeg);;Bitmap (*.bmp);;JPEG (*.jpg *.jpeg)</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::PicturePropertiesDialog</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Proprietà</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Creato il:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Dimensione:</translation>
+    </message>
+    <message>
+        <source>Dimensions:</source>
+        <translation>Dimensioni:</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::PreferencesPage</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferenze</translation>
+    </message>
+    <message>
+        <source>Undo/Redo</source>
+        <translation>Annulla/Ripeti</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Disattivato</translation>
+    </message>
+    <message>
+        <source>One move</source>
+        <translation>Una mossa</translation>
+    </message>
+    <message>
+        <source>Multi-level</source>
+        <translation>Illimitato</translation>
+    </message>
+    <message>
+        <source>Card movement</source>
+        <translation>Spostamento delle carte</translation>
+    </message>
+    <message>
+        <source>Drag-and-drop</source>
+        <translation>Trascinamento</translation>
+    </message>
+    <message>
+        <source>Point-and-click</source>
+        <translation>Punta e clicca</translation>
+    </message>
+    <message>
+        <source>Drag-and-drop and point-and-click</source>
+        <translation>Trascinamento e punta e clicca</translation>
+    </message>
+    <message>
+        <source>Animation speed</source>
+        <translation>Velocità di animazione</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Veloce</translation>
+    </message>
+    <message>
+        <source>Dragged cards</source>
+        <translation>Carte trascinate</translation>
+    </message>
+    <message>
+        <source>Point-and-click and autoplay</source>
+        <translation>Punta e clicca e gioco automatico</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Clic destro</translation>
+    </message>
+    <message>
+        <source>Ctrl + Right Click</source>
+        <translation>Ctrl + clic destro</translation>
+    </message>
+    <message>
+        <source>Autoplay a card:</source>
+        <translation>Gioca una carta in automatico:</translation>
+    </message>
+    <message>
+        <source>Foundations only</source>
+        <translation>Solo basi</translation>
+    </message>
+    <message>
+        <source>Foundations and tableau piles</source>
+        <translation>Basi e colonne</translation>
+    </message>
+    <message>
+        <source>Double-click moves cards to:</source>
+        <translation>Il doppio clic sposta le carte su:</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partita</translation>
+    </message>
+    <message>
+        <source>Display messages on illegal move</source>
+        <translation>Messaggio per le mosse non valide</translation>
+    </message>
+    <message>
+        <source>Show &quot;You Are Stuck&quot; warning</source>
+        <translation>Avvisa &quot;Sei bloccato&quot;</translation>
+    </message>
+    <message>
+        <source>Confirm new game</source>
+        <translation>Conferma nuova partita</translation>
+    </message>
+    <message>
+        <source>Confirm on exit</source>
+        <translation>Conferma all&apos;uscita</translation>
+    </message>
+    <message>
+        <source>Save game on exit</source>
+        <translation>Salva la partita all&apos;uscita</translation>
+    </message>
+    <message>
+        <source>Autoplay</source>
+        <translation>Gioco automatico</translation>
+    </message>
+    <message>
+        <source>Always autoplay initial cards on foundations</source>
+        <translation>Gioca sempre in automatico le carte iniziali sulle basi</translation>
+    </message>
+    <message>
+        <source>Autoplay pause: make manual choice where more than one build option</source>
+        <translation>Pausa del gioco automatico: scelta manuale quando ci sono più mosse possibili</translation>
+    </message>
+    <message>
+        <source>Set AutoPlay for all games</source>
+        <translation>Gioco automatico per tutti i solitari</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Attivato</translation>
+    </message>
+    <message>
+        <source>Bookmark</source>
+        <translation>Segnalibro</translation>
+    </message>
+    <message>
+        <source>Auto create when the game is started</source>
+        <translation>Crea automaticamente all&apos;inizio della partita</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Suoni</translation>
+    </message>
+    <message>
+        <source>Play sound</source>
+        <translation>Riproduci i suoni</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Personalizza</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::RuleEditorDialog</name>
+    <message>
+        <source>The name of the new game</source>
+        <translation>Nome del nuovo gioco</translation>
+    </message>
+    <message>
+        <source> Deal / Redeal </source>
+        <translation> Distribuzione / Ridistribuzione </translation>
+    </message>
+    <message>
+        <source>Number of redeals</source>
+        <translation>Numero di ridistribuzioni</translation>
+    </message>
+    <message>
+        <source>Stock click</source>
+        <translation>Clic sul tallone</translation>
+    </message>
+    <message>
+        <source> Tableaus </source>
+        <translation> Tableau </translation>
+    </message>
+    <message>
+        <source>Building direction</source>
+        <translation>Direzione di costruzione</translation>
+    </message>
+    <message>
+        <source>Building method</source>
+        <translation>Metodo di costruzione</translation>
+    </message>
+    <message>
+        <source>Group moves</source>
+        <translation>Spostamento di gruppi</translation>
+    </message>
+    <message>
+        <source>Filling empty piles</source>
+        <translation>Riempimento delle colonne vuote</translation>
+    </message>
+    <message>
+        <source> Foundations </source>
+        <translation> Basi </translation>
+    </message>
+    <message>
+        <source>Playing cards back to tableaus</source>
+        <translation>Carte riportate sul tableau</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::SelectShuffleDialog</name>
+    <message>
+        <source>Select Shuffle</source>
+        <translation>Scegli la smazzata</translation>
+    </message>
+    <message>
+        <source>Game number:</source>
+        <translation>Numero della smazzata:</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::StatisticsPage</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Collect statistics</source>
+        <translation>Raccogli le statistiche</translation>
+    </message>
+    <message>
+        <source>Clear Statistics...</source>
+        <translation>Cancella le statistiche...</translation>
+    </message>
+    <message>
+        <source>Game log</source>
+        <translation>Registro delle partite</translation>
+    </message>
+    <message>
+        <source>Games in the log:</source>
+        <translation>Partite nel registro:</translation>
+    </message>
+    <message>
+        <source>Recently played games</source>
+        <translation>Partite recenti</translation>
+    </message>
+    <message>
+        <source>Clear the list of recently played games</source>
+        <translation>Svuota l&apos;elenco delle partite recenti</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::TCStatF</name>
+    <message>
+        <source>Clear statistics</source>
+        <translation>Cancella le statistiche</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Giocatore</translation>
+    </message>
+    <message>
+        <source>Game Sequence</source>
+        <translation>Sequenza di giochi</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Gioco</translation>
+    </message>
+    <message>
+        <source>for selected sequences</source>
+        <translation>delle sequenze selezionate</translation>
+    </message>
+    <message>
+        <source>for selected games</source>
+        <translation>dei giochi selezionati</translation>
+    </message>
+    <message>
+        <source>for all sequences</source>
+        <translation>di tutte le sequenze</translation>
+    </message>
+    <message>
+        <source>for all games</source>
+        <translation>di tutti i giochi</translation>
+    </message>
+    <message>
+        <source>Clear log records</source>
+        <translation>Cancella anche il registro</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all statistics for player &apos;%1&apos;?</source>
+        <translation>Cancellare davvero tutte le statistiche del giocatore &apos;%1&apos;?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear statistics for selected game(s) for player &apos;%1&apos;?</source>
+        <translation>Cancellare davvero le statistiche dei giochi selezionati per il giocatore &apos;%1&apos;?</translation>
+    </message>
+    <message>
+        <source>Clear Statistics</source>
+        <translation>Cancella le statistiche</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::TCustDlg</name>
+    <message>
+        <source>Don&apos;t show this message again</source>
+        <translation>Non mostrare più questo messaggio</translation>
+    </message>
+    <message>
+        <source>Customize toolbar</source>
+        <translation>Personalizza la barra degli strumenti</translation>
+    </message>
+    <message>
+        <source>Available buttons:</source>
+        <translation>Pulsanti disponibili:</translation>
+    </message>
+    <message>
+        <source>Toolbar buttons:</source>
+        <translation>Pulsanti della barra:</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <source>You have &quot;Show Next Move&quot; button included into toolbar. It will disable your statistics. Your current statistics will remain. But no new values will be added to your statistics if you have this button in the toolbar. Remove it to enable statistics.</source>
+        <translation>Il pulsante &quot;Mostra la mossa successiva&quot; è stato aggiunto alla barra degli strumenti. Disattiva le statistiche: quelle attuali restano, ma finché il pulsante è nella barra non vi saranno aggiunti nuovi valori. Rimuoverlo per riattivare le statistiche.</translation>
+    </message>
+    <message>
+        <source>&quot;Show Next Move&quot; button was removed from the %1 toolbar. Your statistics are now enabled. </source>
+        <translation>Il pulsante &quot;Mostra la mossa successiva&quot; è stato rimosso dalla barra degli strumenti di %1. Le statistiche sono di nuovo attive.</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::TGameDlg</name>
+    <message>
+        <source>Won:</source>
+        <translation>Vinte:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Totale:</translation>
+    </message>
+    <message>
+        <source>Win ratio:</source>
+        <translation>Percentuale di vittorie:</translation>
+    </message>
+    <message>
+        <source>Average win ratio:</source>
+        <translation>Percentuale media di vittorie:</translation>
+    </message>
+    <message>
+        <source>Select Solitaire</source>
+        <translation>Scegli il solitario</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Gioco</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Difficoltà</translation>
+    </message>
+    <message>
+        <source>Odds of Winning</source>
+        <translation>Probabilità di vittoria</translation>
+    </message>
+    <message>
+        <source>Decks</source>
+        <translation>Mazzi</translation>
+    </message>
+    <message>
+        <source>AutoPlay</source>
+        <translation>Gioco automatico</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Attivato</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Disattivato</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <translation>Rego&amp;le</translation>
+    </message>
+    <message>
+        <source>&amp;Delete from Favorites</source>
+        <translation>&amp;Rimuovi dai preferiti</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the list of recently played games</source>
+        <translation>S&amp;vuota l&apos;elenco delle partite recenti</translation>
+    </message>
+    <message>
+        <source>Delete &amp;Game</source>
+        <translation>Elimina il &amp;gioco</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::THiscoreForm</name>
+    <message>
+        <source>Game Sequence</source>
+        <translation>Sequenza di giochi</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Gioco</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Oggi</translation>
+    </message>
+    <message>
+        <source>Current Session</source>
+        <translation>Sessione corrente</translation>
+    </message>
+    <message>
+        <source>By Best Time</source>
+        <translation>Per miglior tempo</translation>
+    </message>
+    <message>
+        <source>By Total Score</source>
+        <translation>Per punteggio totale</translation>
+    </message>
+    <message>
+        <source>By Average Score</source>
+        <translation>Per punteggio medio</translation>
+    </message>
+    <message>
+        <source>By W/L Ratio</source>
+        <translation>Per percentuale di vittorie</translation>
+    </message>
+    <message>
+        <source>By the longest winning streak</source>
+        <translation>Per serie di vittorie più lunga</translation>
+    </message>
+    <message>
+        <source>By the smallest number of winning moves</source>
+        <translation>Per minor numero di mosse vincenti</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabella</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Grafico</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Hi-Scores for game sequence &apos;%1&apos;</source>
+        <translation>Punteggi migliori della sequenza &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Hi-Scores for game &apos;%1&apos;</source>
+        <translation>Punteggi migliori del gioco &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Giocatore</translation>
+    </message>
+    <message>
+        <source>Odds of Winning</source>
+        <translation>Probabilità di vittoria</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::TLogView</name>
+    <message>
+        <source>Log</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Giocatore</translation>
+    </message>
+    <message>
+        <source>Click appropriate column header button to sort</source>
+        <translation>Fare clic sull&apos;intestazione di una colonna per ordinare</translation>
+    </message>
+    <message>
+        <source>Filter log records</source>
+        <translation>Filtra il registro</translation>
+    </message>
+    <message>
+        <source>All records</source>
+        <translation>Tutti i record</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Oggi</translation>
+    </message>
+    <message>
+        <source>Current Session</source>
+        <translation>Sessione corrente</translation>
+    </message>
+    <message>
+        <source>Lost games</source>
+        <translation>Partite perse</translation>
+    </message>
+    <message>
+        <source>Won games</source>
+        <translation>Partite vinte</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Score &amp;History...</source>
+        <translation>Storico dei &amp;punteggi...</translation>
+    </message>
+    <message>
+        <source>Log for player &apos;%1&apos;</source>
+        <translation>Registro del giocatore &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::TMainToolBar</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barra degli strumenti</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::TMain_F</name>
+    <message>
+        <source>Saved games (*.tolvar);;All files (*)</source>
+        <translation>Partite salvate (*.tolvar);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Open Game</source>
+        <translation>Apri partita</translation>
+    </message>
+    <message>
+        <source>Player: %1</source>
+        <translation>Giocatore: %1</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>Redeals: Unlimited</source>
+        <translation>Ridistribuzioni: illimitate</translation>
+    </message>
+    <message>
+        <source>Redeals: %1</source>
+        <translation>Ridistribuzioni: %1</translation>
+    </message>
+    <message>
+        <source>Score: </source>
+        <translation>Punteggio: </translation>
+    </message>
+    <message>
+        <source> You Are Stuck</source>
+        <translation> Sei bloccato</translation>
+    </message>
+    <message>
+        <source>Paused </source>
+        <translation>In pausa </translation>
+    </message>
+    <message>
+        <source>No rules are available for this game.</source>
+        <translation>Nessuna regola disponibile per questo gioco.</translation>
+    </message>
+    <message>
+        <source>%1 Help</source>
+        <translation>Guida di %1</translation>
+    </message>
+    <message>
+        <source>Game Paused</source>
+        <translation>Partita in pausa</translation>
+    </message>
+    <message>
+        <source>Cannot open saved game %1: the file is damaged.</source>
+        <translation>Impossibile aprire la partita salvata %1: il file è danneggiato.</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1</source>
+        <translation>Impossibile salvare la partita in %1</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation>Salva partita</translation>
+    </message>
+    <message>
+        <source>Do you want to exit %1?</source>
+        <translation>Uscire da %1?</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Riprova</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Anyway</source>
+        <translation>&amp;Esci comunque</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Partita</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nuova partita</translation>
+    </message>
+    <message>
+        <source>&amp;Restart Game</source>
+        <translation>&amp;Ricomincia la partita</translation>
+    </message>
+    <message>
+        <source>Select Shu&amp;ffle</source>
+        <translation>Scegli la &amp;smazzata</translation>
+    </message>
+    <message>
+        <source>&amp;Select Solitaire...</source>
+        <translation>Scegli il s&amp;olitario...</translation>
+    </message>
+    <message>
+        <source>&amp;Open Game...</source>
+        <translation>&amp;Apri partita...</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Game</source>
+        <translation>Sal&amp;va partita</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Salva &amp;con nome...</translation>
+    </message>
+    <message>
+        <source>Add to &amp;Favorites</source>
+        <translation>Aggiungi ai &amp;preferiti</translation>
+    </message>
+    <message>
+        <source>Recently Played &amp;Games</source>
+        <translation>Partite r&amp;ecenti</translation>
+    </message>
+    <message>
+        <source>Rando&amp;m Game</source>
+        <translation>Partita &amp;casuale</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Gioco</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ripeti</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Show Next &amp;Move</source>
+        <translation>Mostra la &amp;mossa successiva</translation>
+    </message>
+    <message>
+        <source>&amp;Autoplay</source>
+        <translation>Gioco a&amp;utomatico</translation>
+    </message>
+    <message>
+        <source>Collect to Foundations</source>
+        <translation>Raccogli sulle basi</translation>
+    </message>
+    <message>
+        <source>Play Sound </source>
+        <translation>Riproduci i suoni </translation>
+    </message>
+    <message>
+        <source>&amp;Create Bookmark</source>
+        <translation>&amp;Crea segnalibro</translation>
+    </message>
+    <message>
+        <source>Re&amp;store Bookmark</source>
+        <translation>Torna al se&amp;gnalibro</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualizza</translation>
+    </message>
+    <message>
+        <source>&amp;Detailed Statistics...</source>
+        <translation>Statistiche &amp;dettagliate...</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Sequenza</translation>
+    </message>
+    <message>
+        <source>Manage Sequences...</source>
+        <translation>Gestisci le sequenze...</translation>
+    </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>Statistiche...</translation>
+    </message>
+    <message>
+        <source>Log...</source>
+        <translation>Registro...</translation>
+    </message>
+    <message>
+        <source>Hi-Scores...</source>
+        <translation>Punteggi migliori...</translation>
+    </message>
+    <message>
+        <source>Score History...</source>
+        <translation>Storico dei punteggi...</translation>
+    </message>
+    <message>
+        <source>Current State...</source>
+        <translation>Stato attuale...</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Opzioni...</translation>
+    </message>
+    <message>
+        <source>&amp;Modify Rules...</source>
+        <translation>&amp;Modifica le regole...</translation>
+    </message>
+    <message>
+        <source>Card &amp;Size</source>
+        <translation>&amp;Dimensione delle carte</translation>
+    </message>
+    <message>
+        <source>&amp;Small</source>
+        <translation>&amp;Piccole</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normali</translation>
+    </message>
+    <message>
+        <source>&amp;Large</source>
+        <translation>&amp;Grandi</translation>
+    </message>
+    <message>
+        <source>Increase CardSize</source>
+        <translation>Ingrandisci le carte</translation>
+    </message>
+    <message>
+        <source>Decrease CardSize</source>
+        <translation>Rimpicciolisci le carte</translation>
+    </message>
+    <message>
+        <source>NVidia</source>
+        <translation>NVidia</translation>
+    </message>
+    <message>
+        <source>NVIDIA mode is ON. Please restart TOLVAR Solitaire Collection</source>
+        <translation>La modalità NVIDIA è attiva. Riavviare TOLVAR Solitaire Collection</translation>
+    </message>
+    <message>
+        <source>NVIDIA mode is OFF. Please restart TOLVAR Solitaire Collection</source>
+        <translation>La modalità NVIDIA è disattivata. Riavviare TOLVAR Solitaire Collection</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Barra degli strumenti</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>Barra di s&amp;tato</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Schermo intero</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;Contents...</source>
+        <translation>&amp;Sommario...</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommario</translation>
+    </message>
+    <message>
+        <source>GameHelp</source>
+        <translation>Guida al gioco</translation>
+    </message>
+    <message>
+        <source>&amp;Quick Start</source>
+        <translation>&amp;Guida rapida</translation>
+    </message>
+    <message>
+        <source>Quick Start</source>
+        <translation>Guida rapida</translation>
+    </message>
+    <message>
+        <source>&amp;How To...</source>
+        <translation>&amp;Come fare...</translation>
+    </message>
+    <message>
+        <source>How To</source>
+        <translation>Come fare</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Informazioni...</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>A solitaire collection.</source>
+        <translation>Una raccolta di solitari.</translation>
+    </message>
+    <message>
+        <source>Deal a new game</source>
+        <translation>Distribuisci una nuova partita</translation>
+    </message>
+    <message>
+        <source>Play the same deal again</source>
+        <translation>Rigioca la stessa smazzata</translation>
+    </message>
+    <message>
+        <source>Choose the game to play</source>
+        <translation>Scegli il solitario da giocare</translation>
+    </message>
+    <message>
+        <source>Open a saved game</source>
+        <translation>Apri una partita salvata</translation>
+    </message>
+    <message>
+        <source>Save the game</source>
+        <translation>Salva la partita</translation>
+    </message>
+    <message>
+        <source>Leave Quillon</source>
+        <translation>Esci da Quillon</translation>
+    </message>
+    <message>
+        <source>Take back the last move</source>
+        <translation>Annulla l&apos;ultima mossa</translation>
+    </message>
+    <message>
+        <source>Make the move taken back again</source>
+        <translation>Ripeti la mossa annullata</translation>
+    </message>
+    <message>
+        <source>Show a possible move</source>
+        <translation>Mostra una mossa possibile</translation>
+    </message>
+    <message>
+        <source>Move cards to the foundations automatically</source>
+        <translation>Sposta automaticamente le carte sulle basi</translation>
+    </message>
+    <message>
+        <source>Change the options</source>
+        <translation>Modifica le opzioni</translation>
+    </message>
+    <message>
+        <source>The rules of the game</source>
+        <translation>Le regole del gioco</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Select Style</source>
+        <translation>Scegli lo stile</translation>
+    </message>
+    <message>
+        <source>For the language change to take effect, the %1 must be restarted. Click OK to restart %1.</source>
+        <translation>Perché il cambio di lingua abbia effetto, %1 deve essere riavviato. Fare clic su OK per riavviare %1.</translation>
+    </message>
+    <message>
+        <source>Use flat toolbar buttons</source>
+        <translation>Pulsanti piatti</translation>
+    </message>
+    <message>
+        <source>Use large toolbar buttons</source>
+        <translation>Pulsanti grandi</translation>
+    </message>
+    <message>
+        <source>Toolbar style</source>
+        <translation>Stile della barra degli strumenti</translation>
+    </message>
+    <message>
+        <source>Office Look</source>
+        <translation>Stile Office</translation>
+    </message>
+    <message>
+        <source>Windows Classic</source>
+        <translation>Windows classico</translation>
+    </message>
+    <message>
+        <source>Old Style</source>
+        <translation>Vecchio stile</translation>
+    </message>
+    <message>
+        <source>&amp;Old-style toolbar</source>
+        <translation>Barra in &amp;vecchio stile</translation>
+    </message>
+    <message>
+        <source>&amp;Show tool tips</source>
+        <translation>&amp;Mostra i suggerimenti</translation>
+    </message>
+    <message>
+        <source>Lock toolbar</source>
+        <translation>Blocca la barra degli strumenti</translation>
+    </message>
+    <message>
+        <source>&amp;Customize toolbar...</source>
+        <translation>&amp;Personalizza la barra degli strumenti...</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::TOptions</name>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::TStatForm</name>
+    <message>
+        <source>Game</source>
+        <translation>Gioco</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Vinti</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Persi</translation>
+    </message>
+    <message>
+        <source>W/L Ratio</source>
+        <translation>% vittorie</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punteggio</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Best Time</source>
+        <translation>Miglior tempo</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Giocatore</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>All games</source>
+        <translation>Tutti i giochi</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Giocati</translation>
+    </message>
+    <message>
+        <source>Not Played</source>
+        <translation>Non giocati</translation>
+    </message>
+    <message>
+        <source>Not won</source>
+        <translation>Non vinti</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Oggi</translation>
+    </message>
+    <message>
+        <source>Current session</source>
+        <translation>Sessione corrente</translation>
+    </message>
+    <message>
+        <source>Game Sequence</source>
+        <translation>Sequenza di giochi</translation>
+    </message>
+    <message>
+        <source>Click appropriate column header button to sort</source>
+        <translation>Fare clic sull&apos;intestazione di una colonna per ordinare</translation>
+    </message>
+    <message>
+        <source>&amp;Details...</source>
+        <translation>&amp;Dettagli...</translation>
+    </message>
+    <message>
+        <source>&amp;Hi-Scores...</source>
+        <translation>Punteggi &amp;migliori...</translation>
+    </message>
+    <message>
+        <source>&amp;Log...</source>
+        <translation>&amp;Registro...</translation>
+    </message>
+    <message>
+        <source>&amp;Score History...</source>
+        <translation>&amp;Storico dei punteggi...</translation>
+    </message>
+    <message>
+        <source>&amp;Clear...</source>
+        <translation>&amp;Cancella...</translation>
+    </message>
+    <message>
+        <source>Play selected game</source>
+        <translation>Gioca il gioco selezionato</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Statistics disabled. Check &quot;Collect Statistics&quot; option on Miscellaneous tab of Options dialog to enable statistics.</source>
+        <translation>Statistiche disattivate. Selezionare &quot;Raccogli le statistiche&quot; nella scheda Statistiche delle Opzioni per attivarle.</translation>
+    </message>
+    <message>
+        <source>You have &quot;Show Next Move&quot; button included in the toolbar. It disables your statistics. Remove this button from the toolbar to enable statistics again.</source>
+        <translation>Il pulsante &quot;Mostra la mossa successiva&quot; è nella barra degli strumenti e disattiva le statistiche. Rimuoverlo dalla barra per riattivarle.</translation>
+    </message>
+    <message>
+        <source>Show &amp;Graph</source>
+        <translation>Mostra il &amp;grafico</translation>
+    </message>
+    <message>
+        <source>Statistics for player &apos;%1&apos;</source>
+        <translation>Statistiche del giocatore &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::TWinDlg</name>
+    <message>
+        <source>Congratulations - You Won!!!</source>
+        <translation>Complimenti, hai vinto!</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Your time:</source>
+        <translation>Il tuo tempo:</translation>
+    </message>
+    <message>
+        <source>Your best time:</source>
+        <translation>Il tuo miglior tempo:</translation>
+    </message>
+    <message>
+        <source>Best time:</source>
+        <translation>Miglior tempo:</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partite</translation>
+    </message>
+    <message>
+        <source>Won:</source>
+        <translation>Vinte:</translation>
+    </message>
+    <message>
+        <source>Lost:</source>
+        <translation>Perse:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Totale:</translation>
+    </message>
+    <message>
+        <source>Best win ratio:</source>
+        <translation>Miglior percentuale di vittorie:</translation>
+    </message>
+    <message>
+        <source>Streaks</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Winning streak length:</source>
+        <translation>Serie di vittorie attuale:</translation>
+    </message>
+    <message>
+        <source>Your longest winning streak:</source>
+        <translation>La tua serie di vittorie più lunga:</translation>
+    </message>
+    <message>
+        <source>Longest winning streak:</source>
+        <translation>Serie di vittorie più lunga:</translation>
+    </message>
+    <message>
+        <source>Statistics disabled</source>
+        <translation>Statistiche disattivate</translation>
+    </message>
+    <message>
+        <source>More information...</source>
+        <translation>Altre informazioni...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nuova partita</translation>
+    </message>
+    <message>
+        <source>Select Solitaire...</source>
+        <translation>Scegli il solitario...</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::TdgGraph</name>
+    <message>
+        <source>Score History</source>
+        <translation>Storico dei punteggi</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Giocatore</translation>
+    </message>
+    <message>
+        <source>Game Sequence</source>
+        <translation>Sequenza di giochi</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Gioco</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tutte</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Ultimi 30 giorni</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Ultimi 7 giorni</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Oggi</translation>
+    </message>
+    <message>
+        <source>Current session</source>
+        <translation>Sessione corrente</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Le ultime</translation>
+    </message>
+    <message>
+        <source>games</source>
+        <translation>partite</translation>
+    </message>
+    <message>
+        <source>&amp;Show score values</source>
+        <translation>&amp;Mostra i valori</translation>
+    </message>
+    <message>
+        <source>Show &amp;average score value</source>
+        <translation>Mostra il punteggio me&amp;dio</translation>
+    </message>
+    <message>
+        <source>Show &amp;Trend Curve</source>
+        <translation>Mostra la &amp;tendenza</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punteggio</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Tendenza</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::TdlgDetailedStatistics</name>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Vinte</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perse</translation>
+    </message>
+    <message>
+        <source>Win ratio</source>
+        <translation>Percentuale di vittorie</translation>
+    </message>
+    <message>
+        <source>Average odds of winning</source>
+        <translation>Probabilità media di vittoria</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Miglior tempo</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punteggio</translation>
+    </message>
+    <message>
+        <source>Average score</source>
+        <translation>Punteggio medio</translation>
+    </message>
+    <message>
+        <source>Max winning streak</source>
+        <translation>Serie di vittorie più lunga</translation>
+    </message>
+    <message>
+        <source>Max losing streak</source>
+        <translation>Serie di sconfitte più lunga</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Attuale</translation>
+    </message>
+    <message>
+        <source>The smallest number of winning moves</source>
+        <translation>Numero minimo di mosse vincenti</translation>
+    </message>
+    <message>
+        <source>The max number of winning moves</source>
+        <translation>Numero massimo di mosse vincenti</translation>
+    </message>
+    <message>
+        <source>The average number of winning moves</source>
+        <translation>Numero medio di mosse vincenti</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Giocatore</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Gioco</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Oggi</translation>
+    </message>
+    <message>
+        <source>Current session</source>
+        <translation>Sessione corrente</translation>
+    </message>
+    <message>
+        <source>Played Games</source>
+        <translation>Partite giocate</translation>
+    </message>
+    <message>
+        <source>Streaks</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Mosse</translation>
+    </message>
+    <message>
+        <source>Detailed Statistics for &apos;%1&apos;</source>
+        <translation>Statistiche dettagliate di &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::TdlgGameLog</name>
+    <message>
+        <source>Co&amp;mment...</source>
+        <translation>Co&amp;mmento...</translation>
+    </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation>&amp;Rigioca</translation>
+    </message>
+    <message>
+        <source>Game #</source>
+        <translation>Partita n.</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Gioco</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punteggio</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Mosse</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Iniziata</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commento</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::TdlgManageSequences</name>
+    <message>
+        <source>Manage Sequences</source>
+        <translation>Gestisci le sequenze</translation>
+    </message>
+    <message>
+        <source>Sequences</source>
+        <translation>Sequenze</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Giocatore</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Giochi</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Gioca</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crea</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>Statistiche...</translation>
+    </message>
+    <message>
+        <source>Log...</source>
+        <translation>Registro...</translation>
+    </message>
+    <message>
+        <source>This sequence cannot be played here: %1 is not available in %2.</source>
+        <translation>Questa sequenza non può essere giocata qui: %1 non è disponibile in %2.</translation>
+    </message>
+    <message>
+        <source>This sequence cannot be played here: %1 are not available in %2.</source>
+        <translation>Questa sequenza non può essere giocata qui: %1 non sono disponibili in %2.</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::TdlgSequenceCreate</name>
+    <message>
+        <source>Create game sequence</source>
+        <translation>Crea una sequenza di giochi</translation>
+    </message>
+    <message>
+        <source>Sequence Name:</source>
+        <translation>Nome della sequenza:</translation>
+    </message>
+    <message>
+        <source>All games:</source>
+        <translation>Tutti i giochi:</translation>
+    </message>
+    <message>
+        <source>Selected games:</source>
+        <translation>Giochi scelti:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>You must add at least one game to the Game Sequence</source>
+        <translation>Aggiungere almeno un gioco alla sequenza</translation>
+    </message>
+    <message>
+        <source>Game sequence with this name (&quot;%1&quot;) already exists. Please choose different name for the game sequence.</source>
+        <translation>Esiste già una sequenza di giochi con questo nome (&quot;%1&quot;). Scegliere un nome diverso.</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::TdlgSequenceLog</name>
+    <message>
+        <source>Game #</source>
+        <translation>Partita n.</translation>
+    </message>
+    <message>
+        <source>Game Sequence</source>
+        <translation>Sequenza di giochi</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punteggio</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Mosse</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Iniziata</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::TdlgSequenceState</name>
+    <message>
+        <source>Game</source>
+        <translation>Gioco</translation>
+    </message>
+    <message>
+        <source>Game #</source>
+        <translation>Partita n.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punteggio</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Your Score</source>
+        <translation>Il tuo punteggio</translation>
+    </message>
+    <message>
+        <source>Maximum Score</source>
+        <translation>Punteggio massimo</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::TdlgUnfinishedSequence</name>
+    <message>
+        <source>You have the unfinished sequence of games.</source>
+        <translation>C&apos;è una sequenza di giochi incompiuta.</translation>
+    </message>
+    <message>
+        <source>Select the action you want to perform:</source>
+        <translation>Scegliere l&apos;azione da eseguire:</translation>
+    </message>
+    <message>
+        <source>Play the next game in this sequence</source>
+        <translation>Gioca la partita successiva della sequenza</translation>
+    </message>
+    <message>
+        <source>Finish this sequence</source>
+        <translation>Termina questa sequenza</translation>
+    </message>
+    <message>
+        <source>Exit the sequence</source>
+        <translation>Esci dalla sequenza</translation>
+    </message>
+    <message>
+        <source>Continue playing the current game</source>
+        <translation>Continua la partita in corso</translation>
+    </message>
+    <message>
+        <source>Unfinished game sequence: %1</source>
+        <translation>Sequenza di giochi incompiuta: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::TstatGraph</name>
+    <message>
+        <source>Win/Loss graph for %1</source>
+        <translation>Vittorie e sconfitte per %1</translation>
+    </message>
+</context>
+</TS>
