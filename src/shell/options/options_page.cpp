@@ -41,6 +41,8 @@ QSlider* OptionsPage::BindSlider(const char* key, int min, int max, const char* 
   slider->setPageStep(1);
   slider->setTickPosition(QSlider::TicksBelow);
   slider->setTickInterval(1);
+  // Room for its seven steps, whatever length the translated captions beside it take.
+  slider->setMinimumWidth(fontMetrics().averageCharWidth() * 14);
   Bind(key, [slider] { return slider->value(); }, [slider](int32_t v) { slider->setValue(v); });
   return slider;
 }
