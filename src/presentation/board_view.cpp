@@ -93,24 +93,33 @@ QImage BoardView::CardImage(const TCard& card) const {
   return img;
 }
 
+void BoardView::DrawAtCardSize(QPainter& p, const QRect& at, const QImage& img) {
+  // While a rescale runs the cards already have their new size and the table's pictures the old
+  // one: they are drawn stretched until the new pictures arrive.
+  if (img.size() == at.size() || at.isEmpty()) p.drawImage(at.topLeft(), img);
+  else p.drawImage(at, img);
+}
+
 void BoardView::PaintCard(QPainter& p, const TCard& card, const QRect& at) {
   const QImage img = CardImage(card);
   if (img.isNull()) return;
   const TDeck* pile = card.HostDeck();
   const int rotation = pile ? pile->CardRotation() : 0;
   if (rotation == 0) {
-    p.drawImage(at.topLeft(), img);
+    DrawAtCardSize(p, at, img);
   } else {
     p.save();
     p.translate(at.center() + QPointF(0.5, 0.5));
     p.rotate(rotation);
-    p.drawImage(QPointF(-img.width() / 2.0, -img.height() / 2.0), img);
+    const QSizeF upright = rotation == 90 || rotation == 270 ? at.size().transposed() : at.size();
+    if (img.size() == upright.toSize()) p.drawImage(QPointF(-img.width() / 2.0, -img.height() / 2.0), img);
+    else p.drawImage(QRectF(QPointF(-upright.width() / 2, -upright.height() / 2), upright), img);
     p.restore();
   }
   // The top card of a full foundation shows the finished look.
   if (pile && board_.ShowFinished && pile->ShowEmpty() == kShowEmptyFoundation && pile->TopCard == &card &&
       pile->MaxCardCount() > 0 && pile->IsFull())
-    p.drawImage(at.topLeft(), CardImages().Slot(kFinishedOverlaySlot));
+    DrawAtCardSize(p, at, CardImages().Slot(kFinishedOverlaySlot));
 }
 
 void BoardView::PaintShadow(QPainter& p, const QRect& card, int offset) {
@@ -126,10 +135,10 @@ void BoardView::PaintPile(QPainter& p, const TDeck& pile) {
     if (pile.DeckToAlign() && pile.ShowEmpty() == 4) return;
     switch (pile.ShowEmpty()) {
       case 0:
-        if (board_.Show_Empty_Piles) p.drawImage(r.topLeft(), CardImages().Slot(kEmptyOutlineSlot));
+        if (board_.Show_Empty_Piles) DrawAtCardSize(p, r, CardImages().Slot(kEmptyOutlineSlot));
         break;
       case kShowEmptyFoundation: {
-        p.drawImage(r.topLeft(), CardImages().Slot(kFoundationFrameSlot));
+        DrawAtCardSize(p, r, CardImages().Slot(kFoundationFrameSlot));
         QString label;
         if (pile.CardVal() == -1) label = "?";
         else label = QString::fromStdString(ShortRankLabel(pile.CardVal()));
@@ -143,11 +152,11 @@ void BoardView::PaintPile(QPainter& p, const TDeck& pile) {
         }
         break;
       }
-      case kShowEmptyNoRedeal: p.drawImage(r.topLeft(), CardImages().Slot(kNoRedealIconSlot)); break;
-      case kShowEmptyRedeal: p.drawImage(r.topLeft(), CardImages().Slot(kRedealIconSlot)); break;
+      case kShowEmptyNoRedeal: DrawAtCardSize(p, r, CardImages().Slot(kNoRedealIconSlot)); break;
+      case kShowEmptyRedeal: DrawAtCardSize(p, r, CardImages().Slot(kRedealIconSlot)); break;
       case 5:  // an empty target blinking for Show Next Move
-      case 6: p.drawImage(r.topLeft(), CardImages().Slot(kRingIconSlot)); break;
-      case 7: p.drawImage(r.topLeft(), CardImages().Slot(kRingMarkerSlot)); break;
+      case 6: DrawAtCardSize(p, r, CardImages().Slot(kRingIconSlot)); break;
+      case 7: DrawAtCardSize(p, r, CardImages().Slot(kRingMarkerSlot)); break;
       default: break;
     }
     return;

@@ -65,6 +65,7 @@ class BoardView : public QWidget, public Animator {
  private:
   void PaintPile(QPainter& p, const TDeck& pile);
   void PaintCard(QPainter& p, const TCard& card, const QRect& at);
+  static void DrawAtCardSize(QPainter& p, const QRect& at, const QImage& img);
   void PaintStack(QPainter& p, const TCard& bottom, QPoint at, bool shadow);
   void PaintShadow(QPainter& p, const QRect& card, int offset);
   QImage CardImage(const TCard& card) const;

@@ -58,13 +58,15 @@ CardSets& CardSetState() {
   return sets;
 }
 
-QImage CutToCardShape(const QImage& picture) {
+QImage CutToCardShape(const QImage& picture, const QImage& shape) {
   QImage image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   QPainter p(&image);
   p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-  p.drawImage(0, 0, DrawMarker(kCardShapeMaskSlot, image.size()));
+  p.drawImage(0, 0, shape.size() == image.size() ? shape : DrawMarker(kCardShapeMaskSlot, image.size()));
   return image;
 }
+
+QImage CutToCardShape(const QImage& picture) { return CutToCardShape(picture, QImage()); }
 
 void BuildDerivedImages(std::array<QImage, 91>& images, QSize card, int dpiFactor, const QString& programFolder) {
   for (int slot : {kCardShapeInverseSlot, 80, 81, 82, 83, 84, 85, 86}) images[slot] = DrawMarker(slot, card);
@@ -286,19 +288,21 @@ bool CardSets::RescaleTo(int w, const std::atomic<bool>* abort) {
   const QSize size(w, std::max(1, Round(w / aspect)));
   auto stopped = [abort] { return abort && abort->load(); };
   ResetCardResampleCache();
+  // The card's outline, drawn once for all 54 pictures.
+  const QImage shape = DrawMarker(kCardShapeMaskSlot, size);
   std::array<QImage, 91> images;
   for (int k = 1; k <= 52; ++k) {
     if (svg) {
-      images[k] = CutToCardShape(svg->Render(k, size));
+      images[k] = CutToCardShape(svg->Render(k, size), shape);
     } else {
-      QImage face = CutToCardShape(ResampleCardFace(sources[k], size, highQuality));
+      QImage face = CutToCardShape(ResampleCardFace(sources[k], size, highQuality), shape);
       DrawCardBorder(face);
       images[k] = std::move(face);
     }
     if (stopped()) return false;
   }
-  images[kJokerImageSlot] = CutToCardShape(svg ? svg->Render(53, size) : DownscaleCardPicture(sources[53], size));
-  images[BackSlot(13)] = CutToCardShape(svg ? svg->Render(54, size) : ResampleCardPicture(sources[54], size));
+  images[kJokerImageSlot] = CutToCardShape(svg ? svg->Render(53, size) : DownscaleCardPicture(sources[53], size), shape);
+  images[BackSlot(13)] = CutToCardShape(svg ? svg->Render(54, size) : ResampleCardPicture(sources[54], size), shape);
   if (stopped()) return false;
   for (int back = 1; back <= 12; ++back) images[BackSlot(back)] = DrawCardBack(back, size);
   for (int k = 67; k <= 79; ++k) images[k] = DrawMarker(k, size);

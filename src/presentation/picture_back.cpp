@@ -1,5 +1,6 @@
 #include "presentation/picture_back.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QPainter>
 #include <QReadLocker>
@@ -16,6 +17,26 @@ namespace {
 QImage& CurrentPictureBack() {
   static QImage back;
   return back;
+}
+
+// The picture back's file as last decoded: the back is rebuilt at every card size, and decoding
+// the file again each time would hold up the window after every resize.
+struct DecodedBackFile {
+  QString File;
+  QDateTime Modified;
+  qint64 Bytes = -1;
+  LoadedPicture Picture;
+};
+
+const LoadedPicture& DecodeBackFile(const QFileInfo& info) {
+  static DecodedBackFile last;
+  if (last.File != info.absoluteFilePath() || last.Modified != info.lastModified() || last.Bytes != info.size()) {
+    last.Picture = LoadPicture(info.absoluteFilePath(), QSize(kBackPictureWidth, kBackPictureHeight));
+    last.File = info.absoluteFilePath();
+    last.Modified = info.lastModified();
+    last.Bytes = info.size();
+  }
+  return last.Picture;
 }
 
 }  // namespace
@@ -38,8 +59,10 @@ QImage CutToCard(const imaging::Bitmap& picture, QSize cardSize, bool hideBorder
 }
 
 bool BuildPictureBack(const QString& file, bool hideBorder) {
-  if (file.isEmpty() || !QFileInfo(file).isFile()) return false;
-  const LoadedPicture picture = LoadPicture(file, QSize(kBackPictureWidth, kBackPictureHeight));
+  if (file.isEmpty()) return false;
+  const QFileInfo info(file);
+  if (!info.isFile()) return false;
+  const LoadedPicture& picture = DecodeBackFile(info);
   if (!picture) return false;
   QSize cardSize;
   {

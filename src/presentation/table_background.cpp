@@ -245,7 +245,7 @@ void TableBackground::StartWorker(QSize target) {
   // The finished notice may arrive after WaitForWorkers() has already dealt with the worker.
   connect(worker_, &QThread::finished, this, [this, id] { if (id == workerId_ && worker_) WorkerFinished(); },
           Qt::QueuedConnection);
-  worker_->start(QThread::IdlePriority);
+  worker_->start(QThread::LowPriority);  // not SCHED_IDLE, which a busy machine starves
 }
 
 void TableBackground::WorkerFinished() {

@@ -6,6 +6,8 @@
 #include <QReadLocker>
 #include <QWriteLocker>
 
+#include <cmath>
+
 #include "engine/board.h"
 #include "catalogue/catalogue.h"
 #include "presentation/card_images.h"
@@ -275,8 +277,26 @@ void CardSetController::WindowResized() {
     ResizeAbort = false;
   }
   StopWorker();
-  worker_ = std::make_unique<TResizeVectorDeck>(*this, WantedScalableWidth(), ++generation_);
-  worker_->start(QThread::IdlePriority);
+  const int width = WantedScalableWidth();
+  worker_ = std::make_unique<TResizeVectorDeck>(*this, width, ++generation_);
+  // Below the window's thread, but not SCHED_IDLE (QThread::IdlePriority), which any busy process
+  // starves: the rescale would then wait seconds.
+  worker_->start(QThread::LowPriority);
+  ShowProvisionalWidth(width);
+}
+
+void CardSetController::ShowProvisionalWidth(int width) {
+  double aspect;
+  {
+    QReadLocker lock(&CardImageLock());
+    aspect = CardSetState().SourceAspect();
+  }
+  if (aspect <= 0 || width == board_.CardWidth) return;
+  if (board_.Dragging()) board_.EndDragWithoutDrop();
+  board_.CardWidth = width;
+  board_.CardHeight = std::max(1, static_cast<int>(std::nearbyint(width / aspect)));
+  for (const auto& c : board_.Cards()) c->SetSize(board_.CardWidth, board_.CardHeight);
+  if (Relayout) Relayout();
 }
 
 void CardSetController::RescaleFinished(unsigned generation) {

@@ -90,6 +90,9 @@ class CardSetController final : public QObject {
   void SetDeckSuits(int suits);
   int DeckSuits() const { return deckSuits_; }
 
+  // While the worker rescales, the table is laid out at the new width with the old pictures
+  // stretched to it, so the window follows the resize at once.
+  void ShowProvisionalWidth(int width);
   // The worker's hand-over (on the window's thread).
   void RescaleFinished(unsigned generation);
   // For tests: the running worker, if any.

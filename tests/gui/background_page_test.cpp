@@ -183,6 +183,10 @@ TEST_F(BackgroundOptions, ThePictureBackFollowsTheCardSize) {
     QReadLocker lock(&CardImageLock());
     EXPECT_EQ(PictureBack().size(), QSize(board().CardWidth, board().CardHeight)) << step;
   };
+  auto TableWidth = [] {
+    QReadLocker lock(&CardImageLock());
+    return CardImages().CardWidth();
+  };
   backHasTheCardSize("start");
   int width = board().CardWidth;
   window->activateWindow();
@@ -191,7 +195,10 @@ TEST_F(BackgroundOptions, ThePictureBackFollowsTheCardSize) {
   backHasTheCardSize("decreased");
   width = board().CardWidth;
   window->resize(window->width() + 300, window->height() + 200);
-  QTRY_VERIFY_WITH_TIMEOUT(board().CardWidth != width, 20000);
+  // The cards take their new size at once; the pictures at that size come from the worker.
+  QTRY_VERIFY_WITH_TIMEOUT(TableWidth() != width, 20000);
+  QCoreApplication::processEvents();  // the worker's hand-over
+  ASSERT_EQ(TableWidth(), board().CardWidth);
   backHasTheCardSize("window resized");
 }
 

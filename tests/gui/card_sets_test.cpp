@@ -398,7 +398,10 @@ TEST(CardSetController, RepeatedResizesLeaveOneWorkerAndTheLastWidth) {
   for (roomWidth = 400; roomWidth <= 1400; roomWidth += 50) {
     controller.WindowResized();
     wanted = controller.WantedScalableWidth();
+    // At once the cards take the new size, with the old pictures until the rescale is done.
+    EXPECT_EQ(board.CardWidth, wanted) << roomWidth;
   }
+  const int laidOut = relayouts;
   ASSERT_NE(controller.Worker(), nullptr);
   ASSERT_TRUE(controller.Worker()->wait(20000));
   EXPECT_EQ(controller.Worker()->ReturnValue(), 1);
@@ -406,7 +409,7 @@ TEST(CardSetController, RepeatedResizesLeaveOneWorkerAndTheLastWidth) {
   EXPECT_NE(wanted, first);
   EXPECT_EQ(TableSize().width(), wanted);
   EXPECT_EQ(board.CardWidth, wanted);
-  EXPECT_EQ(relayouts, 1);  // only the last rescale is handed over
+  EXPECT_EQ(relayouts, laidOut + 1);  // only the last rescale is handed over
   controller.StopWorker();
 }
 

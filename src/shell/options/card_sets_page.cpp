@@ -235,7 +235,7 @@ void CardSetsPage::Fill(const OptionsContext& context) {
   changed_ = false;
   if (!loader_) {
     loader_ = new TLoadCardSetList(*this, folder_);
-    loader_->start(QThread::IdlePriority);
+    loader_->start(QThread::LowPriority);  // not SCHED_IDLE, which a busy machine starves
   }
 }
 
