@@ -9,6 +9,7 @@
 #include <QSvgRenderer>
 
 #include <algorithm>
+#include <set>
 
 #include "presentation/card_painter.h"
 
@@ -49,6 +50,7 @@ std::pair<QString, QString> ReadDeckIndex(const QString& path) {
 
 std::vector<SvgDeck> ScanSvgDecks(const QStringList& folders) {
   std::vector<SvgDeck> decks;
+  QStringList keys;  // what names a deck wherever it is installed: its folder and file, or its file
   for (const QString& folder : folders) {
     const QDir dir(folder);
     // KDE: one folder per deck with an index.desktop naming its SVG file.
@@ -58,16 +60,37 @@ std::vector<SvgDeck> ScanSvgDecks(const QStringList& folders) {
       const auto [name, svg] = ReadDeckIndex(index);
       if (svg.isEmpty() || svg.contains('/')) continue;
       decks.push_back({0, dir.filePath(sub + "/" + svg), name.isEmpty() ? sub : name});
+      keys.push_back(sub + "/" + svg);
     }
     // AisleRiot: the deck files themselves.
     for (const QString& file : dir.entryList({"*.svg", "*.svgz"}, QDir::Files, QDir::Name)) {
       QString name = QFileInfo(file).completeBaseName();
       if (!name.isEmpty()) name[0] = name[0].toUpper();
       decks.push_back({0, dir.filePath(file), name});
+      keys.push_back(file);
     }
   }
-  for (std::size_t i = 0; i < decks.size(); ++i) decks[i].Id = kFirstSvgCardSet + static_cast<int>(i);
+  NumberSvgDecks(decks, keys);
   return decks;
+}
+
+void NumberSvgDecks(std::vector<SvgDeck>& decks, const QStringList& keys) {
+  // Each deck's number follows from its key alone, so that installing or removing another deck
+  // leaves the stored "CardSet" naming the same deck. Two keys on one number (rare in a range of
+  // 16 million) take the next free numbers in the order of their keys.
+  std::vector<std::size_t> order(decks.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[static_cast<qsizetype>(a)] < keys[static_cast<qsizetype>(b)]; });
+  std::set<int> taken;
+  for (const std::size_t i : order) {
+    const QByteArray key = keys[static_cast<qsizetype>(i)].toUtf8();
+    uint32_t hash = 2166136261u;  // FNV-1a
+    for (const char c : key) hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
+    uint32_t slot = hash % kSvgCardSetRange;
+    while (taken.count(kFirstSvgCardSet + static_cast<int>(slot))) slot = (slot + 1) % kSvgCardSetRange;
+    decks[i].Id = kFirstSvgCardSet + static_cast<int>(slot);
+    taken.insert(decks[i].Id);
+  }
 }
 
 const std::vector<SvgDeck>& DesktopSvgDecks() {

@@ -10,6 +10,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,7 @@ namespace quillon {
 
 // Identifiers of desktop decks: above every "scd" n, so they are scalable sets of their own range.
 inline constexpr int kFirstSvgCardSet = 2000001;
+inline constexpr uint32_t kSvgCardSetRange = 1u << 24;
 inline bool IsSvgCardSet(int set) { return set >= kFirstSvgCardSet; }
 
 struct SvgDeck {
@@ -34,6 +36,9 @@ const SvgDeck* FindSvgDeck(int set);
 bool SvgDeckUsable(int set);
 // The decks of the given folders (each holding KDE "index.desktop" deck folders or .svg/.svgz files).
 std::vector<SvgDeck> ScanSvgDecks(const QStringList& folders);
+// Gives each deck its number from its key (keys[i] for decks[i]): a hash within the decks' range,
+// the same whichever other decks are installed.
+void NumberSvgDecks(std::vector<SvgDeck>& decks, const QStringList& keys);
 
 // One deck parsed and ready to draw; safe to use from one thread at a time (it locks itself).
 class SvgCardDeck {
