@@ -44,8 +44,12 @@ bool IsBuildingCode(int32_t code) {
 
 bool HasValidRules(const TCustomGame& g) {
   // Group moves: 8 single cards, 9 any group, a method 0..4, or (as Klondike by Threes keeps it) a
-  // whole building code.
-  return IsStandardGameType(g.GameBase) && IsBuildingCode(g.dfTab) && IsBuildingCode(g.dfFnd) &&
+  // whole building code. The pile counts are those of a table the engine can hold: at most four
+  // packs and 255 piles (0 in a game made from a standard one).
+  constexpr int32_t kMaxPacks = 4, kMaxPiles = 255;
+  const bool counts = g.Decks >= 0 && g.Decks <= kMaxPacks && g.Tableaus >= 0 && g.Foundations >= 0 &&
+                      g.Tableaus + g.Foundations <= kMaxPiles;
+  return counts && IsStandardGameType(g.GameBase) && IsBuildingCode(g.dfTab) && IsBuildingCode(g.dfFnd) &&
          (g.tabGrp == rule_code::kSingleCards || IsBuildingCode(g.tabGrp));
 }
 

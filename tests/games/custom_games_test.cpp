@@ -154,6 +154,14 @@ TEST(CustomGamesFile, DamagedFilesKeepWhatWasReadBefore) {
       {"tableau rule near the limit", withFirst(60, 2147483640), 1, false},
       {"group moves near the limit", withFirst(68, 2147483647), 1, false},
       {"foundation rule 5", withFirst(76, 5), 1, false},
+      {"five packs", withFirst(44, 5), 1, false},
+      {"packs below zero", withFirst(44, -1), 1, false},
+      {"tableaus near the limit", withFirst(56, 2147483647), 1, false},
+      {"tableaus below zero", withFirst(56, -3), 1, false},
+      {"foundations near the limit", withFirst(72, 2147483600), 1, false},
+      {"more piles than a table holds", withFirst(56, 252), 1, false},  // with its 4 foundations
+      {"four packs, 251 tableaus", [&] { auto b = withFirst(44, 4); PutI32(b, 12 + 56, 251); return b; }(), 2, true},
+      {"made from a standard game (no counts)", [&] { auto b = withFirst(44, 0); PutI32(b, 12 + 56, 0); PutI32(b, 12 + 72, 0); return b; }(), 2, true},
       {"group moves as a building code", withFirst(68, 34), 2, true},
       {"whole", good, 2, true},
   };
