@@ -54,6 +54,18 @@ QImage DecodeCardPicture(std::span<const uint8_t> bytes, int coverWidth) {
                                  : image.convertToFormat(QImage::Format_BGR888);
 }
 
+QSize CardPictureSize(std::span<const uint8_t> bytes) {
+  if (bytes.size() < 4) return {};
+  if (bytes[0] == 0xFF && bytes[1] == 0xD8) {
+    const auto info = imaging::ReadJpegInfo(bytes);
+    return info ? QSize(info->width, info->height) : QSize();
+  }
+  QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  return QImageReader(&buffer).size();
+}
+
 QImage ResampleCardFace(const QImage& source, QSize size, bool highQuality) {
   if (highQuality) return Resample(source, size, true);
   return DownscaleCardPicture(source, size);

@@ -15,6 +15,8 @@ namespace quillon {
 // reduction that still leaves it at least `coverWidth` wide (0: full size); a bitmap or PNG as it is.
 // Null when the bytes are not a picture, or claim more than 16 million pixels.
 QImage DecodeCardPicture(std::span<const uint8_t> bytes, int coverWidth = 0);
+// The stored size of a card picture from its header; invalid when the bytes are not a picture.
+QSize CardPictureSize(std::span<const uint8_t> bytes);
 
 // A card face at a new size: the area resampler (radius 2.7, contributor lists cached per thread)
 // when highQuality, else the box-average downscaler (its span tables cached per thread).

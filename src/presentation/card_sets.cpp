@@ -51,6 +51,17 @@ QImage CentredOnCard(const QImage& icon, QSize card) {
   return image;
 }
 
+// Face k of a scalable set at a card size: decoded at the reduction that covers the width,
+// resampled, cut to the outline `shape` and bordered; a picture that does not decode is drawn by our
+// own painter instead.
+QImage ScalableFace(std::span<const uint8_t> picture, int k, QSize size, bool highQuality, const QImage& shape) {
+  const QImage source = DecodeCardPicture(picture, size.width());
+  if (source.isNull()) return DrawCardFace((k - 1) / 13 + 1, (k - 1) % 13 + 1, size);
+  QImage card = CutToCardShape(ResampleCardFace(source, size, highQuality), shape);
+  DrawCardBorder(card);
+  return card;
+}
+
 }  // namespace
 
 CardSets& CardSetState() {
@@ -138,10 +149,9 @@ void CardSets::LoadCardSet(int o, int s, int a, CardSize z) {
   if (IsSvgCardSet(s)) {
     const SvgDeck* deck = FindSvgDeck(s);
     if (auto svg = deck ? SvgCardDeck::Load(deck->Path) : nullptr) {
-      std::array<QImage, kScalableSources + 1> noSources;
       QWriteLocker lock(&CardImageLock());
       svg_ = std::move(svg);
-      sources_.swap(noSources);
+      pictures_.reset();
       ScalableSetLoaded = true;
       CardSetKind = 2;
       JumboSet = false;
@@ -225,36 +235,32 @@ bool CardSets::LoadFixedSet(int s, CardSize z, const CardSetFile* file) {
     ownBack = file->HasRcData(66 + offset);
   }
   BuildDerivedImages(images, size, env.DpiFactor, env.ProgramFolder);
-  std::array<QImage, kScalableSources + 1> noSources;
   QWriteLocker lock(&CardImageLock());
   CardImages().Install(std::move(images), size.width(), size.height(), z);
   SetHasOwnBack = ownBack;
   ScalableSetLoaded = false;
   CardSetKind = 0;
   JumboSet = false;
-  sources_.swap(noSources);
+  pictures_.reset();
   svg_.reset();
   return true;
 }
 
 bool CardSets::LoadScalableSources(const CardSetFile& file) {
-  std::array<QImage, kScalableSources + 1> sources;
-  // Decoded only as large as the widest card the table can ask for.
-  const int cover = kMaxScalableWidth;
-  sources[1] = DecodeCardPicture(file.RcData(1), cover);
-  if (sources[1].isNull() || sources[1].width() < 8 || sources[1].height() < 8) return false;
-  const QSize size = sources[1].size();
-  for (int k = 2; k <= 53; ++k) sources[k] = DecodeCardPicture(file.RcData(k), cover);
-  sources[54] = DecodeCardPicture(file.RcData(kScalableBackResource), cover);
-  // A picture that does not decode is drawn by our own painter instead.
-  for (int k = 2; k <= 52; ++k)
-    if (sources[k].isNull()) sources[k] = DrawCardFace((k - 1) / 13 + 1, (k - 1) % 13 + 1, size);
-  if (sources[53].isNull()) sources[53] = DrawJoker(size);
-  const bool ownBack = !sources[54].isNull();
-  if (!ownBack) sources[54] = DrawCardBack(13, size);
+  // The pictures stay compressed (a few hundred kilobytes against 15 MB decoded) and each rescale
+  // decodes them at the DCT reduction that just covers the new width, which takes no longer than
+  // resampling from pictures decoded once at a width that covers every card size.
+  std::array<std::vector<uint8_t>, kScalableSources + 1> pictures;
+  pictures[1] = file.RcData(1);
+  const QSize size = CardPictureSize(pictures[1]);
+  if (size.width() < 8 || size.height() < 8 || DecodeCardPicture(pictures[1], kMinScalableWidth).isNull()) return false;
+  for (int k = 2; k <= 53; ++k) pictures[k] = file.RcData(k);
+  pictures[54] = file.RcData(kScalableBackResource);
   const bool jumbo = file.Number(kSetJumboString, 0) == 15;
+  auto shared = std::make_shared<const std::array<std::vector<uint8_t>, kScalableSources + 1>>(std::move(pictures));
   QWriteLocker lock(&CardImageLock());
-  sources_.swap(sources);
+  pictures_ = std::move(shared);
+  sourceSize_ = size;
   svg_.reset();
   ScalableSetLoaded = true;
   CardSetKind = 2;
@@ -264,29 +270,32 @@ bool CardSets::LoadScalableSources(const CardSetFile& file) {
 
 double CardSets::SourceAspect() const {
   if (svg_) return svg_->Aspect();
-  if (!ScalableSetLoaded || sources_[1].isNull()) return 0;
-  return static_cast<double>(sources_[1].width()) / sources_[1].height();
+  if (!ScalableSetLoaded || sourceSize_.isEmpty()) return 0;
+  return static_cast<double>(sourceSize_.width()) / sourceSize_.height();
 }
 
 bool CardSets::RescaleTo(int w, const std::atomic<bool>* abort) {
-  std::array<QImage, kScalableSources + 1> sources;
+  std::shared_ptr<const std::array<std::vector<uint8_t>, kScalableSources + 1>> pictures;
   std::shared_ptr<SvgCardDeck> svg;
+  double aspect;
   int dpi;
   bool highQuality;
   QString folder;
   {
     QReadLocker lock(&CardImageLock());
     if (!ScalableSetLoaded) return false;
-    sources = sources_;  // shared, not copied
+    pictures = pictures_;
     svg = svg_;
+    aspect = SourceAspect();
     dpi = env.DpiFactor;
     highQuality = HighQualityResize;
     folder = env.ProgramFolder;
   }
+  if (aspect <= 0) return false;
   w = std::max(1, w);
-  const double aspect = svg ? svg->Aspect() : static_cast<double>(sources[1].width()) / sources[1].height();
   const QSize size(w, std::max(1, Round(w / aspect)));
   auto stopped = [abort] { return abort && abort->load(); };
+  auto source = [&](int k) { return DecodeCardPicture((*pictures)[static_cast<std::size_t>(k)], w); };
   ResetCardResampleCache();
   // The card's outline, drawn once for all 54 pictures.
   const QImage shape = DrawMarker(kCardShapeMaskSlot, size);
@@ -295,14 +304,18 @@ bool CardSets::RescaleTo(int w, const std::atomic<bool>* abort) {
     if (svg) {
       images[k] = CutToCardShape(svg->Render(k, size), shape);
     } else {
-      QImage face = CutToCardShape(ResampleCardFace(sources[k], size, highQuality), shape);
-      DrawCardBorder(face);
-      images[k] = std::move(face);
+      images[k] = ScalableFace((*pictures)[static_cast<std::size_t>(k)], k, size, highQuality, shape);
     }
     if (stopped()) return false;
   }
-  images[kJokerImageSlot] = CutToCardShape(svg ? svg->Render(53, size) : DownscaleCardPicture(sources[53], size), shape);
-  images[BackSlot(13)] = CutToCardShape(svg ? svg->Render(54, size) : ResampleCardPicture(sources[54], size), shape);
+  if (svg) {
+    images[kJokerImageSlot] = CutToCardShape(svg->Render(53, size), shape);
+    images[BackSlot(13)] = CutToCardShape(svg->Render(54, size), shape);
+  } else {
+    const QImage joker = source(53), back = source(54);
+    images[kJokerImageSlot] = joker.isNull() ? DrawJoker(size) : CutToCardShape(DownscaleCardPicture(joker, size), shape);
+    images[BackSlot(13)] = back.isNull() ? DrawCardBack(13, size) : CutToCardShape(ResampleCardPicture(back, size), shape);
+  }
   if (stopped()) return false;
   for (int back = 1; back <= 12; ++back) images[BackSlot(back)] = DrawCardBack(back, size);
   for (int k = 67; k <= 79; ++k) images[k] = DrawMarker(k, size);
@@ -397,17 +410,12 @@ std::vector<QImage> PreviewFaces(const QString& programFolder, int set, CardSize
   if (!file) return faces;
   if (IsScalableCardSet(set)) {
     width = std::clamp(width, kMinScalableWidth, kMaxScalableWidth);
-    const QImage first = DecodeCardPicture(file->RcData(1), width);
-    if (first.isNull()) return faces;
-    const QSize card(width, std::max(1, Round(static_cast<double>(width) * first.height() / first.width())));
+    const QSize stored = CardPictureSize(file->RcData(1));
+    if (stored.isEmpty()) return faces;
+    const QSize card(width, std::max(1, Round(static_cast<double>(width) * stored.height() / stored.width())));
+    const QImage shape = DrawMarker(kCardShapeMaskSlot, card);
     ResetCardResampleCache();
-    for (int k = 1; k <= 52; ++k) {
-      const QImage source = k == 1 ? first : DecodeCardPicture(file->RcData(k), width);
-      QImage face = source.isNull() ? DrawCardFace((k - 1) / 13 + 1, (k - 1) % 13 + 1, card)
-                                    : CutToCardShape(ResampleCardFace(source, card, highQuality));
-      DrawCardBorder(face);
-      faces.push_back(std::move(face));
-    }
+    for (int k = 1; k <= 52; ++k) faces.push_back(ScalableFace(file->RcData(k), k, card, highQuality, shape));
     return faces;
   }
   QSize card;

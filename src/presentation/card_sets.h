@@ -14,6 +14,7 @@
 #include <array>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -89,8 +90,11 @@ class CardSets {
   bool LoadFixedSet(int s, CardSize z, const CardSetFile* file);
   bool LoadScalableSources(const CardSetFile& file);
 
-  std::array<QImage, kScalableSources + 1> sources_;
-  // A desktop SVG deck, drawn straight at each width instead of resampled from sources_.
+  // The scalable set's pictures as stored (1..52 the faces, 53 the joker, 54 the set's back) and
+  // the stored size of face 1.
+  std::shared_ptr<const std::array<std::vector<uint8_t>, kScalableSources + 1>> pictures_;
+  QSize sourceSize_;
+  // A desktop SVG deck, drawn straight at each width instead of resampled from pictures_.
   std::shared_ptr<SvgCardDeck> svg_;
 };
 

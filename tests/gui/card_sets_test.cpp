@@ -4,12 +4,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QImageWriter>
 #include <QReadLocker>
 #include <QTemporaryDir>
 
 #include <fstream>
+#include <map>
+#include <set>
 #include <random>
 
 #include "config/settings.h"
@@ -452,7 +455,7 @@ TEST(SvgCardDecks, FoundByElementNamesAndDrawnAtAnyWidth) {
   const auto decks = ScanSvgDecks({dir.filePath("kde"), dir.filePath("gnome")});
   ASSERT_EQ(decks.size(), 4u);
   EXPECT_EQ(decks[0].Name, "Test Deck");
-  EXPECT_EQ(decks[0].Id, kFirstSvgCardSet);
+  for (const SvgDeck& d : decks) EXPECT_TRUE(IsSvgCardSet(d.Id) && IsScalableCardSet(d.Id)) << d.Id;
   int loaded = 0;
   for (const SvgDeck& d : decks) {
     const auto deck = SvgCardDeck::Load(d.Path);
@@ -468,6 +471,47 @@ TEST(SvgCardDecks, FoundByElementNamesAndDrawnAtAnyWidth) {
     EXPECT_GT(qBlue(deck->Render(54, QSize(50, 75)).pixel(25, 37)), 200);
   }
   EXPECT_EQ(loaded, 2);  // the deck without a back and the broken file are not offered
+}
+
+// A stored "CardSet" keeps naming its deck when other decks come and go, and two decks never share
+// a number, even when their keys land on the same one.
+TEST(SvgCardDecks, NumbersDoNotDependOnTheOtherDecks) {
+  QTemporaryDir tmp;
+  QDir dir(tmp.path());
+  auto write = [&](const QString& name, const QString& text) {
+    dir.mkpath(QFileInfo(dir.filePath(name)).path());
+    QFile f(dir.filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text.toUtf8());
+  };
+  write("kde/svg-m/index.desktop", "[KDE Backdeck]\nName=M\nSVG=m.svg\n");
+  write("kde/svg-m/m.svg", "<svg/>");
+  write("gnome/b.svg", "<svg/>");
+  write("gnome/t.svg", "<svg/>");
+  const QStringList folders{dir.filePath("kde"), dir.filePath("gnome")};
+  auto numbers = [&] {
+    std::map<QString, int> byFile;
+    for (const SvgDeck& d : ScanSvgDecks(folders)) byFile[QFileInfo(d.Path).fileName()] = d.Id;
+    return byFile;
+  };
+  const auto before = numbers();
+  ASSERT_EQ(before.size(), 3u);
+  std::set<int> distinct;
+  for (const auto& [file, id] : before) distinct.insert(id);
+  EXPECT_EQ(distinct.size(), 3u);
+  // A deck installed in front of the others in every order (by folder, by name), one removed.
+  write("gnome/a.svg", "<svg/>");
+  write("kde/svg-a/index.desktop", "[KDE Backdeck]\nName=A\nSVG=a2.svg\n");
+  write("kde/svg-a/a2.svg", "<svg/>");
+  ASSERT_TRUE(QFile::remove(dir.filePath("gnome/b.svg")));
+  const auto after = numbers();
+  ASSERT_EQ(after.size(), 4u);
+  for (const char* kept : {"m.svg", "t.svg"}) EXPECT_EQ(after.at(kept), before.at(kept)) << kept;
+
+  std::vector<SvgDeck> same(3);
+  NumberSvgDecks(same, {"x.svg", "x.svg", "y.svg"});
+  EXPECT_EQ(same[1].Id, same[0].Id + 1);
+  for (const SvgDeck& d : same) EXPECT_TRUE(d.Id >= kFirstSvgCardSet && d.Id < kFirstSvgCardSet + int{1 << 24});
 }
 
 }  // namespace
