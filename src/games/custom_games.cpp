@@ -47,8 +47,8 @@ bool HasValidRules(const TCustomGame& g) {
   // whole building code. The pile counts are those of a table the engine can hold: at most four
   // packs and 255 piles (0 in a game made from a standard one).
   constexpr int32_t kMaxPacks = 4, kMaxPiles = 255;
-  const bool counts = g.Decks >= 0 && g.Decks <= kMaxPacks && g.Tableaus >= 0 && g.Foundations >= 0 &&
-                      g.Tableaus + g.Foundations <= kMaxPiles;
+  const bool counts = g.Decks >= 0 && g.Decks <= kMaxPacks && g.Tableaus >= 0 && g.Tableaus <= kMaxPiles &&
+                      g.Foundations >= 0 && g.Foundations <= kMaxPiles - g.Tableaus;
   return counts && IsStandardGameType(g.GameBase) && IsBuildingCode(g.dfTab) && IsBuildingCode(g.dfFnd) &&
          (g.tabGrp == rule_code::kSingleCards || IsBuildingCode(g.tabGrp));
 }

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "config/settings.h"
 #include "presentation/card_sets.h"
@@ -56,21 +58,22 @@ int main(int argc, char** argv) {
     CardSize size;
     bool automatic;
   };
-  std::vector<Shot> shots = {
-      {"scd1-1024x768", {1024, 700}, kDefaultScalableCardSet, CardSize::Normal, true},
-      {"scd1-1900x1000", {1900, 1000}, kDefaultScalableCardSet, CardSize::Normal, true},
-      {"scd2-large-index", {1024, 700}, kDefaultScalableCardSet + 1, CardSize::Normal, true},
-      {"builtin-normal", {1024, 700}, kBuiltInCardSet, CardSize::Normal, false},
-      {"builtin-small-sdeck", {1024, 700}, kBuiltInCardSet, CardSize::Small, false},
-      {"builtin-large-sdeck", {1024, 700}, kBuiltInCardSet, CardSize::Large, false},
-      {"cdeck1-small", {1024, 700}, 1, CardSize::Small, false},
-      {"cdeck1-normal", {1024, 700}, 1, CardSize::Normal, false},
-      {"cdeck1-large", {1024, 700}, 1, CardSize::Large, false},
-  };
-  // Two of the desktop's SVG decks, when installed.
+  // Every set at a small and a large window; the fixed-size sets also at each of their sizes.
+  const QSize small(1024, 700), large(1900, 1000);
+  std::vector<std::pair<std::string, int>> scalable = {{"scd1", kDefaultScalableCardSet}, {"scd2", kDefaultScalableCardSet + 1}};
   for (const SvgDeck& d : DesktopSvgDecks())
-    if (d.Name == "Oxygen White" || d.Name == "Dondorf" || d.Name == "Bonded")
-      shots.push_back({"svg-" + d.Name.toLower().replace(' ', '-').toStdString(), {1024, 700}, d.Id, CardSize::Normal, true});
+    scalable.push_back({"svg-" + d.Name.toLower().replace(' ', '-').toStdString(), d.Id});
+  std::vector<Shot> shots;
+  for (const auto& [name, set] : scalable)
+    for (const QSize& w : {small, large})
+      shots.push_back({name + "-" + std::to_string(w.width()) + "x" + std::to_string(w.height()), w, set, CardSize::Normal, true});
+  const char* sizeNames[] = {"small", "normal", "large"};
+  for (const auto& [name, set] : std::vector<std::pair<std::string, int>>{{"builtin", kBuiltInCardSet}, {"cdeck1", 1}})
+    for (CardSize size : {CardSize::Small, CardSize::Normal, CardSize::Large})
+      for (const QSize& w : {small, large})
+        shots.push_back({name + "-" + sizeNames[static_cast<int>(size)] + "-" + std::to_string(w.width()) + "x" +
+                             std::to_string(w.height()),
+                         w, set, size, false});
   bool dealt = false;
   for (const Shot& s : shots) {
     window->resize(s.window);
