@@ -84,11 +84,17 @@ int main(int argc, char** argv) {
     choice.Automatic = s.automatic;
     window->cardSets().ApplyChoice(choice);
     if (!dealt) {
-      // The game selection opens at start: OK deals the game it shows.
-      QTimer::singleShot(300, [] {
+      // The game selection opens at start, once the first frame is shown, in a nested event loop:
+      // OK deals the game it shows.
+      QTimer answer;
+      QObject::connect(&answer, &QTimer::timeout, [] {
         if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->accept();
       });
+      answer.start(20);
       window->DeferredStart();
+      QElapsedTimer waited;
+      waited.start();
+      while (!window->session().Shuffled && waited.elapsed() < 30000) QApplication::processEvents(QEventLoop::AllEvents, 20);
       dealt = true;
     } else {
       window->NewGame();
