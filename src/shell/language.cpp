@@ -27,17 +27,6 @@ std::string LanguageCodeOf(std::string_view extension) {
   return "ENGL";
 }
 
-std::string LanguageCodeOfLocale(const QLocale& locale) {
-  const QString name = QLocale::languageToCode(locale.language());
-  for (const InterfaceLanguage& l : InterfaceLanguages())
-    if (name == QLatin1String(l.Locale)) return l.Code;
-  return "ENGL";
-}
-
-std::string ChooseLanguageCode(std::string_view extension, const QLocale& system) {
-  return extension.empty() ? LanguageCodeOfLocale(system) : LanguageCodeOf(extension);
-}
-
 namespace {
 
 std::string TranslateCoreText(const char* context, const char* source) {
@@ -112,6 +101,10 @@ std::string ReadLanguageExtension(SettingsBackend& store, const QString& languag
   extension = QSettings(languageFile, QSettings::IniFormat).value("Cards/LocalizerExt").toString().toStdString();
   if (!extension.empty()) store.Write("Cards", "LocalizerExt", extension);
   return extension;
+}
+
+std::string ChooseLanguageCode(SettingsBackend& store, const QString& languageFile) {
+  return LanguageCodeOf(ReadLanguageExtension(store, languageFile));
 }
 
 }  // namespace quillon

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLocale>
 #include <QString>
 
 #include <string>
@@ -29,13 +28,6 @@ const std::vector<InterfaceLanguage>& InterfaceLanguages();
 // exactly; anything else (empty, "EXE", "deu") English.
 std::string LanguageCodeOf(std::string_view extension);
 
-// The language code of a system locale: French, German and Italian locales speak their language,
-// every other locale English.
-std::string LanguageCodeOfLocale(const QLocale& locale);
-
-// The language of this run: the stored extension's; with no extension, the system locale's.
-std::string ChooseLanguageCode(std::string_view extension, const QLocale& system);
-
 // Makes `code` the language of this run: loads its catalogue from the translations folder and Qt's
 // own texts for it when installed, and hands the core its translator. A missing catalogue leaves
 // the texts English. Returns whether the catalogue loaded (always true for English).
@@ -59,5 +51,9 @@ QString LanguageFileOf(const QString& executablePath);
 // The language extension of this run, read before any window exists: the stored "LocalizerExt";
 // when that is empty, the one in the language file's "Cards" section, which is then stored.
 std::string ReadLanguageExtension(SettingsBackend& store, const QString& languageFile);
+
+// The language code of this run: that of the extension ReadLanguageExtension finds, English when
+// neither the setting nor the language file names one.
+std::string ChooseLanguageCode(SettingsBackend& store, const QString& languageFile);
 
 }  // namespace quillon

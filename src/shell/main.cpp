@@ -89,8 +89,8 @@ int main(int argc, char* argv[]) {
   }
 
   ApplyInterfaceStyle(store);
-  const std::string extension = ReadLanguageExtension(store, LanguageFileOf(QCoreApplication::applicationFilePath()));
-  InstallLanguage(ChooseLanguageCode(extension, QLocale::system()), TranslationsFolder(paths.ProgramFolder));
+  InstallLanguage(ChooseLanguageCode(store, LanguageFileOf(QCoreApplication::applicationFilePath())),
+                  TranslationsFolder(paths.ProgramFolder));
 
   // A stop request is heard from the start: one that arrives while start-up shows a message (a
   // damaged statistics file, say) dismisses it, and the program ends before anything is written.

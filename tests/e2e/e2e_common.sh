@@ -1,7 +1,9 @@
 # Sourced by the end-to-end scripts: a fresh home for quillon's runs, and the X helpers they share.
 
 # A temporary home, removed at exit (with the window manager in $wm, if one was started), holding the
-# XDG folders quillon reads and writes; LeakSanitizer's suppressions for the sanitised builds.
+# XDG folders quillon reads and writes; LeakSanitizer's suppressions for the sanitised builds. The
+# scripts look for English window titles: the settings choose English and the desktop's language is
+# set aside, so that neither a language file beside the program nor a French desktop changes them.
 e2e_fresh_home() {
   export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
   home="$(mktemp -d)"
@@ -10,10 +12,22 @@ e2e_fresh_home() {
   export XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/run"
   mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/Quillon" "$XDG_DATA_HOME/Quillon"
   chmod 700 "$XDG_RUNTIME_DIR"
+  unset LANGUAGE LC_MESSAGES
+  export LC_ALL=C.UTF-8 LANG=C.UTF-8
+  e2e_settings < /dev/null
 }
 
-# The settings file, from standard input.
-e2e_settings() { cat > "$XDG_CONFIG_HOME/Quillon/Quillon.conf"; }
+# The settings file, from standard input; English unless it names a language ("LocalizerExt").
+e2e_settings() {
+  local conf="$XDG_CONFIG_HOME/Quillon/Quillon.conf"
+  cat > "$conf"
+  grep -q '^LocalizerExt=' "$conf" && return 0
+  if grep -q '^\[Cards\]$' "$conf"; then
+    sed -i 's/^\[Cards\]$/[Cards]\nLocalizerExt=EXE/' "$conf"
+  else
+    printf '[Cards]\nLocalizerExt=EXE\n' >> "$conf"
+  fi
+}
 
 # e2e_wait_window PATTERN [TENTHS]: prints the first window whose name matches PATTERN, waiting up to
 # TENTHS tenths of a second (default 150); fails when none appears.

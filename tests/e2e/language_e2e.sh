@@ -1,37 +1,30 @@
 #!/usr/bin/env bash
-# Starts the real quillon under Xvfb on a French desktop (LANG=fr_FR.UTF-8, no language chosen in the
-# settings): the game selection greets the player in French and the menu bar is French.
+# Starts the real quillon under Xvfb with French chosen in the settings ("LocalizerExt" = "FRA") on a
+# German desktop: the desktop's language is not consulted, the game selection greets the player in
+# French and the menu bar is French.
 #   language_e2e.sh QUILLON [OUTPUT_FOLDER]
 set -euo pipefail
 quillon="$1"
 out="${2:-$(pwd)/e2e-artifacts}"
 mkdir -p "$out"
-export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/.." && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-home="$(mktemp -d)"
+source "$(dirname "$0")/e2e_common.sh"
+e2e_fresh_home
 pid=""
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$home"' EXIT
-export XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/run"
-mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/Quillon"
-chmod 700 "$XDG_RUNTIME_DIR"
-cat > "$XDG_CONFIG_HOME/Quillon/Quillon.conf" <<'CONF'
+e2e_settings <<'CONF'
 [Cards]
 Game=108
 RunMaximized=0
 Confirm_On_Exit=0
+LocalizerExt=FRA
 CONF
-unset LC_ALL LANGUAGE LC_MESSAGES
-export LANG=fr_FR.UTF-8 QUILLON_PRINT_MENUS=1
+unset LC_ALL
+export LANG=de_DE.UTF-8 LANGUAGE=de QUILLON_PRINT_MENUS=1
 log="$out/language-e2e.log"
 "$quillon" > "$log" 2>&1 &
 pid=$!
 
-select=""
-for _ in $(seq 1 150); do
-  select=$(xdotool search --name "^Choisir une r.+ussite$" 2>/dev/null | head -1 || true)
-  [ -n "$select" ] && break
-  sleep 0.1
-done
-if [ -z "$select" ]; then
+if ! select=$(e2e_wait_window "^Choisir une r.+ussite$"); then
   echo "FAIL: no French game selection at start (windows: $(xdotool search --name . getwindowname %@ 2>/dev/null | tr '\n' ';'))"
   exit 1
 fi

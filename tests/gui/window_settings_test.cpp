@@ -63,18 +63,39 @@ TEST(Language, AnEmptySettingTakesTheLanguageFileAndKeepsIt) {
   EXPECT_EQ(ReadLanguageExtension(store, file), "FRA");
 }
 
-TEST(Language, AnEmptyExtensionFollowsTheSystemLocale) {
+TEST(Language, TheSettingThenTheLanguageFileThenEnglish) {
   struct Case {
-    const char* extension;
-    const char* locale;
+    const char* setting;  // nullptr: never stored
+    const char* file;     // the language file's "Cards" value; nullptr: no file
     const char* code;
+    const char* storedAfter;  // nullptr: still not stored
   };
-  const Case cases[] = {{"", "fr_FR", "FRA"},     {"", "fr_CA", "FRA"},     {"", "de_AT", "GERM"},
-                        {"", "it_CH", "ITA"},     {"", "es_ES", "ENGL"},    {"", "en_US", "ENGL"},
-                        {"", "C", "ENGL"},        {"DEU", "fr_FR", "GERM"}, {"EXE", "de_DE", "ENGL"},
-                        {"deu", "fr_FR", "ENGL"}, {"ESP", "it_IT", "ENGL"}, {"IT", "en_GB", "ITA"}};
-  for (const Case& c : cases)
-    EXPECT_EQ(ChooseLanguageCode(c.extension, QLocale(c.locale)), c.code) << c.extension << " " << c.locale;
+  const Case cases[] = {
+      {nullptr, nullptr, "ENGL", nullptr},  // nothing anywhere: English
+      {"", nullptr, "ENGL", ""},
+      {"", "", "ENGL", ""},              // an empty value in the file is not copied
+      {nullptr, "DEU", "GERM", "DEU"},   // the file's value is copied into the settings
+      {"", "IT", "ITA", "IT"},
+      {"", "deu", "ENGL", "deu"},        // compared exactly: copied, but English
+      {"FRA", "DEU", "FRA", "FRA"},      // the setting wins over the file
+      {"EXE", "FRA", "ENGL", "EXE"},
+      {"ESP", nullptr, "ENGL", "ESP"},
+  };
+  for (const Case& c : cases) {
+    QTemporaryDir folder;
+    const QString file = LanguageFileOf(folder.path() + "/quillon");
+    if (c.file) {
+      QFile ini(file);
+      ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+      ini.write(QByteArray("[Cards]\nLocalizerExt=") + c.file + "\n");
+    }
+    MemorySettingsBackend store;
+    if (c.setting) store.Write("Cards", "LocalizerExt", c.setting);
+    const std::string where = std::string(c.setting ? c.setting : "(none)") + " / " + (c.file ? c.file : "(no file)");
+    EXPECT_EQ(ChooseLanguageCode(store, file), c.code) << where;
+    EXPECT_EQ(store.Read("Cards", "LocalizerExt"), c.storedAfter ? std::optional<std::string>(c.storedAfter) : std::nullopt)
+        << where;
+  }
 }
 
 // The catalogues the build compiles into the program folder.
