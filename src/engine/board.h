@@ -264,6 +264,9 @@ class TBoard : public TControl {
   void MouseMove(int x, int y, TShiftState shift);
   void MouseRelease(int x, int y, TMouseButton button, TShiftState shift);
   void MouseDblClick(int x, int y, TMouseButton button, TShiftState shift);
+  // Whether the card, with the cards above it, may be picked up now: face up with nothing face down
+  // above it, from a pile that may be dragged from and lets this group go (no other pile selected).
+  bool CanLift(TCard* card);
   // Lifts the card (with the cards above it) and drops it on the pile through the same checks as the
   // mouse; a refused drop slides back. Answers whether the cards moved.
   bool DragCard(TCard* card, TDeck* dest);

@@ -228,6 +228,9 @@ class TDeck : public TControl {
   // Asks OnSelect about the top card (clicked: a click, not a drag or a search); a pile without the
   // handler may be taken from. The action is returned, the other answers set.
   bool AskSelect(bool clicked, bool& clickable, bool& actionOnClick);
+  // The pile's own answer whether the card, with the cards above it, may be lifted: OnSelect for the
+  // top card, then OnDragSelect for the group (the building rule and the most cards a move may carry).
+  bool LetsLift(TCard* card);
   void MouseMove(TShiftState shift, int x, int y);
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
 

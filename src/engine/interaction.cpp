@@ -11,21 +11,22 @@ namespace quillon {
 
 std::atomic<bool> ImagesRebuilding{false};
 
-namespace {
-
-// The pile's own answer whether the card may be lifted (OnSelect for the top card, then OnDragSelect).
-bool PileLetsLift(TDeck* pile, TCard* card) {
+bool TDeck::LetsLift(TCard* card) {
   bool clickable = false, onClick = false;
-  if (!pile->AskSelect(false, clickable, onClick)) return false;
-  if (pile->OnDragSelect && !pile->AlwaysClickable()) {
+  if (!AskSelect(false, clickable, onClick)) return false;
+  if (OnDragSelect && !AlwaysClickable()) {
     bool action = false;
-    pile->OnDragSelect(card, action);
+    OnDragSelect(card, action);
     return action;
   }
-  return card == pile->TopCard && !pile->OnSelect.Is(TBoard::EmptySelectEventId);
+  return card == TopCard && !OnSelect.Is(TBoard::EmptySelectEventId);
 }
 
-}  // namespace
+bool TBoard::CanLift(TCard* card) {
+  TDeck* pile = card ? card->HostDeck() : nullptr;
+  return pile && card->FHostBoard == this && (!SelectedDeck || SelectedDeck == pile) && pile->Draggable() &&
+         card->CanBeLifted() && pile->LetsLift(card);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Dispatch of the window's mouse events.
@@ -137,7 +138,7 @@ void TCard::MouseMove(TShiftState shift, int x, int y) {
   if (b->settings.Highlight && b->WindowFocused) {
     if (b->HighLightedDeck() && b->HighLightedDeck() != pile) b->ClearHighlight();
     if (FFace && !b->SelectedDeck && (!FHighlighted || (FNextCard && FNextCard->HighLighted()))) {
-      if (PileLetsLift(pile, this)) {
+      if (pile->LetsLift(this)) {
         for (TCard* c = FNextCard; c; c = c->FNextCard) c->SetHighLighted(false);
         for (TCard* c = this; c; c = c->FPrevCard) c->SetHighLighted(true);
         b->SetHighLightedDeck(pile);
@@ -151,7 +152,7 @@ void TCard::MouseMove(TShiftState shift, int x, int y) {
   if ((b->SelectedDeck && b->SelectedDeck != pile) || !pile->Draggable() || !onlyLeft || !b->CardPressed ||
       !b->settings.DragEnabled() || InputSuspended || !CanBeLifted())
     return;
-  if (!PileLetsLift(pile, this)) return;
+  if (!pile->LetsLift(this)) return;
   const int threshold = b->settings.DragThreshold();
   if (std::abs(x - StartX) <= threshold && std::abs(y - StartY) <= threshold) return;
   b->BeginDrag(this, x, y);
@@ -567,11 +568,7 @@ void TBoard::FinishDrag() {
 }
 
 bool TBoard::DragCard(TCard* card, TDeck* dest) {
-  if (!card || !dest || Dragging() || InputSuspended) return false;
-  TDeck* pile = card->HostDeck();
-  if (!pile || card->FHostBoard != this || (SelectedDeck && SelectedDeck != pile) || !pile->Draggable() ||
-      !card->CanBeLifted() || !PileLetsLift(pile, card))
-    return false;
+  if (!dest || Dragging() || InputSuspended || !CanLift(card)) return false;
   FoundMoves = 0;
   // A program drag grips the card 10 pixels in from its corner.
   BeginDrag(card, 10, 10);

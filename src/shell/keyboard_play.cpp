@@ -84,8 +84,7 @@ QRect KeyboardPlay::Area(const TDeck* d, int count) const {
 }
 
 bool KeyboardPlay::Liftable(const TDeck* d, int count) const {
-  const TCard* c = d->GetCardByNum(count);
-  return c && c->Face() && c->CanBeLifted();
+  return session_.board.CanLift(d->GetCardByNum(count));
 }
 
 bool KeyboardPlay::ActsOnClick(TDeck* d) const {

@@ -175,6 +175,58 @@ TEST_F(KeyboardPlayTest, SpiderByKeys) {
   EXPECT_EQ(keys().HeldPile(), nullptr);
 }
 
+// Up grows the group only as far as the pile lets it be lifted, so that a held group can always be
+// dropped where the rules allow it.
+struct LiftCase {
+  int32_t type;
+  const char* cards;  // the first tableau pile, bottom to top, '#' before a face-down card
+  int most;           // the largest group Up reaches before it moves on to the pile above
+};
+
+class GroupGrowth : public KeyboardPlayTest, public ::testing::WithParamInterface<LiftCase> {};
+
+TEST_P(GroupGrowth, StopsAtWhatThePileLetsLift) {
+  const LiftCase c = GetParam();
+  Deal(c.type, 1);
+  // The table emptied but for the pile under test.
+  for (const auto& d : board().Decks())
+    while (d->TopCard) d->RemoveCard(d->TopCard);
+  TDeck* pile = s().D1[1];
+  std::istringstream cards(c.cards);
+  for (std::string card; cards >> card;) {
+    const bool down = card[0] == '#';
+    const std::string name = card.substr(down ? 1 : 0);
+    const int rank = static_cast<int>(std::string("A23456789TJQK").find(name[0])) + 1;
+    const int suit = static_cast<int>(std::string("CDHS").find(name[1])) + 1;
+    TCard* t = board().FindCardByID(MakeCardID(1, suit, rank));
+    ASSERT_TRUE(t) << card;
+    t->SetFace(!down);
+    pile->AddCard(t);
+    t->SetVisible(true);
+  }
+  ASSERT_TRUE(TabTo(pile));
+  int most = 0;
+  for (int i = 0; i < 20 && keys().FocusPile() == pile; ++i) {
+    most = std::max(most, keys().Group());
+    Press(Qt::Key_Up);
+  }
+  EXPECT_EQ(most, c.most) << c.cards;
+  // The largest group is picked up and held as a whole.
+  ASSERT_TRUE(TabTo(pile));
+  for (int i = 1; i < c.most; ++i) Press(Qt::Key_Up);
+  Press(Qt::Key_Space);
+  EXPECT_EQ(keys().HeldPile(), pile);
+  EXPECT_EQ(keys().HeldCount(), c.most);
+}
+
+INSTANTIATE_TEST_SUITE_P(Piles, GroupGrowth,
+                         ::testing::Values(LiftCase{32, "KD 9S 8H 7C", 3},      // FreeCell: the run, not the King
+                                           LiftCase{32, "5D 9S", 1},            // FreeCell: no run at all
+                                           LiftCase{108, "#KD #3C 9S 8H", 2},   // Klondike: the face-up cards
+                                           LiftCase{181, "TS 9S 8H 7H", 2},     // Spider: the run in suit
+                                           LiftCase{514, "#4D KD 2C 9S", 3}),  // Open Yukon: any face-up group
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
 TEST_F(KeyboardPlayTest, EscapeAndTheMouseEndIt) {
   Deal(32, 1);
   EXPECT_FALSE(keys().Active());
