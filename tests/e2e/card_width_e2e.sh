@@ -57,8 +57,9 @@ wait "$pid" || true
 
 # The table's green is RGB (0, 128, 0). Down the screen's left quarter: the first row whose left edge
 # is table starts the table (below the menu and the toolbar); then come the stock (the top row's
-# first pile), a gap of table, and the first tableau pile, a single face-up card. Its width is the
-# first run of card pixels 12 rows below its top edge.
+# first pile), a gap of table, and the first tableau pile: a single face-up card, or the outline of
+# an empty pile when the deal's first card was an ace that went straight up. Its width is the first
+# run of card pixels 12 rows below its top edge; for an outline, from its left line to its right one.
 read -r width height < <(/usr/bin/convert "$shot" -crop "$(( ${screen%x*} / 4 ))x$(( ${screen#*x} * 2 / 3 ))+0+0" txt:- |
   awk -F'[ ,:()]+' '
     NR == 1 { next }
@@ -67,6 +68,7 @@ read -r width height < <(/usr/bin/convert "$shot" -crop "$(( ${screen%x*} / 4 ))
       if (x == 2 && table && tableTop == "") tableTop = y
       if (x > 2 && !table && !(y in start)) start[y] = x
       if (x > 2 && table && (y in start) && !(y in end)) end[y] = x
+      if (x > 2 && !table && (y in end) && !(y in after)) after[y] = x
       if (y > last) last = y
     }
     END {
@@ -78,6 +80,9 @@ read -r width height < <(/usr/bin/convert "$shot" -crop "$(( ${screen%x*} / 4 ))
         else if (phase == 2 && card) { phase = 3; top = y }
       }
       row = top + 12
-      if (phase < 3 || !(row in end)) print 0, 0; else print end[row] - start[row], top
+      if (phase < 3 || !(row in end)) { print 0, 0; exit }
+      width = end[row] - start[row]
+      if (width < 8 && (row in after)) width = after[row] - start[row] + 1
+      print width, top
     }')
 echo "card-width $width on $screen (tableau top at y=$height) $shot"
