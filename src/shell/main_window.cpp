@@ -40,7 +40,6 @@
 #include "presentation/ui/customize_sounds_dialog.h"
 #include "config/toolbar_config.h"
 #include "i18n/text.h"
-#include "shell/help_texts.h"
 #include "shell/stop_request.h"
 #include "shell/interface_style.h"
 
@@ -649,18 +648,30 @@ void TMain_F::SelectSolitaire() {
   LayoutTable();
 }
 
-void TMain_F::ShowHelpText(const QString& title, const QString& text) {
-  QDialog dialog(this);
-  dialog.setWindowTitle(title);
-  auto* layout = new QVBoxLayout(&dialog);
-  auto* view = new QPlainTextEdit(text, &dialog);
-  view->setReadOnly(true);
-  layout->addWidget(view);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
-  connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-  layout->addWidget(buttons);
-  dialog.resize(520, 380);
-  dialog.exec();
+void TMain_F::ShowHelpTopic(int topic) {
+  if (!help_) {
+    QString error;
+    std::optional<HelpBook> book =
+        HelpBook::Open(HelpBook::FolderIn(paths_.ProgramFolder), HelpBook::LanguageFolderOf(languageAtStart_), &error);
+    if (!book) {
+      session_->board.prompts->Warning(error.toStdString());
+      return;
+    }
+    help_ = new HelpWindow(std::move(*book), this);
+  }
+  if (!help_->ShowTopic(topic)) help_->ShowTopic(kHelpContents);
+  // Opened from a dialog that holds the input (the game selection's "Rules"), the help takes the
+  // input in turn until it is closed; otherwise it stays beside the table.
+  const Qt::WindowModality modality = QApplication::activeModalWidget() && QApplication::activeModalWidget() != help_
+                                          ? Qt::ApplicationModal
+                                          : Qt::NonModal;
+  if (help_->windowModality() != modality) {
+    help_->hide();
+    help_->setWindowModality(modality);
+  }
+  help_->show();
+  help_->raise();
+  help_->activateWindow();
 }
 
 void TMain_F::ShowGameHelp(int32_t type) {
@@ -669,14 +680,12 @@ void TMain_F::ShowGameHelp(int32_t type) {
     dialog.exec();
     return;
   }
-  const int32_t base = BaseGameType(type, &customs_).value_or(1);
-  QString text = GameRulesText(base);
-  if (text.isEmpty()) text = tr("No rules are available for this game.");
-  ShowHelpText(tr("%1 Help").arg(Q(GameName(base, &customs_).value_or(""))), text);
+  ShowHelpTopic(kHelpGameTopicBase + BaseGameType(type, &customs_).value_or(1));
 }
 
 WinSummaryResult TMain_F::ShowWinSummary(int32_t gameType, double gameTime) {
   TWinDlg::Hooks hooks;
+  hooks.Help = [this](int topic) { ShowHelpTopic(topic); };
   hooks.ReadComment = [this] {
     const auto last = log_->ReadLastRecord();
     return last ? last->Comment : std::string();

@@ -39,6 +39,7 @@
 #include "shell/solution_demo.h"
 #include "shell/table_solver.h"
 #include "shell/timer_driver.h"
+#include "shell/help_window.h"
 #include "shell/window_modes.h"
 #include "shell/winnable_deals.h"
 
@@ -112,6 +113,11 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost, pu
   void SelectShuffle();
   // The rules of a game (a custom game's customization details).
   void ShowGameHelp(int32_t type);
+  // Opens the help window at a topic (1 contents, 22 quick start, 3402 how to, 100 + type a game's
+  // rules); an unknown topic opens the contents. Tells the player when the help files are missing.
+  void ShowHelpTopic(int topic);
+  // The help window, once opened.
+  HelpWindow* helpWindow() const { return help_; }
   void TogglePause();
   bool Paused() const { return paused_; }
   void SetCardSize(CardSize size);
@@ -230,7 +236,6 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost, pu
   void ReportDamagedFiles();
   // Tells the player which files the close could not write (one message) and offers to retry them.
   void ReportFailedWrites(std::vector<CloseWrite> failed, const std::string& autoSaveFile, bool gameCounted);
-  void ShowHelpText(const QString& title, const QString& text);
   void LayoutTable();
   void StartCardSets();
   // The card set controller, its set loaded on the first call.
@@ -303,6 +308,7 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost, pu
   QString pausedTip_;
   std::unique_ptr<SoundPlayer> sound_;
   std::unique_ptr<WindowModes> modes_;
+  QPointer<HelpWindow> help_;
   // The keys and mouse buttons the window takes before the table sees them; true when consumed.
   bool WindowWideInput(QObject* watched, QEvent* event);
   bool includeImages_ = false;  // "Show Game Status Indicator", off at every start

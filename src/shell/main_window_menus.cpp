@@ -16,7 +16,6 @@
 #include "i18n/text.h"
 #include "presentation/card_images.h"
 #include "records/saved_game.h"
-#include "shell/help_texts.h"
 #include "shell/interface_style.h"
 #include "shell/main_window.h"
 #include "shell/toolbar_customizer.h"
@@ -229,12 +228,10 @@ void TMain_F::BuildMenus() {
   AddCommand(options, Cmd::FullScreen, tr("Full Screen"), QKeySequence(Qt::Key_F11), [this] { modes_->ToggleFullScreen(); });
 
   QMenu* help = menuBar()->addMenu(tr("&Help"));
-  auto showText = [this](const QString& title, const QString& text) { ShowHelpText(title, text); };
-  AddCommand(help, Cmd::Contents, tr("&Contents..."), {}, [showText] { showText(tr("Contents"), HowToPlayText()); });
+  AddCommand(help, Cmd::Contents, tr("&Contents..."), {}, [this] { ShowHelpTopic(kHelpContents); });
   AddCommand(help, Cmd::GameHelp, tr("GameHelp"), QKeySequence(Qt::Key_F1), [this, &s] { ShowGameHelp(s.GameType); });
-  AddCommand(help, Cmd::QuickStart, tr("&Quick Start"), {},
-             [showText] { showText(tr("Quick Start"), HowToPlayText()); });
-  AddCommand(help, Cmd::HowTo, tr("&How To..."), {}, [showText] { showText(tr("How To"), HowToPlayText()); });
+  AddCommand(help, Cmd::QuickStart, tr("&Quick Start"), {}, [this] { ShowHelpTopic(kHelpQuickStart); });
+  AddCommand(help, Cmd::HowTo, tr("&How To..."), {}, [this] { ShowHelpTopic(kHelpHowTo); });
   help->addSeparator();
   AddCommand(help, Cmd::About, tr("&About..."), {}, [this] {
     QMessageBox::about(this, kProductName,

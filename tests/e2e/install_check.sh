@@ -1,6 +1,6 @@
 #!/bin/bash
 # Installs the build into a scratch root and checks what a desktop needs: the .desktop file and the
-# AppStream metadata pass their validators, the icons, sounds, card sets and man pages are in place,
+# AppStream metadata pass their validators, the icons, sounds, card sets, help and man pages are in place,
 # and the installed program answers --version and --help.
 set -euo pipefail
 build=$1
@@ -21,6 +21,9 @@ for sound in CARDDEAL CARDDRAG CARDFLIP COLLECTCARDS PLYSEL PLYWIN SHUFFLE TURN 
   test -s "$share/quillon/Sounds/$sound.wav"
 done
 test -s "$share/quillon/scd1.dll"
+test -s "$share/quillon/help/contents.xml"
+test -s "$share/quillon/help/en/keys.html"
+test -s "$share/quillon/help/en/rules/klondike.html"
 test -s "$share/man/man6/quillon.6"
 test -s "$share/man/man6/quillon-cli.6"
 test -x "$root/usr/bin/quillon-cli"

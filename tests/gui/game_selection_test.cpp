@@ -149,11 +149,22 @@ TEST_F(GameSelectionDialog, FavouritesFilterMenuAndRules) {
   window->settings().SetInt("Group", static_cast<int>(StandardGameGroups().size()));  // "Favorite Games"
   for (QAction* a : window->findChildren<QAction*>())
     if (a->text() == "Add to &Favorites") a->trigger();  // Klondike
-  OnModal<TGameDlg>([](TGameDlg* d) {
+  OnModal<TGameDlg>([this](TGameDlg* d) {
     const QStringList before = Names(d->list());
     ASSERT_FALSE(before.isEmpty());
     EXPECT_TRUE(before.contains("Klondike"));
     d->SelectType(108);
+    // F1 on a selected standard game opens its rules in the help window, which takes the input from
+    // the dialog until it is closed.
+    const int32_t selected = d->SelectedType();
+    ASSERT_EQ(selected, 108);
+    d->list()->setFocus();
+    QTest::keyClick(d->list(), Qt::Key_F1);
+    HelpWindow* help = window->helpWindow();
+    ASSERT_TRUE(help && help->isVisible());
+    EXPECT_EQ(help->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(help->Book().PageOfTopic(kHelpGameTopicBase + selected), help->Browser().Page());
+    help->close();
     QMenu* menu = d->PopupMenu();
     QStringList items;
     for (QAction* a : menu->actions())
@@ -162,14 +173,6 @@ TEST_F(GameSelectionDialog, FavouritesFilterMenuAndRules) {
     menu->actions().front()->trigger();
     EXPECT_EQ(Names(d->list()).size(), before.size() - 1);
     EXPECT_FALSE(Names(d->list()).contains("Klondike"));
-    // F1 on a standard game opens its rules.
-    OnModal<QDialog>([](QDialog* help) {
-      EXPECT_TRUE(help->windowTitle().endsWith(" Help"));
-      EXPECT_FALSE(help->findChild<QPlainTextEdit*>()->toPlainText().isEmpty());
-      help->reject();
-    });
-    d->list()->setFocus();
-    QTest::keyClick(d->list(), Qt::Key_F1);
     d->reject();
   });
   window->SelectSolitaire();

@@ -14,7 +14,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTimer>
-#include "shell/help_texts.h"
 #include "shell/main_window.h"
 #include "window_fixture.h"
 
@@ -234,14 +233,6 @@ TEST_F(Window, ModifyRulesMakesAndDealsACustomGame) {
   EXPECT_EQ(s().CardsToDeal, 1);
   EXPECT_EQ(window->windowTitle().toStdString().rfind("Quillon  -  Klondike by Ones", 0), 0u);
   EXPECT_TRUE(QFile::exists(home.path() + "/data/Quillon/custgame.dat"));
-}
-
-TEST(HelpTexts, EveryDealableGameHasItsRulesUnderItsName) {
-  for (const DealableGame& g : DealableGames()) {
-    const QString text = GameRulesText(g.Type);
-    EXPECT_TRUE(text.startsWith(QString::fromUtf8(g.Name.data(), static_cast<int>(g.Name.size())) + "\n")) << g.Type;
-  }
-  EXPECT_TRUE(GameRulesText(37).isEmpty());
 }
 
 }  // namespace

@@ -1,0 +1,125 @@
+// The help: every dealable game's rules open from F1, the search finds pages by their words, and a
+// page missing from a translation is read from the English folder.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+#include "games/catalogue.h"
+#include "shell/help_window.h"
+#include "window_fixture.h"
+
+namespace quillon {
+namespace {
+
+class Help : public test::WindowFixture {
+ protected:
+  void SetUp() override {
+    UseKlondikeHome();
+    Open();
+  }
+};
+
+TEST_F(Help, F1OpensTheRulesOfEachDealableGame) {
+  for (const DealableGame& g : DealableGames()) {
+    SCOPED_TRACE(g.Type);
+    s().GameType = g.Type;
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    HelpWindow* help = window->helpWindow();
+    ASSERT_TRUE(help && help->isVisible());
+    const QString page = help->Browser().Page();
+    EXPECT_TRUE(page.startsWith("rules/")) << page.toStdString();
+    EXPECT_FALSE(help->Book().FileOf(page).isEmpty());
+    // The page is the game's own: titled with its name, which its text repeats.
+    const QString name = QString::fromUtf8(g.Name.data(), static_cast<qsizetype>(g.Name.size()));
+    EXPECT_EQ(help->Book().Title(page), name);
+    EXPECT_TRUE(help->Browser().toPlainText().contains(name));
+    ASSERT_TRUE(help->ContentsTree().currentItem());
+    EXPECT_EQ(help->ContentsTree().currentItem()->text(0), name);
+  }
+}
+
+TEST_F(Help, TheMenuTopicsOpenTheirPages) {
+  const std::pair<Cmd, const char*> cases[] = {
+      {Cmd::Contents, "contents.html"}, {Cmd::QuickStart, "quickstart.html"}, {Cmd::HowTo, "howto.html"}};
+  for (const auto& [command, page] : cases) {
+    window->CommandAction(command)->trigger();
+    ASSERT_TRUE(window->helpWindow());
+    EXPECT_EQ(window->helpWindow()->Browser().Page(), page);
+  }
+  // The keyboard page is in the contents.
+  const std::vector<QString> pages = window->helpWindow()->Book().Pages();
+  EXPECT_NE(std::find(pages.begin(), pages.end(), "keys.html"), pages.end());
+}
+
+TEST_F(Help, TheSearchFindsAPageByItsWordsAndMarksThem) {
+  ASSERT_NO_FATAL_FAILURE(window->ShowHelpTopic(kHelpContents));
+  HelpWindow& help = *window->helpWindow();
+  // "bouquet" is a word of Flower Garden's rules; the search is blind to case and finds word starts.
+  help.SearchField().setText("Bouquet");
+  QTest::keyClick(&help.SearchField(), Qt::Key_Return);
+  ASSERT_GT(help.SearchResults().count(), 0);
+  EXPECT_EQ(help.SearchResults().item(0)->text(), "Flower Garden");
+  help.SearchResults().itemClicked(help.SearchResults().item(0));
+  EXPECT_EQ(help.Browser().Page(), "rules/flower-garden.html");
+  EXPECT_FALSE(help.Browser().extraSelections().isEmpty());
+  // Every word must be on a page.
+  EXPECT_TRUE(help.Book().Search("bouquet xylophone").empty());
+  EXPECT_FALSE(help.Book().Search("stock waste").empty());
+}
+
+// A help folder with English pages and a partial French translation.
+TEST(HelpBook, AMissingTranslationFallsBackToEnglish) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  auto write = [&](const QString& name, const QByteArray& text) {
+    const QString file = dir.filePath(name);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+  };
+  write("contents.xml",
+        "<helpcontents><page file=\"a.html\" topics=\"1\"/><page file=\"rules/b.html\" topics=\"208 7\"/></helpcontents>");
+  write("en/a.html", "<html><head><title>Cards</title></head><body>Play cards.</body></html>");
+  write("en/rules/b.html", "<html><head><title>Klondike</title></head><body>The stock.</body></html>");
+  write("fr/a.html", "<html><head><title>Cartes</title></head><body>Jouer aux cartes.</body></html>");
+
+  const std::optional<HelpBook> fr = HelpBook::Open(dir.path(), "fr");
+  ASSERT_TRUE(fr);
+  EXPECT_EQ(fr->FileOf("a.html"), dir.filePath("fr/a.html"));
+  EXPECT_EQ(fr->Title("a.html"), "Cartes");
+  EXPECT_EQ(fr->FileOf("rules/b.html#top"), dir.filePath("en/rules/b.html"));
+  EXPECT_EQ(fr->Title("rules/b.html"), "Klondike");
+  EXPECT_EQ(fr->PageOfTopic(7), "rules/b.html");
+  EXPECT_TRUE(fr->PageOfTopic(99).isEmpty());
+  EXPECT_TRUE(fr->FileOf("../secret.html").isEmpty());
+  EXPECT_EQ(fr->Search("jouer").size(), 1u);
+  EXPECT_EQ(HelpBook::LanguageFolderOf("FRA"), "fr");
+  EXPECT_EQ(HelpBook::LanguageFolderOf("ENGL"), "en");
+
+  // The window shows the English page where the translation has none.
+  HelpWindow window(*fr);
+  ASSERT_TRUE(window.ShowTopic(208));
+  EXPECT_TRUE(window.Browser().toPlainText().contains("The stock."));
+  EXPECT_EQ(window.ContentsTree().topLevelItem(0)->text(0), "Cartes");
+
+  // A damaged or missing contents file is named in the message.
+  write("contents.xml", "<helpcontents><page file=\"a.html\" topics=\"one\"/></helpcontents>");
+  QString error;
+  EXPECT_FALSE(HelpBook::Open(dir.path(), "fr", &error));
+  EXPECT_TRUE(error.contains("contents.xml")) << error.toStdString();
+  EXPECT_FALSE(HelpBook::Open(dir.filePath("nowhere"), "en", &error));
+  EXPECT_TRUE(error.contains("missing")) << error.toStdString();
+}
+
+}  // namespace
+}  // namespace quillon
