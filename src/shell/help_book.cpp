@@ -1,5 +1,6 @@
 #include "shell/help_book.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -85,7 +86,7 @@ std::optional<HelpBook> HelpBook::Open(const QString& helpFolder, const QString&
   const QString file = helpFolder + "/contents.xml";
   QFile f(file);
   if (!f.open(QIODevice::ReadOnly)) {
-    if (error) *error = QString("The help is missing: %1 cannot be read.").arg(QDir::toNativeSeparators(file));
+    if (error) *error = QCoreApplication::translate("quillon::HelpBook", "The help is missing: %1 cannot be read.").arg(QDir::toNativeSeparators(file));
     return std::nullopt;
   }
   HelpBook book;
@@ -96,7 +97,7 @@ std::optional<HelpBook> HelpBook::Open(const QString& helpFolder, const QString&
   else ReadEntries(xml, book.contents_, book.topics_);
   if (xml.hasError()) {
     if (error)
-      *error = QString("The help contents %1 are damaged (line %2: %3).")
+      *error = QCoreApplication::translate("quillon::HelpBook", "The help contents %1 are damaged (line %2: %3).")
                    .arg(QDir::toNativeSeparators(file))
                    .arg(xml.lineNumber())
                    .arg(xml.errorString());

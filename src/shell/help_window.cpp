@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,6 +26,7 @@ namespace {
 
 constexpr int kPageRole = Qt::UserRole;
 constexpr const char* kScheme = "help";
+constexpr const char* kQueryProperty = "quillonQuery";  // on the results: the words they were found for
 
 }  // namespace
 
@@ -59,12 +61,15 @@ QString HelpBrowser::Page() const {
 }
 
 QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
-  if (name.scheme() != kScheme) return QTextBrowser::loadResource(type, name);
-  const QString page = name.path().mid(1);
+  // A page's own references ("../help.css", "pictures/stock.png") are relative to the page.
+  const QUrl url = name.isRelative() ? document()->baseUrl().resolved(name) : name;
+  if (url.scheme() != kScheme) return QTextBrowser::loadResource(type, name);
+  const QString page = url.path().mid(1);
   if (type == QTextDocument::HtmlResource) {
     const QString html = book_.Html(page);
     if (!html.isEmpty()) return html;
-    return QString("<html><body><h2>%1</h2><p>This page of the help is missing.</p></body></html>").arg(page.toHtmlEscaped());
+    return QString("<html><body><h2>%1</h2><p>%2</p></body></html>")
+        .arg(page.toHtmlEscaped(), tr("This page of the help is missing.").toHtmlEscaped());
   }
   const QString file = book_.FileOf(page);
   if (file.isEmpty()) return {};
@@ -78,7 +83,7 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
 
 HelpWindow::HelpWindow(HelpBook book, QWidget* parent) : QWidget(parent, Qt::Window), book_(std::move(book)) {
   setObjectName("HelpWindow");
-  setWindowTitle("Quillon Help");
+  setWindowTitle(tr("Quillon Help"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -88,11 +93,11 @@ HelpWindow::HelpWindow(HelpBook book, QWidget* parent) : QWidget(parent, Qt::Win
   auto* bar = new QToolBar(this);
   bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   bar->setIconSize(QSize(18, 18));
-  QAction* back = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), "Back", browser_, &QTextBrowser::backward);
+  QAction* back = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), tr("Back"), browser_, &QTextBrowser::backward);
   back->setShortcut(QKeySequence::Back);
-  QAction* forward = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), "Forward", browser_, &QTextBrowser::forward);
+  QAction* forward = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), tr("Forward"), browser_, &QTextBrowser::forward);
   forward->setShortcut(QKeySequence::Forward);
-  QAction* home = bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), "Contents", this, [this] {
+  QAction* home = bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), tr("Contents"), this, [this] {
     if (!book_.Contents().empty()) ShowPage(book_.Contents().front().page);
   });
   home->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
@@ -118,24 +123,26 @@ HelpWindow::HelpWindow(HelpBook book, QWidget* parent) : QWidget(parent, Qt::Win
   tree_->setRootIsDecorated(true);
   FillTree(book_.Contents(), nullptr);
   tree_->expandToDepth(0);
-  tabs_->addTab(tree_, "Contents");
+  tabs_->addTab(tree_, tr("Contents"));
 
   auto* searchPage = new QWidget(tabs_);
   auto* searchLayout = new QVBoxLayout(searchPage);
   auto* searchRow = new QHBoxLayout;
   searchField_ = new QLineEdit(searchPage);
   searchField_->setObjectName("HelpSearchField");
-  searchField_->setPlaceholderText("Words to find");
+  searchField_->setPlaceholderText(tr("Words to find"));
   searchField_->setClearButtonEnabled(true);
-  auto* go = new QPushButton("&Search", searchPage);
+  auto* go = new QPushButton(tr("&Search"), searchPage);
   searchRow->addWidget(searchField_, 1);
   searchRow->addWidget(go);
   searchLayout->addLayout(searchRow);
   results_ = new QListWidget(searchPage);
   results_->setObjectName("HelpSearchResults");
   searchLayout->addWidget(results_, 1);
-  tabs_->addTab(searchPage, "Search");
+  tabs_->addTab(searchPage, tr("Search"));
   connect(searchField_, &QLineEdit::returnPressed, this, &HelpWindow::Search);
+  // Down in the search field goes on to the results, so that Enter then opens one.
+  searchField_->installEventFilter(this);
   connect(go, &QPushButton::clicked, this, &HelpWindow::Search);
 
   split->addWidget(tabs_);
@@ -161,6 +168,19 @@ HelpWindow::HelpWindow(HelpBook book, QWidget* parent) : QWidget(parent, Qt::Win
   connect(results_, &QListWidget::itemActivated, this, openResult);
   connect(browser_, &QTextBrowser::sourceChanged, this, &HelpWindow::PageShown);
   resize(920, 660);
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != searchField_ || event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->key() != Qt::Key_Down || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  // Results of other words (or none yet): search for the words typed first.
+  if (results_->property(kQueryProperty).toString() != searchField_->text().trimmed()) Search();
+  QListWidgetItem* first = results_->count() ? results_->item(0) : nullptr;
+  if (!first || !(first->flags() & Qt::ItemIsEnabled)) return true;
+  results_->setCurrentItem(first);
+  results_->setFocus(Qt::TabFocusReason);
+  return true;
 }
 
 void HelpWindow::FillTree(const std::vector<HelpBook::Entry>& entries, QTreeWidgetItem* parent) {
@@ -203,6 +223,7 @@ void HelpWindow::PageShown() {
 void HelpWindow::Search() {
   results_->clear();
   const QString query = searchField_->text().trimmed();
+  results_->setProperty(kQueryProperty, query);
   const QStringList words = query.split(QRegularExpression("[^\\w]+"), Qt::SkipEmptyParts);
   const std::vector<HelpBook::Hit> hits = book_.Search(query);
   for (const HelpBook::Hit& hit : hits) {
@@ -211,7 +232,7 @@ void HelpWindow::Search() {
     item->setData(Qt::UserRole + 1, words);
   }
   if (hits.empty() && !words.isEmpty()) {
-    auto* none = new QListWidgetItem("No page holds all of these words.", results_);
+    auto* none = new QListWidgetItem(tr("No page holds all of these words."), results_);
     none->setFlags(Qt::NoItemFlags);
   }
   tabs_->setCurrentIndex(1);

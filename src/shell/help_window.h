@@ -47,6 +47,9 @@ class HelpWindow final : public QWidget {
   // Runs the search typed in the search field.
   void Search();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void FillTree(const std::vector<HelpBook::Entry>& entries, QTreeWidgetItem* parent);
   void PageShown();

@@ -8,12 +8,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTest>
 #include <QTreeWidget>
 
 #include <algorithm>
 
-#include "games/catalogue.h"
+#include "catalogue/catalogue.h"
 #include "shell/help_window.h"
 #include "window_fixture.h"
 
@@ -74,6 +76,39 @@ TEST_F(Help, TheSearchFindsAPageByItsWordsAndMarksThem) {
   // Every word must be on a page.
   EXPECT_TRUE(help.Book().Search("bouquet xylophone").empty());
   EXPECT_FALSE(help.Book().Search("stock waste").empty());
+}
+
+TEST_F(Help, DownAndEnterInTheSearchFieldOpenTheFirstResult) {
+  ASSERT_NO_FATAL_FAILURE(window->ShowHelpTopic(kHelpContents));
+  HelpWindow& help = *window->helpWindow();
+  help.SearchField().setFocus();
+  // Words typed without Return: Down searches for them and goes on to the results.
+  QTest::keyClicks(&help.SearchField(), "spider");
+  QTest::keyClick(&help.SearchField(), Qt::Key_Down);
+  ASSERT_GT(help.SearchResults().count(), 0);
+  EXPECT_EQ(help.focusWidget(), &help.SearchResults());
+  EXPECT_EQ(help.SearchResults().currentRow(), 0);
+  const QString first = help.SearchResults().item(0)->data(Qt::UserRole).toString();
+  QTest::keyClick(help.focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(help.Browser().Page(), first);
+
+  // No result to go to: the focus stays in the field.
+  help.SearchField().setFocus();
+  help.SearchField().setText("xylophone");
+  QTest::keyClick(&help.SearchField(), Qt::Key_Down);
+  EXPECT_EQ(help.focusWidget(), &help.SearchField());
+}
+
+TEST_F(Help, PagesAreShownWithTheHelpStyleSheet) {
+  ASSERT_NO_FATAL_FAILURE(window->ShowHelpTopic(kHelpContents));
+  HelpWindow& help = *window->helpWindow();
+  // Pages at the top and one folder down both find help.css: their headings are green.
+  for (const char* page : {"keys.html", "rules/klondike.html"}) {
+    SCOPED_TRACE(page);
+    help.ShowPage(page);
+    const QTextBlock heading = help.Browser().document()->begin();
+    EXPECT_EQ(heading.begin().fragment().charFormat().foreground().color(), QColor("#1d5e2b")) << heading.text().toStdString();
+  }
 }
 
 // A help folder with English pages and a partial French translation.
