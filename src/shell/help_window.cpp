@@ -149,7 +149,7 @@ HelpWindow::HelpWindow(HelpBook book, QWidget* parent) : QWidget(parent, Qt::Win
   split->addWidget(browser_);
   split->setStretchFactor(0, 0);
   split->setStretchFactor(1, 1);
-  split->setSizes({250, 650});
+  split->setSizes({280, 640});
   layout->addWidget(split, 1);
 
   connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
