@@ -9,7 +9,7 @@
 namespace quillon {
 
 int32_t NormalizeStoredGameType(int32_t type) {
-  if (type < 0 || (type >= kStandardGameCount && type < kFirstCustomGameType)) return 1;
+  if (type < 0 || (type >= kStandardGameCount && type < kFirstCustomGameType)) return kFallbackGameType;
   return type;
 }
 

@@ -24,6 +24,8 @@ namespace quillon {
 
 inline constexpr int32_t kStandardGameCount = 537;  // types 0..536
 inline constexpr int32_t kNoGameType = -1;
+// The type that stands in for a missing or unknown one (Topsy-Turvy Queens; dealt as kFallbackDealType).
+inline constexpr int32_t kFallbackGameType = 1;
 inline constexpr int32_t kFirstCustomGameType = 1000;  // custom game n has type 1000 + n
 inline constexpr std::size_t kMaxGameNameLength = 29;
 inline constexpr std::size_t kMaxGroupsLength = 8;
@@ -31,7 +33,7 @@ inline constexpr std::size_t kMaxGroupsLength = 8;
 inline constexpr bool IsStandardGameType(int32_t type) { return type >= 0 && type < kStandardGameCount; }
 inline constexpr bool IsCustomGameType(int32_t type) { return type >= kFirstCustomGameType; }
 
-// A type read back from the settings: negative values and 537..999 become 1.
+// A type read back from the settings: negative values and 537..999 become kFallbackGameType.
 int32_t NormalizeStoredGameType(int32_t type);
 
 // ---- Static tables, indexed by standard type -----------------------------------------------------

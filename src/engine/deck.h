@@ -85,9 +85,9 @@ class TDeck : public TControl {
   TRuleFunction FGroupRule = nullptr;  // what holds a group together for moving it as a unit; nil: no groups
   TRuleFunction FTopRule = nullptr;    // a rule for the top card alone, when it differs from FRule
   bool FWait = true;                // autoplay waits for the tableau before filling this foundation
-  int FCardVal = -1;                // the start rank (a foundation's base), or a FillEmpty "any" value
+  int FCardVal = kFillEmptyAnyCard;  // the start rank (a foundation's base), or a FillEmpty "any" value
   bool FCardValAccepted = true;     // a card of the start rank may come onto this pile
-  int FFillEmpty = -1;              // what the empty pile takes: a rank or a kFillEmpty value
+  int FFillEmpty = kFillEmptyAnyCard;  // what the empty pile takes: a rank or a kFillEmpty value
   TagSetType FDisabledTag;          // the Tags of the piles this pile takes no card from
   TagSetType FDisabledFETag;        // the same, only while this pile is empty
   bool FAlwaysClickable = false;    // click-to-move works here even when the player turned clicks off
@@ -108,7 +108,7 @@ class TDeck : public TControl {
   int FMaxGShift = 0;               // unused: kept with the other shift limits
   int FMaxCardCount = -1;           // capacity (a free cell holds 1); -1 unlimited
   bool FConsecutive = false;        // building may run on past the King to the Ace (round the corner)
-  int FShowEmpty = 0;               // the pile's role and empty mark: a kShowEmpty value
+  int FShowEmpty = kShowEmptyNone;  // the pile's role and empty mark: a kShowEmpty value
   bool FFlatPile = true;            // a squared stack draws no edges of the cards beneath
   bool FAutoScore = true;           // a card going onto this foundation scores
   TBoard* FHostBoard = nullptr;

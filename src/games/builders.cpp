@@ -286,4 +286,16 @@ void FillPackPile(GameSession& s, TDeck* pile, int n) {
   s.board.SetScore(-n);
 }
 
+PackAndSpare NewPackAndSpare(GameSession& s, int top) {
+  TDeck* pack = s.NewPile("Deck1");
+  s.Deck1 = pack;
+  pack->SetVLeft(100);
+  pack->SetVTop(top);
+  TDeck* spare = s.NewPile("Deck2");
+  s.Deck2 = spare;
+  spare->SetVLeft(10);
+  spare->SetVTop(top);
+  return {pack, spare};
+}
+
 }  // namespace quillon

@@ -76,6 +76,13 @@ void UniTableauFoundationOneRowNew(GameSession& s, const FoundationRow& foundati
 void SetUniWait(PileArray& foundations, PileArray& tableau);
 // The first n of the 208 cards into the pile, in creation order; the score becomes -n.
 void FillPackPile(GameSession& s, TDeck* pile, int n);
+// The pack Deck1 at (100, top), from which the deal takes the cards, and Deck2 at (10, top): a stock,
+// or a spare pile the deal frees again.
+struct PackAndSpare {
+  TDeck* pack;
+  TDeck* spare;
+};
+PackAndSpare NewPackAndSpare(GameSession& s, int top);
 
 // ---- The standard handlers, as event slots whose identity names the handler ----------------------
 

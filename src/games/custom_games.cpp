@@ -1,6 +1,7 @@
 #include "games/custom_games.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "io/binary_io.h"
 
@@ -211,51 +212,52 @@ namespace {
 
 constexpr int32_t kDirectionCodes[] = {rule_code::kUp, rule_code::kDown, rule_code::kUpOrDown, rule_code::kAnyRank};
 
+constexpr int kMaxRedealCount = 8;
+
 int RedealItem(int32_t redeals) {
-  if (redeals == kUnlimitedRedeals) return 9;
-  if (redeals >= 1 && redeals <= 8) return redeals;
-  return 0;
+  if (redeals == kUnlimitedRedeals) return editor_item::kUnlimitedRedeals;
+  if (redeals >= 1 && redeals <= kMaxRedealCount) return redeals;
+  return editor_item::kNoRedeals;
 }
 
 int32_t RedealValue(int item) {
-  if (item == 9) return kUnlimitedRedeals;
-  if (item >= 1 && item <= 8) return item;
+  if (item == editor_item::kUnlimitedRedeals) return kUnlimitedRedeals;
+  if (item >= 1 && item <= kMaxRedealCount) return item;
   return kNoRedeals;
 }
 
 int GroupMoveItem(int32_t tabGrp) {
-  if (tabGrp == rule_code::kSingleCards) return 0;
-  if (tabGrp == rule_code::kAnyGroup) return 1;
-  if (tabGrp >= rule_code::kInSuit && tabGrp <= rule_code::kAnySuitButSame) return tabGrp + 2;
-  return -1;
+  if (tabGrp == rule_code::kSingleCards) return editor_item::kSingleCardsOnly;
+  if (tabGrp == rule_code::kAnyGroup) return editor_item::kAnyGroup;
+  if (tabGrp >= rule_code::kInSuit && tabGrp <= rule_code::kAnySuitButSame)
+    return tabGrp + editor_item::kFirstGroupMethod;
+  return editor_item::kNone;
 }
 
 int32_t GroupMoveValue(int item) {
-  if (item == 0) return rule_code::kSingleCards;
-  if (item == 1) return rule_code::kAnyGroup;
-  return item - 2;
+  if (item == editor_item::kSingleCardsOnly) return rule_code::kSingleCards;
+  if (item == editor_item::kAnyGroup) return rule_code::kAnyGroup;
+  return item - editor_item::kFirstGroupMethod;
 }
 
 }  // namespace
 
 int32_t BuildingCode(int directionItem, int methodItem) {
-  const int32_t dir = directionItem >= 0 && directionItem < 4 ? kDirectionCodes[directionItem] : 0;
-  return dir + std::max(0, methodItem);
+  const int32_t dir = directionItem >= 0 && directionItem < std::ssize(kDirectionCodes) ? kDirectionCodes[directionItem]
+                                                                                        : rule_code::kUp;
+  return dir + std::max(rule_code::kInSuit, methodItem);
 }
 
 void SplitBuildingCode(int32_t code, int& directionItem, int& methodItem) {
-  directionItem = -1;
-  methodItem = -1;
-  const int32_t method = code & 0xF;
-  if (method > 4) return;
-  switch (code & ~0xF) {
-    case 0:
-    case 128: directionItem = 0; break;
-    case 32: directionItem = 1; break;
-    case 64: directionItem = 2; break;
-    case 144: directionItem = 3; break;
-    default: return;
-  }
+  directionItem = editor_item::kNone;
+  methodItem = editor_item::kNone;
+  const int32_t method = rule_code::MethodOf(code);
+  if (method > rule_code::kAnySuitButSame) return;
+  const int32_t direction =
+      rule_code::DirectionOf(code) == rule_code::kBothWays ? rule_code::kUp : rule_code::DirectionOf(code);
+  const auto found = std::ranges::find(kDirectionCodes, direction);
+  if (found == std::end(kDirectionCodes)) return;
+  directionItem = static_cast<int>(found - std::begin(kDirectionCodes));
   methodItem = method;
 }
 
@@ -265,7 +267,7 @@ RuleEditorModel::RuleEditorModel(int32_t gameType, const TCustomGamesList& custo
     base_ = start_.GameBase;
     Name = start_.GameName;
   } else {
-    base_ = IsStandardGameType(gameType) ? gameType : 1;
+    base_ = IsStandardGameType(gameType) ? gameType : kFallbackGameType;
     Name = std::string(GameNames()[static_cast<std::size_t>(base_)]);
     const RuleDefaultsEntry& d = RuleDefaults()[static_cast<std::size_t>(base_)];
     start_.GameBase = base_;
@@ -291,8 +293,9 @@ RuleEditorModel::RuleEditorModel(int32_t gameType, const TCustomGamesList& custo
   c.ReturnEnabled = d.dfFndTab.Editable;
 
   if (c.RedealsEnabled) c.Redeals = RedealItem(start_.Redeals);
-  if (c.StockClickEnabled) c.StockClick = start_.CardsOnClick == 3 ? 1 : 0;
-  int dir = -1, method = -1;
+  if (c.StockClickEnabled)
+    c.StockClick = start_.CardsOnClick == 3 ? editor_item::kDealThreeCards : editor_item::kDealOneCard;
+  int dir = editor_item::kNone, method = editor_item::kNone;
   SplitBuildingCode(start_.dfTab, dir, method);
   if (c.TabDirectionEnabled) c.TabDirection = dir;
   if (c.TabMethodEnabled) c.TabMethod = method;
@@ -300,8 +303,9 @@ RuleEditorModel::RuleEditorModel(int32_t gameType, const TCustomGamesList& custo
   if (c.FndDirectionEnabled) c.FndDirection = dir;
   if (c.FndMethodEnabled) c.FndMethod = method;
   if (c.GroupMovesEnabled) c.GroupMoves = GroupMoveItem(start_.tabGrp);
-  if (c.EmptyTableauEnabled) c.EmptyTableau = std::clamp(start_.dfeTab, 0, 2);
-  if (c.ReturnEnabled) c.ReturnFromFnd = start_.dfFndTab != 0 ? 1 : 0;
+  if (c.EmptyTableauEnabled) c.EmptyTableau = std::clamp(start_.dfeTab, kEmptyTableauNothing, kEmptyTableauBeyondBase);
+  if (c.ReturnEnabled)
+    c.ReturnFromFnd = start_.dfFndTab != 0 ? editor_item::kReturnAllowed : editor_item::kReturnNotAllowed;
 }
 
 std::string RuleEditorModel::StoredName() const { return CutToAnsi(Name, kMaxGameNameLength); }
@@ -325,18 +329,19 @@ TCustomGame RuleEditorModel::MakeRecord(const CoordTable& coords, char favourite
   g.GameGroup = groups;
 
   const RuleEditorChoices& c = Choices;
-  if (c.StockClickEnabled && c.StockClick >= 0) g.CardsOnClick = c.StockClick == 1 ? 3 : 1;
+  if (c.StockClickEnabled && c.StockClick >= 0) g.CardsOnClick = c.StockClick == editor_item::kDealThreeCards ? 3 : 1;
   if (c.RedealsEnabled && c.Redeals >= 0) g.Redeals = RedealValue(c.Redeals);
   if (c.GroupMovesEnabled && c.GroupMoves >= 0) g.tabGrp = GroupMoveValue(c.GroupMoves);
   if (c.EmptyTableauEnabled && c.EmptyTableau >= 0) g.dfeTab = c.EmptyTableau;
   if (c.ReturnEnabled && c.ReturnFromFnd >= 0) g.dfFndTab = c.ReturnFromFnd;
 
-  const int tabDir = c.TabDirectionEnabled ? c.TabDirection : -1;
-  const int tabMethod = c.TabMethodEnabled ? c.TabMethod : -1;
+  const int tabDir = c.TabDirectionEnabled ? c.TabDirection : editor_item::kNone;
+  const int tabMethod = c.TabMethodEnabled ? c.TabMethod : editor_item::kNone;
   g.dfTab = BuildingCode(tabDir, tabMethod);
   // A foundation method that cannot be chosen keeps the base's own method.
-  const int fndMethod = c.FndMethodEnabled && c.FndMethod >= 0 ? c.FndMethod : (start_.dfFnd & 0xF);
-  g.dfFnd = (c.FndDirectionEnabled && c.FndDirection >= 0 ? kDirectionCodes[c.FndDirection] : 128) + fndMethod;
+  const int fndMethod = c.FndMethodEnabled && c.FndMethod >= 0 ? c.FndMethod : rule_code::MethodOf(start_.dfFnd);
+  g.dfFnd = (c.FndDirectionEnabled && c.FndDirection >= 0 ? kDirectionCodes[c.FndDirection] : rule_code::kBothWays) +
+            fndMethod;
   return g;
 }
 

@@ -91,20 +91,33 @@ class TCustomGamesList : public CustomGameDirectory {
 
 // ---- The rule editor's model ---------------------------------------------------------------------
 
-// A building code splits into a direction (0 up, 32 down, 64 up and down, 144 regardless of rank,
-// 128 a fixed direction) and a method (0 suit, 1 colour, 2 alternate colour, 3 regardless of suit,
-// 4 any suit but the same).
+// The editor's item indices that stand for a value of their own. The other lists follow the values:
+// a building direction is an index into rule_code kUp, kDown, kUpOrDown, kAnyRank (kBothWays shows
+// as up), a method is its rule_code method 0..4, and "Filling empty piles" is the kEmptyTableau value.
+namespace editor_item {
+inline constexpr int kNone = -1;             // a disabled choice, shown empty
+inline constexpr int kNoRedeals = 0;         // "None"; items 1..8 are that many redeals
+inline constexpr int kUnlimitedRedeals = 9;  // "Unlimited"
+inline constexpr int kDealOneCard = 0;       // "Deal 1 card to the waste"
+inline constexpr int kDealThreeCards = 1;    // "Deal 3 cards to the waste"
+inline constexpr int kSingleCardsOnly = 0;   // group moves: none
+inline constexpr int kAnyGroup = 1;          // group moves: any group regardless of suit or rank
+inline constexpr int kFirstGroupMethod = 2;  // items 2..6: groups in sequence by the five methods
+inline constexpr int kReturnNotAllowed = 0;  // cards back from the foundations "Is Not Allowed"
+inline constexpr int kReturnAllowed = 1;     // "Is Allowed"
+}  // namespace editor_item
+
 struct RuleEditorChoices {
-  // Item indices as the editor lists them; -1 when the choice is disabled (shown empty).
-  int Redeals = -1;       // 0 "None", 1..8, 9 "Unlimited"
-  int StockClick = -1;    // 0 one card, 1 three cards
-  int TabDirection = -1;  // 0 Up, 1 Down, 2 Up and Down, 3 Regardless of rank
-  int TabMethod = -1;     // 0..4
-  int GroupMoves = -1;    // 0 single card, 1 any group, 2..6 the five methods
-  int EmptyTableau = -1;  // 0 None, 1 any card or sequence, 2 King or one below the base
-  int FndDirection = -1;
-  int FndMethod = -1;
-  int ReturnFromFnd = -1;  // 0 not allowed, 1 allowed
+  // Item indices as the editor lists them; editor_item::kNone when the choice is disabled.
+  int Redeals = editor_item::kNone;
+  int StockClick = editor_item::kNone;
+  int TabDirection = editor_item::kNone;
+  int TabMethod = editor_item::kNone;
+  int GroupMoves = editor_item::kNone;
+  int EmptyTableau = editor_item::kNone;
+  int FndDirection = editor_item::kNone;
+  int FndMethod = editor_item::kNone;
+  int ReturnFromFnd = editor_item::kNone;
 
   // Which choices may be changed for the base.
   bool RedealsEnabled = false, StockClickEnabled = false, TabDirectionEnabled = false, TabMethodEnabled = false,

@@ -175,15 +175,15 @@ std::string GameSession::Caption() const {
 }
 
 void GameSession::ApplyGameWindow(int32_t type) {
-  if (!GameName(type, customs_)) type = 1;
+  if (!GameName(type, customs_)) type = kFallbackGameType;
   window_->SetCaption(Caption());
   if (!window_->IsMaximized() && !window_->IsFullScreen()) window_->ApplyWindowSize(type);
   const bool allowed = IsAutoplayAllowed(type, customs_);
   AutoPlay = allowed ? AutoPlayOf(type) : 1;
   window_->SetAutoplayCommand(allowed, AutoPlay == 0);
   window_->SetHelpCaption(GameName(type, customs_).value_or("") + " Help");
-  const int32_t base = BaseGameType(type, customs_).value_or(1);
-  board.DecksInGame = GameInfo()[static_cast<std::size_t>(IsStandardGameType(base) ? base : 1)].Decks;
+  const int32_t base = BaseGameType(type, customs_).value_or(kFallbackGameType);
+  board.DecksInGame = GameInfo()[static_cast<std::size_t>(IsStandardGameType(base) ? base : kFallbackGameType)].Decks;
   int32_t saved = GameType;
   GameType = type;
   const int dfFnd = CurrentRules().dfFnd;

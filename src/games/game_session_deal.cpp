@@ -96,13 +96,13 @@ void GameSession::Deal_MIClick() {
     }
     if (rec.SequenceActive() && GameType == kNoGameType) {
       rec.EndSequence();
-      GameType = 1;
+      GameType = kFallbackGameType;
       countAsStarted = false;
     }
   }
 
   // The type actually dealt: a custom game deals as its base game. It joins the recently played.
-  LaunchedGameType = BaseGameType(GameType, customs_).value_or(1);
+  LaunchedGameType = BaseGameType(GameType, customs_).value_or(kFallbackGameType);
   rec.AddRecentGame(GameType);
   if (groups_) groups_->AddtoRecentlyPlayed(GameType);
 

@@ -132,15 +132,16 @@ void BoardView::PaintShadow(QPainter& p, const QRect& card, int offset) {
 void BoardView::PaintPile(QPainter& p, const TDeck& pile) {
   const QRect r(pile.Left(), pile.Top(), pile.RealCardWidth(), pile.RealCardHeight());
   if (pile.Empty()) {
-    if (pile.DeckToAlign() && pile.ShowEmpty() == 4) return;
+    if (pile.DeckToAlign() && pile.ShowEmpty() == kShowEmptyNothing) return;
     switch (pile.ShowEmpty()) {
-      case 0:
+      case kShowEmptyNone:
         if (board_.Show_Empty_Piles) DrawAtCardSize(p, r, CardImages().Slot(kEmptyOutlineSlot));
         break;
       case kShowEmptyFoundation: {
         DrawAtCardSize(p, r, CardImages().Slot(kFoundationFrameSlot));
         QString label;
-        if (pile.CardVal() == -1) label = "?";
+        if (pile.CardVal() == kFillEmptyAnyCard)
+          label = "?";
         else label = QString::fromStdString(ShortRankLabel(pile.CardVal()));
         if (!label.isEmpty()) {
           QFont f("DejaVu Sans");
@@ -154,9 +155,9 @@ void BoardView::PaintPile(QPainter& p, const TDeck& pile) {
       }
       case kShowEmptyNoRedeal: DrawAtCardSize(p, r, CardImages().Slot(kNoRedealIconSlot)); break;
       case kShowEmptyRedeal: DrawAtCardSize(p, r, CardImages().Slot(kRedealIconSlot)); break;
-      case 5:  // an empty target blinking for Show Next Move
-      case 6: DrawAtCardSize(p, r, CardImages().Slot(kRingIconSlot)); break;
-      case 7: DrawAtCardSize(p, r, CardImages().Slot(kRingMarkerSlot)); break;
+      case kShowEmptyHintTarget:  // an empty target blinking for Show Next Move
+      case kShowEmptyCell: DrawAtCardSize(p, r, CardImages().Slot(kRingIconSlot)); break;
+      case kShowEmptyWaste: DrawAtCardSize(p, r, CardImages().Slot(kRingMarkerSlot)); break;
       default: break;
     }
     return;

@@ -210,10 +210,10 @@ TGameRecords::SequenceDecision TGameRecords::NewGameInSequence(SequencePrompts& 
         break;
     }
   }
-  if (d.GameType == -1) {
+  if (d.GameType == kNoGameType) {
     m.isActive = false;
     d.step = SequenceStep::SequenceOver;
-    d.GameType = 1;
+    d.GameType = kFallbackGameType;
   }
   return d;
 }

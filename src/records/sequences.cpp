@@ -39,34 +39,45 @@ bool CatalogueSequenceGames::CustomGameExists(int32_t type) const {
 
 namespace {
 
-int ScoreClass(int32_t type, const SequenceGames& games) {
+// Games whose pack is not the full 52 cards score a sequence by their own pack, not by 52 a pack.
+struct ShortPackScores {
+  int32_t type;
+  int maxScore;
+  int unplayedScore;
+};
+constexpr ShortPackScores kShortPackGames[] = {
+    {257, 128, -32},  // Piquet: 32 cards
+    {263, 128, -32},  // Bezique Square: 32 cards
+    {390, 128, -32},  // Ecarte Fan: 32 cards
+    {262, 144, -36},  // Thirty Six: 36 cards
+    {264, 144, -36},  // Six Kings: 36 cards
+    {265, 144, -36},  // Short Deck Yukon: 36 cards
+    {266, 144, -36},  // Russian Sixes: 36 cards
+    {267, 144, -36},  // Volga Fan: 36 cards
+    {289, 144, -36},  // Siberian Cell: 36 cards
+    {288, 213, -47},  // Joker's Patience
+};
+
+const ShortPackScores* ShortPackOf(int32_t type, const SequenceGames& games) {
   const int32_t base = games.BaseType(type).value_or(type);
-  switch (base) {
-    case 257: case 263: case 390: return 1;
-    case 262: case 264: case 265: case 266: case 267: case 289: return 2;
-    case 288: return 3;
-    default: return 0;
-  }
+  for (const ShortPackScores& g : kShortPackGames)
+    if (g.type == base) return &g;
+  return nullptr;
 }
+
+constexpr int kMaxScorePerPack = 208;
+constexpr int kUnplayedScorePerPack = -52;
 
 }  // namespace
 
 int MaxGameScore(int32_t type, const SequenceGames& games) {
-  switch (ScoreClass(type, games)) {
-    case 1: return 128;
-    case 2: return 144;
-    case 3: return 213;
-    default: return 208 * games.Packs(type);
-  }
+  const ShortPackScores* shortPack = ShortPackOf(type, games);
+  return shortPack ? shortPack->maxScore : kMaxScorePerPack * games.Packs(type);
 }
 
 int UnplayedGameScore(int32_t type, const SequenceGames& games) {
-  switch (ScoreClass(type, games)) {
-    case 1: return -32;
-    case 2: return -36;
-    case 3: return -47;
-    default: return -52 * games.Packs(type);
-  }
+  const ShortPackScores* shortPack = ShortPackOf(type, games);
+  return shortPack ? shortPack->unplayedScore : kUnplayedScorePerPack * games.Packs(type);
 }
 
 // ---- Records ----------------------------------------------------------------------------------------

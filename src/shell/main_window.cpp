@@ -161,7 +161,7 @@ TMain_F::TMain_F(AppPaths paths, SettingsBackend& store, const QStringList& argu
   ApplyEngineSettings();
   session_->GameType = settings_.Int("Game");
   if (IsCustomGameType(session_->GameType) && session_->GameType - kFirstCustomGameType >= customs_.Count())
-    session_->GameType = 1;
+    session_->GameType = kFallbackGameType;
 
   // No game handler runs in the middle of an animation.
   timers_.HoldWhile([this] { return view_ && view_->Animating(); });
@@ -567,7 +567,7 @@ void TMain_F::StartCardSets() {
   cardSets_->LayoutGameType = [this] {
     const GameSession& s = *session_;
     if (IsStandardGameType(s.LaunchedGameType)) return s.LaunchedGameType;
-    return BaseGameType(s.GameType, &customs_).value_or(1);
+    return BaseGameType(s.GameType, &customs_).value_or(kFallbackGameType);
   };
   cardSets_->WorkArea = [] {
     const TRect r = WorkArea();

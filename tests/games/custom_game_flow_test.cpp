@@ -43,8 +43,8 @@ class ScriptedEditor : public CustomGameHost {
     if (!names.empty()) names.erase(names.begin());
     if (name.empty()) return false;
     model.Name = name;
-    if (model.Choices.StockClickEnabled) model.Choices.StockClick = 0;
-    if (model.Choices.RedealsEnabled) model.Choices.Redeals = 9;
+    if (model.Choices.StockClickEnabled) model.Choices.StockClick = editor_item::kDealOneCard;
+    if (model.Choices.RedealsEnabled) model.Choices.Redeals = editor_item::kUnlimitedRedeals;
     return true;
   }
   void CustomGameAdded(int32_t type) override { added.push_back(type); }

@@ -207,16 +207,16 @@ TEST(RuleEditor, OpensWithTheBaseDefaultsAndEnabling) {
   RuleEditorModel klondike(108, customs);
   EXPECT_EQ(klondike.Name, "Klondike");
   EXPECT_EQ(klondike.Choices.Redeals, 2);
-  EXPECT_EQ(klondike.Choices.StockClick, 1);
+  EXPECT_EQ(klondike.Choices.StockClick, editor_item::kDealThreeCards);
   EXPECT_EQ(klondike.Choices.TabDirection, 1);  // 34: down in alternate colour
   EXPECT_EQ(klondike.Choices.TabMethod, 2);
   EXPECT_EQ(klondike.Choices.GroupMoves, 4);  // tabGrp 2
   EXPECT_EQ(klondike.Choices.EmptyTableau, 2);
-  EXPECT_EQ(klondike.Choices.ReturnFromFnd, 1);
+  EXPECT_EQ(klondike.Choices.ReturnFromFnd, editor_item::kReturnAllowed);
 
   RuleEditorModel freecell(32, customs);
   EXPECT_FALSE(freecell.Choices.RedealsEnabled);
-  EXPECT_EQ(freecell.Choices.Redeals, -1);  // shown empty
+  EXPECT_EQ(freecell.Choices.Redeals, editor_item::kNone);  // shown empty
 
   RuleEditorModel bisley(10, customs);
   EXPECT_FALSE(bisley.Choices.FndDirectionEnabled);  // 128: the direction is fixed
@@ -230,13 +230,13 @@ TEST(RuleEditor, KlondikeOneCardUnlimitedRedeals) {
   EXPECT_FALSE(editor.NameRefusal().empty());  // "Klondike" already exists
   editor.Name = "Klondike Easy";
   EXPECT_TRUE(editor.NameRefusal().empty());
-  editor.Choices.StockClick = 0;
-  editor.Choices.Redeals = 9;
+  editor.Choices.StockClick = editor_item::kDealOneCard;
+  editor.Choices.Redeals = editor_item::kUnlimitedRedeals;
   CoordTable coords(TRect{0, 0, 1024, 768});
   TCustomGame g = editor.MakeRecord(coords, 'G');
   EXPECT_EQ(g.GameBase, 108);
   EXPECT_EQ(g.CardsOnClick, 1);
-  EXPECT_EQ(g.Redeals, -2);
+  EXPECT_EQ(g.Redeals, kUnlimitedRedeals);
   EXPECT_EQ(g.dfTab, 34);
   EXPECT_EQ(g.dfFnd, 0);
   EXPECT_EQ(g.coord, coords[108]);
@@ -246,7 +246,7 @@ TEST(RuleEditor, KlondikeOneCardUnlimitedRedeals) {
   customs.AddGame(g);
   RuleEditorModel again(1000, customs);
   EXPECT_EQ(again.Name, "Klondike Easy");
-  EXPECT_EQ(again.Choices.Redeals, 9);
+  EXPECT_EQ(again.Choices.Redeals, editor_item::kUnlimitedRedeals);
   EXPECT_EQ(again.NameRefusal(),
             "Solitaire with this name (\"Klondike Easy\") already exists. Please choose different name for the "
             "customized game.");

@@ -54,7 +54,9 @@ TEST_F(CardBackOptions, TheSetsOwnBackIsAlwaysBackThirteen) {
   });
   EXPECT_EQ(window->settings().Int("Back"), 13);
   for (const auto& card : board().Cards()) {
-    if (card->Visible() && !card->Face()) EXPECT_EQ(card->PictureSlot(), BackSlot(13));
+    if (card->Visible() && !card->Face()) {
+      EXPECT_EQ(card->PictureSlot(), BackSlot(13));
+    }
   }
 }
 

@@ -105,7 +105,9 @@ TEST_F(CardSetsPageTest, ListsSizesChoiceAndOk) {
         for (QRadioButton* r : radios)
           if (r->text().endsWith(" size")) {
             enabledSizes += r->isEnabled();
-            if (r->text() == "Normal size") EXPECT_TRUE(r->isChecked());
+            if (r->text() == "Normal size") {
+              EXPECT_TRUE(r->isChecked());
+            }
           }
         EXPECT_EQ(enabledSizes, 1);
       },

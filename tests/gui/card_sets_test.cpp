@@ -269,7 +269,9 @@ TEST_F(CardSetLoading, AScalableSetIsDecodedAndRescaledToAnyWidth) {
     EXPECT_EQ(TableSize(), size);
     QReadLocker lock(&CardImageLock());
     for (int slot = 1; slot <= kCardImageSlots; ++slot)
-      if (slot != 66) EXPECT_EQ(CardImages().Slot(slot).size(), size) << slot;
+      if (slot != 66) {
+        EXPECT_EQ(CardImages().Slot(slot).size(), size) << slot;
+      }
     // The rounded corner is cut away; the middle shows the picture.
     EXPECT_LE(qAlpha(CardImages().Slot(5).pixel(0, 0)), 16);
   }

@@ -190,8 +190,12 @@ TEST(CrashSafety, KillsDuringTheCloseLoseNothing) {
     EXPECT_GE(after.logRecords, before.logRecords);
     EXPECT_GE(after.counted, before.counted);
     // Going on with a game never loses its auto-save; giving it up records it first.
-    if (cycle == 2) EXPECT_TRUE(after.autoSave);
-    if (cycle == 1 && before.autoSave) EXPECT_GT(after.logRecords, before.logRecords);
+    if (cycle == 2) {
+      EXPECT_TRUE(after.autoSave);
+    }
+    if (cycle == 1 && before.autoSave) {
+      EXPECT_GT(after.logRecords, before.logRecords);
+    }
     before = after;
   }
   // Start-up finds no damaged file (it would have copied it aside).

@@ -163,7 +163,9 @@ TEST_F(Options, EachControlSetsItsSettingActsAndSurvivesARestart) {
         EXPECT_EQ(window->settings().Int(c.key), c.stored) << c.key;
         expected.SetInt(c.key, c.stored);
       }
-      if (c.effect) EXPECT_TRUE(c.effect(*this));
+      if (c.effect) {
+        EXPECT_TRUE(c.effect(*this));
+      }
     }
     // The settings a case changes beside its own key.
     for (const char* key : {"ShadowStyle", "OfficeLook", "OldTBStyle"}) expected.SetInt(key, window->settings().Int(key));
@@ -175,7 +177,9 @@ TEST_F(Options, EachControlSetsItsSettingActsAndSurvivesARestart) {
     for (const ControlCase& c : round) {
       if (!c.key || std::string(c.key) == "Confirm_On_Exit") continue;
       EXPECT_EQ(window->settings().Int(c.key), changed.Int(c.key)) << c.key << " after a restart";
-      if (c.effect) EXPECT_TRUE(c.effect(*this)) << c.control << " after a restart";
+      if (c.effect) {
+        EXPECT_TRUE(c.effect(*this)) << c.control << " after a restart";
+      }
     }
     Reopen();
   }
@@ -371,7 +375,7 @@ TEST_F(Options, DesktopEntriesAreCreatedAndRemoved) {
 }
 
 TEST(DesktopEntry, ExecNamesTheProgramWhateverItsFolderHolds) {
-  for (const QString program : {QString("/opt/Quillon/quillon"), QString("/home/a b/quil\"lon$x`y\\z%1")}) {
+  for (const QString& program : {QString("/opt/Quillon/quillon"), QString("/home/a b/quil\"lon$x`y\\z%1")}) {
     const QString text = DesktopEntryText(program, "/icons/q.png");
     EXPECT_EQ(DesktopEntryProgram(text), program) << text.toStdString();
     EXPECT_TRUE(text.contains("Name=Quillon\n"));

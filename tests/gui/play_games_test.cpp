@@ -196,7 +196,9 @@ TEST_F(PlayInTheWindow, EveryEventAsksForItsSoundWhenItHappens) {
       EXPECT_EQ(std::count(heard.begin(), heard.end(), SoundEvent::CardMove), 0);
     }
     const bool flipped = std::count(heard.begin(), heard.end(), SoundEvent::CardFlip) > 0;
-    if (turnedUp[lineNo] && line.rfind("drag", 0) == 0) EXPECT_TRUE(flipped);
+    if (turnedUp[lineNo] && line.rfind("drag", 0) == 0) {
+      EXPECT_TRUE(flipped);
+    }
   }
   EXPECT_GT(redeals, 0) << "the game turns its waste back over";
   EXPECT_GT(sound.Count(SoundEvent::CardFlip), 0);
@@ -255,8 +257,9 @@ TEST_F(PlayInTheWindow, ToolbarButtonsFollowTheirMenuItemsThroughAGame) {
       ASSERT_NE(button, nullptr);
       EXPECT_EQ(button->isEnabled(), item->isEnabled()) << stage << ": " << item->text().toStdString();
       EXPECT_EQ(button->isVisible(), item->isVisible()) << stage << ": " << item->text().toStdString();
-      if (auto* tool = qobject_cast<const QToolButton*>(button))
+      if (auto* tool = qobject_cast<const QToolButton*>(button)) {
         EXPECT_EQ(tool->isChecked(), item->isChecked()) << stage << ": " << item->text().toStdString();
+      }
     }
   };
   QAction* undo = window->CommandAction(Cmd::Undo);

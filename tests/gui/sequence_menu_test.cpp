@@ -282,7 +282,9 @@ TEST_F(SequenceMenu, SequenceWithGamesNotDealtHereIsShownButCannotBePlayed) {
       const bool builtIn = std::string_view(name) == "Freecell";
       EXPECT_EQ(play->isEnabled(), !builtIn) << name;
       EXPECT_EQ(reason->isVisibleTo(d), builtIn) << name;
-      if (builtIn) EXPECT_TRUE(reason->text().contains("Penguin, Seahaven Towers")) << reason->text().toStdString();
+      if (builtIn) {
+        EXPECT_TRUE(reason->text().contains("Penguin, Seahaven Towers")) << reason->text().toStdString();
+      }
       checked = true;
     }
     d->reject();

@@ -175,11 +175,11 @@ TEST_F(TableWindow, BlinkingEmptyTargetShowsTheRingEvenWithoutEmptyPileOutlines)
     cell->RemoveCard(top);
     top->SetVisible(false);
   }
-  ASSERT_EQ(cell->ShowEmpty(), 0);
+  ASSERT_EQ(cell->ShowEmpty(), kShowEmptyNone);
   const QRect area(cell->Left(), cell->Top(), cell->Width(), cell->Height());
   const QImage plain = Shot().copy(area);
   const int old = cell->ShowEmpty();
-  cell->SetShowEmpty(5);
+  cell->SetShowEmpty(kShowEmptyHintTarget);
   EXPECT_NE(Shot().copy(area), plain) << "the blink shows nothing; mark " << old << " visible " << cell->Visible();
   cell->SetShowEmpty(old);
 }

@@ -73,6 +73,25 @@ TEST_F(Sequences, BuiltInsAndScores) {
   EXPECT_EQ(UnplayedGameScore(108, games), -52);
 }
 
+TEST_F(Sequences, ShortPacksScoreByTheirOwnCards) {
+  struct Case {
+    int32_t type;
+    int max, unplayed;
+  } cases[] = {
+      {257, 128, -32},   // 32 cards
+      {263, 128, -32},   // 32 cards
+      {266, 144, -36},   // 36 cards
+      {289, 144, -36},   // 36 cards
+      {288, 213, -47},   // Joker's Patience
+      {108, 208, -52},   // one full pack
+      {181, 416, -104},  // two full packs
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MaxGameScore(c.type, games), c.max) << c.type;
+    EXPECT_EQ(UnplayedGameScore(c.type, games), c.unplayed) << c.type;
+  }
+}
+
 TEST_F(Sequences, CustomSequencesFileAndIdentity) {
   std::vector<int32_t> many(30, 108);
   many.push_back(472);

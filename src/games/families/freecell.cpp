@@ -55,14 +55,7 @@ class FreeCellDeal final : public GameFamilyDeal {
  public:
   void Deal(GameSession& s) override {
     const int32_t type = s.LaunchedGameType;
-    TDeck* pack = s.NewPile("Deck1");
-    s.Deck1 = pack;
-    pack->SetVLeft(100);
-    pack->SetVTop(410);
-    TDeck* spare = s.NewPile("Deck2");
-    s.Deck2 = spare;
-    spare->SetVLeft(10);
-    spare->SetVTop(410);
+    const auto [pack, spare] = NewPackAndSpare(s, 410);
 
     UniFoundationOneRowNew(s,
                            {.piles = s.D3, .count = 4, .baseRank = kAce, .at = {.left = 331, .top = 5, .spacing = 75}});

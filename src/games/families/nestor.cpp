@@ -44,14 +44,7 @@ class NestorDeal final : public GameFamilyDeal {
  public:
   void Deal(GameSession& s) override {
     TBoard& b = s.board;
-    TDeck* pack = s.NewPile("Deck1");
-    s.Deck1 = pack;
-    pack->SetVLeft(100);
-    pack->SetVTop(5);
-    TDeck* spare = s.NewPile("Deck2");
-    s.Deck2 = spare;
-    spare->SetVLeft(10);
-    spare->SetVTop(5);
+    const auto [pack, spare] = NewPackAndSpare(s, 5);
     NewDiscardPile(s, 10, 350);
     for (int i = 1; i <= kNestorTableaux; ++i) {
       TDeck* p = s.NewPile(s.D1, i);

@@ -55,19 +55,12 @@ class SpiderDeal final : public GameFamilyDeal {
  public:
   void Deal(GameSession& s) override {
     TBoard& b = s.board;
-    TDeck* pack = s.NewPile("Deck1");
-    s.Deck1 = pack;
-    pack->SetVLeft(100);
-    pack->SetVTop(5);
+    const auto [pack, stock] = NewPackAndSpare(s, 5);
     pack->Tag = kTagWaste;
     pack->SetShowEmpty(kShowEmptyNothing);
     pack->OnAddWithRule = TBoard::EmptyEvent();
     pack->OnDoubleSelect = Uni_OnDoubleSelectDeck();
 
-    TDeck* stock = s.NewPile("Deck2");
-    s.Deck2 = stock;
-    stock->SetVLeft(10);
-    stock->SetVTop(5);
     stock->SetGShift(2);
     stock->SetVShift(2);
     stock->SetShowEmpty(kShowEmptyNoRedeal);

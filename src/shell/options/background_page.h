@@ -24,12 +24,12 @@ namespace quillon {
 
 // One node of the background tree.
 struct TBackgroundRec {
-  QString Name;
+  QString Name{};
   int brType = 0;  // 0 a built-in file, 1 a folder or group, 2 a custom file, 3 a built-in picture, 4 "Custom"
-  QString FullName;  // the file, the folder, the built-in name or the group's levels
+  QString FullName{};  // the file, the folder, the built-in name or the group's levels
   bool Group = false;  // a group of built-in pictures rather than a folder on disk
-  QDateTime Created;
-  QString Dimensions;
+  QDateTime Created{};
+  QString Dimensions{};
   qint64 Size = 0;
 };
 

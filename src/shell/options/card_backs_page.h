@@ -17,11 +17,11 @@ namespace quillon {
 
 // One cell of the card back grid.
 struct TNamedBitmap {
-  QImage Bitmap;      // the 96 x 130 thumbnail, built when first drawn
-  QString Name;       // file name without extension, first letter raised; "Card set back"
-  QString FullName;   // the file, or the back number as text
-  QDateTime Created;
-  QString Dimensions;
+  QImage Bitmap{};     // the 96 x 130 thumbnail, built when first drawn
+  QString Name{};      // file name without extension, first letter raised; "Card set back"
+  QString FullName{};  // the file, or the back number as text
+  QDateTime Created{};
+  QString Dimensions{};
   qint64 Size = 0;
 };
 

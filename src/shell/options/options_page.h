@@ -56,16 +56,16 @@ struct OptionsContext {
   // "Show Game Status Indicator": not stored, off at every start.
   bool includeImages = false;
   // The program the desktop entries start.
-  QString executable;
+  QString executable{};
 
   // Controls that act at once.
-  std::function<void()> ClearStatistics;
-  std::function<void()> ClearRecentGames;
-  std::function<void()> CustomizeSounds;
-  std::function<bool()> CustomizeToolbar;  // true when the buttons changed
-  std::function<void()> FavoritesChanged;  // the favourites group was changed
-  std::function<void(int)> QueueCollectStatistics;
-  std::function<void(bool)> SetAutoPlayForAllGames;  // true: on
+  std::function<void()> ClearStatistics{};
+  std::function<void()> ClearRecentGames{};
+  std::function<void()> CustomizeSounds{};
+  std::function<bool()> CustomizeToolbar{};  // true when the buttons changed
+  std::function<void()> FavoritesChanged{};  // the favourites group was changed
+  std::function<void(int)> QueueCollectStatistics{};
+  std::function<void(bool)> SetAutoPlayForAllGames{};  // true: on
 };
 
 class OptionsPage : public QWidget {
