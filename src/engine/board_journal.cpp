@@ -241,7 +241,8 @@ bool TBoard::RedoStep() {
     WriteLog = false;
     TDeck* F = FindDeckByID(r.DFrom);
     TDeck* T = FindDeckByID(r.DTo);
-    if (!F || !T) return false;
+    // A pile turned over onto itself is no move of any game (a damaged journal).
+    if (!F || !T || F == T) return false;
     if (FRotation_Counter >= 0) {
       SetRotation_Counter(FRotation_Counter + 1);
       if (FRotation_Counter == FRotation_Number) T->SetShowEmpty(kShowEmptyNoRedeal);

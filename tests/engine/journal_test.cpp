@@ -337,6 +337,16 @@ TEST_F(Journal, RedoRefusesAJournalThatDoesNotFitTheTable) {
   board.MIndex = -1;
   EXPECT_FALSE(board.RedoMove());
 
+  // A pile turned over onto itself.
+  MoveData turnOver;
+  turnOver.Kind = MoveKind::TurnOver;
+  turnOver.DFrom = stock->DeckID();
+  turnOver.DTo = stock->DeckID();
+  board.AllMoves = {turnOver};
+  board.MIndex = -1;
+  EXPECT_FALSE(board.RedoMove());
+  EXPECT_EQ(Describe(stock), "#JC #QC");
+
   // A group begin inside a group.
   MoveData begin;
   begin.Kind = MoveKind::GroupBegin;
