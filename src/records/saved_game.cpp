@@ -257,6 +257,9 @@ ShutdownResult AutoSaveAtShutdown(const ShutdownGame& state, const TBoard& board
   }
   if (!state.GameInProgress) result.ClearCanSave = true;
   if (!state.SaveOnExit) return result;
+  // A run file without a run in progress is left by a crash between the two writes below: it must not
+  // make the game saved now resume that run at the next start.
+  if (!sequenceActive) RemoveFile(files.SequenceAutoSaveFile);
   if (state.SaveAsEnabled && state.GameInProgress && state.CanSave) {
     // The run's state first: a crash between the two writes then leaves the new run with the old
     // game, which resumes nothing, rather than an old run that the new game would resume wrongly.

@@ -1,26 +1,35 @@
 // Not a test by itself: the child process of the crash-safety and full-disk tests. It runs the
 // player's sessions one after another in the real window, on the data and settings folders of
 // XDG_DATA_HOME and XDG_CONFIG_HOME:
-//   close_cycle_driver CYCLES [--go-on] [--answer BUTTON]
+//   close_cycle_driver CYCLES [--go-on] [--answer BUTTON] [--sequence]
 // Each cycle starts the window (which restores the auto-saved game), makes one move, and closes it
 // (which auto-saves the game and writes every file). Odd cycles first give the restored game up for
-// a new deal, so that it is counted and logged, unless --go-on; even cycles go on with it. "closing N"
-// is printed just before the close of cycle N and "closed N" after it, so that the parent can kill the
-// process while the close writes. Every message box is printed as "message: TEXT" (line breaks as
-// " | ") and answered with the button of that text (default: its escape button).
+// a new deal, so that it is counted and logged, unless --go-on; even cycles go on with it. With
+// --sequence the games are those of runs of a custom sequence of three games (made at the first
+// start and kept with the custom sequences): a cycle without a run on the table starts one, and giving
+// a game up plays the run's next game (or finishes the run at its last).
+// "started N" is printed once cycle N has restored its game (followed by " run ID INDEX" when a run
+// was restored with it), "closing N" just before its close and "closed N" after it, so that the parent
+// can kill the process while the close writes. Every message box is printed as "message: TEXT" (line
+// breaks as " | ") and answered with the button of that text (default: its escape button); any other
+// dialog is printed as "dialog: TITLE" and closed.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "catalogue/catalogue.h"
 #include "engine/board.h"
 #include "games/ui/game_dialog.h"
 #include "platform/prompts.h"
 #include "presentation/board_view.h"
+#include "records/sequences.h"
+#include "records/ui/sequence_dialogs.h"
 #include "shell/main_window.h"
 #include "shell/paths.h"
 #include "shell/qt_settings_backend.h"
@@ -51,6 +60,23 @@ void MakeAMove(TBoard& b) {
   }
 }
 
+// The custom sequence the runs play, made when missing.
+records::TSequenceRec* CrashTestSequence(records::TSequenceManager& m) {
+  const std::string name = "Crash test";
+  for (const auto& s : m.SequencesList())
+    if (s->name == name) return s.get();
+  using namespace game_type;
+  return m.CreateSequence(name, name, {kKlondike, kFreeCell, kYukon}, m.UniqueCustomeSequenceID());
+}
+
+void PrintStarted(int cycle, const records::TSequenceManager& m) {
+  if (m.isActive && m.CurrentSequence())
+    std::printf("started %d run %d %d\n", cycle, m.CurrentSequence()->id, m.CurrentGameIndex());
+  else
+    std::printf("started %d\n", cycle);
+  std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -61,16 +87,29 @@ int main(int argc, char** argv) {
   const int cycles = argc > 1 ? std::atoi(argv[1]) : 1;
   bool goOn = false;
   QString answer;
+  bool sequence = false;
   for (int i = 2; i < argc; ++i) {
     if (std::string(argv[i]) == "--go-on") goOn = true;
     if (std::string(argv[i]) == "--answer" && i + 1 < argc) answer = argv[++i];
+    if (std::string(argv[i]) == "--sequence") sequence = true;
   }
   QTimer answering;
   QObject::connect(&answering, &QTimer::timeout, [&] {
     // The game selection that greets every start: Cancel keeps a restored game (over an empty table
     // the stored game is dealt).
-    if (auto* selection = qobject_cast<TGameDlg*>(QApplication::activeModalWidget())) return selection->reject();
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* selection = qobject_cast<TGameDlg*>(modal)) return selection->reject();
+    // New Game during a run: its next game, or the end of the run at its last game.
+    if (auto* unfinished = qobject_cast<TdlgUnfinishedSequence*>(modal)) {
+      QPushButton* next = unfinished->button("Play the next game in this sequence");
+      return (next->isEnabled() ? next : unfinished->button("Finish this sequence"))->click();
+    }
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && !box && dialog->isVisible()) {
+      std::printf("dialog: %s\n", dialog->windowTitle().toUtf8().constData());
+      std::fflush(stdout);
+      return dialog->reject();
+    }
     if (!box || !box->isVisible()) return;
     std::printf("message: %s\n", box->text().replace('\n', " | ").toUtf8().constData());
     std::fflush(stdout);
@@ -91,9 +130,15 @@ int main(int argc, char** argv) {
     window.show();
     window.DeferredStart();
     WaitUntil([&] { return window.session().LastDealDone(); });
-    if (n % 2 == 1 && !goOn) {
+    records::TSequenceManager& runs = window.sequences();
+    PrintStarted(n, runs);
+    const auto dealt = [&] { return window.session().LastDealDone() && !window.view().Animating(); };
+    if (sequence && !runs.isActive) {
+      window.StartSequence(CrashTestSequence(runs));
+      WaitUntil(dealt);
+    } else if (n % 2 == 1 && !goOn) {
       window.NewGame();
-      WaitUntil([&] { return window.session().LastDealDone() && !window.view().Animating(); });
+      WaitUntil(dealt);
     }
     MakeAMove(window.session().board);
     WaitUntil([&] { return !window.view().Animating(); });

@@ -286,6 +286,24 @@ TEST(SavedGame, AutoSavedGameIsRestoredAndCountedWhenItEnds) {
   EXPECT_EQ(log.ReadAll().size(), 4u);
 }
 
+TEST(SavedGame, ARunFileLeftWithoutItsGameJoinsNoLaterGame) {
+  AutoSaveFolder folder;
+  auto& [dir, players, custom, log, records, files] = folder;
+  // A crash after the run's file was written and before its game was: no run is resumed at the next
+  // start, and the file must not make the next game saved resume it.
+  SequenceAutoSave run;
+  run.id = 4;
+  run.GameType = 108;
+  const auto bytes = run.ToBytes();
+  WriteBytes(files.SequenceAutoSaveFile, std::vector<uint8_t>(bytes.begin(), bytes.end()));
+  FakeFlow flow;
+  flow.Play(4);
+  FinishedGame current{108, 77, 10, 4, kNow, kNow};
+  EXPECT_TRUE(AutoSaveAtShutdown({true, true, true, true}, flow.table->board, current, 108, 77, records, files, kNow).Saved);
+  EXPECT_TRUE(std::filesystem::exists(files.AutoSaveFile));
+  EXPECT_FALSE(std::filesystem::exists(files.SequenceAutoSaveFile));
+}
+
 TEST(SavedGame, ADamagedAutoSaveIsKeptAndSaysSo) {
   AutoSaveFolder folder;
   auto& [dir, players, custom, log, records, files] = folder;
