@@ -917,6 +917,59 @@ Der Klang bleibt unverändert.</translation>
     </message>
 </context>
 <context>
+    <name>quillon::HelpBook</name>
+    <message>
+        <source>The help is missing: %1 cannot be read.</source>
+        <translation>Die Hilfe fehlt: %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The help contents %1 are damaged (line %2: %3).</source>
+        <translation>Das Inhaltsverzeichnis der Hilfe %1 ist beschädigt (Zeile %2: %3).</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::HelpBrowser</name>
+    <message>
+        <source>This page of the help is missing.</source>
+        <translation>Diese Seite der Hilfe fehlt.</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::HelpWindow</name>
+    <message>
+        <source>Quillon Help</source>
+        <translation>Quillon-Hilfe</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Words to find</source>
+        <translation>Gesuchte Wörter</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>No page holds all of these words.</source>
+        <translation>Keine Seite enthält alle diese Wörter.</translation>
+    </message>
+</context>
+<context>
     <name>quillon::InterfacePage</name>
     <message>
         <source>Interface</source>

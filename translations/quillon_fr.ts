@@ -917,6 +917,59 @@ Le son reste inchangé.</translation>
     </message>
 </context>
 <context>
+    <name>quillon::HelpBook</name>
+    <message>
+        <source>The help is missing: %1 cannot be read.</source>
+        <translation>L&apos;aide est introuvable : impossible de lire %1.</translation>
+    </message>
+    <message>
+        <source>The help contents %1 are damaged (line %2: %3).</source>
+        <translation>Le sommaire de l&apos;aide %1 est endommagé (ligne %2 : %3).</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::HelpBrowser</name>
+    <message>
+        <source>This page of the help is missing.</source>
+        <translation>Cette page de l&apos;aide est introuvable.</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::HelpWindow</name>
+    <message>
+        <source>Quillon Help</source>
+        <translation>Aide de Quillon</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>Words to find</source>
+        <translation>Mots à rechercher</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Rechercher</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>No page holds all of these words.</source>
+        <translation>Aucune page ne contient tous ces mots.</translation>
+    </message>
+</context>
+<context>
     <name>quillon::InterfacePage</name>
     <message>
         <source>Interface</source>

@@ -917,6 +917,59 @@ Il suono resta invariato.</translation>
     </message>
 </context>
 <context>
+    <name>quillon::HelpBook</name>
+    <message>
+        <source>The help is missing: %1 cannot be read.</source>
+        <translation>La guida è assente: impossibile leggere %1.</translation>
+    </message>
+    <message>
+        <source>The help contents %1 are damaged (line %2: %3).</source>
+        <translation>Il sommario della guida %1 è danneggiato (riga %2: %3).</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::HelpBrowser</name>
+    <message>
+        <source>This page of the help is missing.</source>
+        <translation>Questa pagina della guida è assente.</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::HelpWindow</name>
+    <message>
+        <source>Quillon Help</source>
+        <translation>Guida di Quillon</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommario</translation>
+    </message>
+    <message>
+        <source>Words to find</source>
+        <translation>Parole da cercare</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Cerca</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>No page holds all of these words.</source>
+        <translation>Nessuna pagina contiene tutte queste parole.</translation>
+    </message>
+</context>
+<context>
     <name>quillon::InterfacePage</name>
     <message>
         <source>Interface</source>
