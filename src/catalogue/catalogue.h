@@ -26,6 +26,8 @@ inline constexpr int32_t kStandardGameCount = 537;  // types 0..536
 inline constexpr int32_t kNoGameType = -1;
 // The type that stands in for a missing or unknown one (Topsy-Turvy Queens; dealt as kFallbackDealType).
 inline constexpr int32_t kFallbackGameType = 1;
+// Clock: the stuck check never looks at it (a game without a deal of its own here).
+inline constexpr int32_t kClockGameType = 480;
 inline constexpr int32_t kFirstCustomGameType = 1000;  // custom game n has type 1000 + n
 inline constexpr std::size_t kMaxGameNameLength = 29;
 inline constexpr std::size_t kMaxGroupsLength = 8;

@@ -37,6 +37,9 @@ using NextMoveRec = NextMoveData;
 // slot of the sort, so at most 498 candidates are kept.
 inline constexpr int kMaxNextMoves = 498;
 
+// The score of a game that keeps none (the status bar then shows no score).
+inline constexpr int kNoScore = -1000;
+
 // The table: owner of the 208 cards and of the piles of the current deal, of the move journal and
 // of the table-wide counters. There is one board per process.
 class TBoard : public TControl {
@@ -59,14 +62,14 @@ class TBoard : public TControl {
   // --- Fields, in the order the model names them.
   TBoardEvent OnPaint;
   bool FWarnEnabled = true;            // "Warnings": refused moves are told
-  int FShadowStyle = 0;
+  int FShadowStyle = 0;                // the shadow under a flying card (FlightShadow's style)
   int FPattern_Type = 0;               // unused
-  TDeck* FHighlightedDeck = nullptr;
+  TDeck* FHighlightedDeck = nullptr;   // the pile whose cards are shown highlighted
   int FIDCounter = 0;                  // the last DeckID given to a pile
   int FVDelta = 0, FGDelta = 0;        // unused
   bool FPositionChanged = false;       // a card or pile moved since the stuck check last looked
   bool FNMPositionChanged = true;      // the same for Show Next Move's list of moves
-  int FScore = -1000;
+  int FScore = kNoScore;
   int FGameStarted = 0;                // 1 once the first move is made (the game then counts)
   int FRotation_Counter = 0;           // redeals made so far (-1, -2: none allowed, unlimited)
   int FRotation_Number = 0;            // redeals allowed + 1, or -1 none, -2 unlimited
@@ -116,7 +119,7 @@ class TBoard : public TControl {
   bool OneMoveRedo = false;      // ... and put back again
   std::vector<MoveData> AllMoves;       // the journal
   std::vector<MoveData> SavedAllMoves;  // the journal as bookmarked
-  std::array<NextMoveData, 500> NextMoves{};
+  std::array<NextMoveData, 500> NextMoves{};  // Show Next Move's candidates, from entry 1 (kMaxNextMoves)
   // Where every card was two moves ago, one move ago, is now, and would be after a planned move
   // (the stuck check compares them).
   CardPositionArray PrevPosition{};

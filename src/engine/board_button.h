@@ -6,6 +6,9 @@
 
 namespace quillon {
 
+// A button whose Tag is this goes back to its design position when the table's coordinates are reset.
+inline constexpr int kButtonTagKeepsDesignPosition = 100;
+
 // A push button on the table, placed in design coordinates like a pile. The window draws it and
 // reports its clicks to the game that made it.
 class TBoardButton : public TControl {

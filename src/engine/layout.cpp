@@ -487,7 +487,7 @@ void TBoard::ResetCoordinates() {
   HorzScrollPos = VertScrollPos = 0;
   HorzScrollRange = VertScrollRange = 0;
   for (const auto& button : buttons_)
-    if (button->Tag == 100) button->ApplyDesignPosition();
+    if (button->Tag == kButtonTagKeepsDesignPosition) button->ApplyDesignPosition();
   for (const auto& owned : decks_) {
     TDeck* d = owned.get();
     if (d->Empty() || d->VShift() > 2 || d->GShift() > 2) d->SetSize(d->RealCardWidth(), d->RealCardHeight());

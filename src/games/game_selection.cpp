@@ -137,9 +137,24 @@ std::optional<PreviewLayout> DecodePreviewLayout(std::span<const uint8_t> bytes)
 
 namespace {
 
+// Layout codes: 1..52 a face-up card (suit by suit, Ace to King), kFaceDownCode a card face down,
+// kStockMarkerBase + a card code the stock's top card, kEmptyMarkBase + a kShowEmpty... mark an empty
+// pile's mark, kFoundationMarkBase + a rank a foundation with its start rank (kAnyRankLabel: any rank,
+// kNoRankLabel: none shown).
 constexpr uint8_t kFaceDownCode = 54;
 constexpr uint8_t kStockMarkerBase = 64;
-constexpr uint8_t kStockFrameCode = 131;
+constexpr int kEmptyMarkBase = 128;
+constexpr int kFoundationMarkBase = 148;
+constexpr int kAnyRankLabel = -1, kNoRankLabel = -2;
+constexpr uint8_t kStockFrameCode = kEmptyMarkBase + kShowEmptyRedeal;
+
+// Cells of the miniature strip, and the marker images drawn as icons.
+constexpr int kBackCell = 53;
+constexpr int kCardMaskCell = 57;
+constexpr int kFoundationCell = 59, kFoundationMaskCell = 60;
+constexpr int kOutlineCell = 63, kOutlineMaskCell = 64;
+constexpr int kRingCell = 56, kRingMaskCell = 61;
+constexpr int kRedealIcon = 88, kRedCrossIcon = 89, kGreenRingIcon = 90;
 
 uint8_t CardCode(const TCard& c) {
   if (!c.Face()) return kFaceDownCode;
@@ -150,11 +165,11 @@ uint8_t CardCode(const TCard& c) {
 // The empty mark of a pile as a layout code.
 uint8_t EmptyCode(const TDeck& d) {
   if (d.ShowEmpty() == kShowEmptyFoundation) {
-    const int v = d.FCardVal >= 1 && d.FCardVal <= 13 ? d.FCardVal : -1;
-    return static_cast<uint8_t>(148 + v);
+    const int v = d.FCardVal >= kAce && d.FCardVal <= kKing ? d.FCardVal : kAnyRankLabel;
+    return static_cast<uint8_t>(kFoundationMarkBase + v);
   }
   const int s = d.ShowEmpty();
-  return static_cast<uint8_t>(128 + (s >= 0 && s <= 17 ? s : 0));
+  return static_cast<uint8_t>(kEmptyMarkBase + (s >= 0 && s <= 17 ? s : kShowEmptyNone));
 }
 
 // The table of a deal in normal card units (71 x 96).
@@ -270,45 +285,47 @@ PreviewPlan PlanGamePreview(const PreviewLayout& layout, int pictureWidth, int p
     const int x = r.x * k + plan.OffsetX, y = r.y * k + plan.OffsetY;
     const int code = r.code;
     if (code >= 1 && code <= 52) {
-      cell(code, 57, x, y);
+      cell(code, kCardMaskCell, x, y);
     } else if (code == kFaceDownCode) {
-      cell(53, 57, x, y);
-    } else if (code >= 65 && code <= 127) {
+      cell(kBackCell, kCardMaskCell, x, y);
+    } else if (code > kStockMarkerBase && code < kEmptyMarkBase) {
       if (!stockMarker) stockMarker = &r;
-    } else if (code >= 128) {
-      if ((code == 130 || code == 131) && !stockFrame) stockFrame = &r;
-      const int s = code - 128;
-      if (s == 1 || code >= 146) {
-        cell(59, 60, x, y);
-        const int v = code == 129 ? 1 : code - 148;
-        if (v != -2) {
+    } else if (code >= kEmptyMarkBase) {
+      const int s = code - kEmptyMarkBase;
+      if ((s == kShowEmptyNoRedeal || s == kShowEmptyRedeal) && !stockFrame) stockFrame = &r;
+      // A foundation: its mark, and its start rank as a label (any rank "?"; the plain foundation mark
+      // is an Ace's).
+      if (s == kShowEmptyFoundation || code >= kFoundationMarkBase + kNoRankLabel) {
+        cell(kFoundationCell, kFoundationMaskCell, x, y);
+        const int v = s == kShowEmptyFoundation ? kAce : code - kFoundationMarkBase;
+        if (v != kNoRankLabel) {
           PreviewStep label;
           label.kind = PreviewStep::Kind::Label;
           static const char* const kRanks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-          label.label = v == -1 ? "?" : v >= 1 && v <= 13 ? kRanks[v - 1] : "";
+          label.label = v == kAnyRankLabel ? "?" : v >= kAce && v <= kKing ? kRanks[v - 1] : "";
           label.x = x + 4;
           label.y = y + 2;
-          if (v == -1 || (v >= 1 && v <= 13)) plan.Steps.push_back(label);
+          if (v == kAnyRankLabel || (v >= kAce && v <= kKing)) plan.Steps.push_back(label);
         }
-      } else if (s == 0) {
-        cell(63, 64, x, y);
-      } else if (s == 2) {
-        icon(89, 63, 64, false, x, y);
-      } else if (s == 3) {
-        icon(88, 63, 64, true, x, y);
-      } else if (s == 6) {
-        icon(90, 56, 61, false, x, y);
-      } else if (s == 7) {
-        cell(56, 61, x, y);
+      } else if (s == kShowEmptyNone) {
+        cell(kOutlineCell, kOutlineMaskCell, x, y);
+      } else if (s == kShowEmptyNoRedeal) {
+        icon(kRedCrossIcon, kOutlineCell, kOutlineMaskCell, false, x, y);
+      } else if (s == kShowEmptyRedeal) {
+        icon(kRedealIcon, kOutlineCell, kOutlineMaskCell, true, x, y);
+      } else if (s == kShowEmptyCell) {
+        icon(kGreenRingIcon, kRingCell, kRingMaskCell, false, x, y);
+      } else if (s == kShowEmptyWaste) {
+        cell(kRingCell, kRingMaskCell, x, y);
       }
     }
   }
   if (stockMarker && stockFrame) {
     const int m = stockMarker->code - kStockMarkerBase;
-    const int c = m == kFaceDownCode ? 53 : m;
-    if (c >= 1 && c <= 53)
+    const int c = m == kFaceDownCode ? kBackCell : m;
+    if (c >= 1 && c <= kBackCell)
       for (int j = 0; j < 3; ++j)
-        cell(c, 57, stockFrame->x * k + plan.OffsetX + j, stockFrame->y * k + plan.OffsetY + j);
+        cell(c, kCardMaskCell, stockFrame->x * k + plan.OffsetX + j, stockFrame->y * k + plan.OffsetY + j);
   }
   return plan;
 }

@@ -117,7 +117,7 @@ void GameSession::Deal_MIClick() {
   if (board.GameStarted() == 1 && !rec.SequenceActive())
     RecordAbandonedGame(SavedGameType != kNoGameType ? SavedGameType : GameType, tableSeed_);
   board.LogMoves = 0;
-  board.SetScore(-1000);
+  board.SetScore(kNoScore);
   window_->SetBusyCursor(true);
   window_->ApplyRandomAppearance();
   ClearBoard();
@@ -130,8 +130,8 @@ void GameSession::Deal_MIClick() {
 
   // The new game's starting state: no redeals counted, caption, statistics setting, card size, the
   // shuffle sound, and the jumbo shifts of a wide or tall table.
-  board.SetRotation_Counter(-1);
-  board.SetRotation_Number(-1);
+  board.SetRotation_Counter(kNoRedeals);
+  board.SetRotation_Number(kNoRedeals);
   Shuffled = true;
   window_->SetCaption(Caption());
   board.WriteLog = false;

@@ -47,7 +47,7 @@ void GameSession::FinishTimerStep(bool won) {
 }
 
 bool GameSession::IsStuck() {
-  if (!ShowStuckMessage || LaunchedGameType == 480 || !window_->StatusBarVisible() || InputSuspended ||
+  if (!ShowStuckMessage || LaunchedGameType == kClockGameType || !window_->StatusBarVisible() || InputSuspended ||
       window_->MoveInProgress())
     return false;
   if (board.Rotation_Counter() > 0 && board.Rotation_Counter() != board.Rotation_Number()) return false;
@@ -149,7 +149,7 @@ void GameSession::RunWinSummary() {
   const WinSummaryResult result = window_->ShowWinSummary(type, gameTime);
   ClearBoard();
   board.StartPlay();
-  board.SetScore(-1000);
+  board.SetScore(kNoScore);
   WinTimer.SetEnabled(false);
   if (GameType != type) ApplyGameWindow(GameType);
   GameRecords& rec = *records_;

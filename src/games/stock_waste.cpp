@@ -149,7 +149,7 @@ void UniStockWaste(GameSession& s, const StockAndWaste& at) {
   stock->SetGShift(2);
   stock->SetVShift(2);
   stock->FSoundEnabled = false;
-  stock->SetShowEmpty(s.board.Rotation_Number() != -1 ? kShowEmptyRedeal : kShowEmptyNoRedeal);
+  stock->SetShowEmpty(s.board.Rotation_Number() != kNoRedeals ? kShowEmptyRedeal : kShowEmptyNoRedeal);
   stock->Tag = kTagStock;
   stock->OnSelect = three ? Stock3Click(s) : StockClick(s);
   stock->OnEmptySelect = three ? EmptyStock3Click(s) : EmptyStockClick(s);

@@ -179,7 +179,7 @@ OpenResult OpenGame(const std::filesystem::path& file, SavedGameHost& host, doub
   if (failed) {
     board->StartPlay();
     board->LogMoves = 0;
-    board->SetScore(-1000);
+    board->SetScore(kNoScore);
     host.Warning(Tr("Records", kCannotOpenSavedGame));
     host.ClearTable();
     return OpenResult::ReplayFailed;

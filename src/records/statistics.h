@@ -32,7 +32,7 @@ class RecordMessages {
 inline constexpr const char* kUnableToReadStatistics = QUILLON_TEXT("Records", "Error:Unable to read statistics.");
 inline constexpr std::string_view kDefaultPlayerName = "Default";
 inline constexpr int kMaxPlayers = 500;
-inline constexpr int kNoScore = -1000;
+inline constexpr int kNoScore = -1000;  // a game without a score (the board's kNoScore)
 
 // ---- Stat_Rec -------------------------------------------------------------------------------------
 

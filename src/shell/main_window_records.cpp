@@ -203,7 +203,7 @@ void TMain_F::ShowSequenceState(bool currentState) {
   std::optional<records::TSequenceGameRec> inProgress;
   if (currentState && m.isActive) {
     // A game without a score shows none.
-    const int32_t score = b.Score() == -1000 ? 0 : b.Score();
+    const int32_t score = b.Score() == kNoScore ? 0 : b.Score();
     inProgress = sequenceLog_->GetCurrentGameState(static_cast<int32_t>(session_->SavedRandSeed), score, b.LogMoves);
   }
   TdlgSequenceState dialog(records::BuildSequenceStateView(m, currentState, inProgress, ui::SystemCurrencySign()),

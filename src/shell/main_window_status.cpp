@@ -54,7 +54,7 @@ void TMain_F::RefreshStatusBar() {
   const TBoard& b = s.board;
   panels_[0]->setText(tr("Player: %1").arg(players_.Count() ? Q(players_.CurrentName()) : tr("Default")));
   const int redealsLeft = b.Rotation_Number() - b.Rotation_Counter();
-  if (b.Rotation_Number() == -2) {
+  if (b.Rotation_Number() == kUnlimitedRedeals) {
     panels_[1]->setText(tr("Redeals: Unlimited"));
     panels_[1]->setVisible(true);
   } else if (b.Rotation_Number() > 0 && b.Rotation_Counter() >= 0) {
@@ -63,7 +63,7 @@ void TMain_F::RefreshStatusBar() {
   } else {
     panels_[1]->setVisible(false);
   }
-  panels_[2]->setVisible(b.Score() != -1000);
+  panels_[2]->setVisible(b.Score() != kNoScore);
   panels_[2]->setText(tr("Score: ") + QString(" ") + CurrencySign() + QString::number(b.Score()));
   const QFontMetrics fm(panels_[0]->font());
   panels_[0]->setFixedWidth(fm.horizontalAdvance(panels_[0]->text() + "L1") + 8);

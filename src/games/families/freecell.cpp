@@ -45,6 +45,10 @@ TDeckEEvent FreeCellDoubleClick(GameSession& s) {
   });
 }
 
+// The tableau's count for the game timer: its automatic moves take D1 with this count, the eight
+// tableau piles and, from entry 9 on, the cells.
+constexpr int kTimerPiles = 12;
+
 int CellCount(int32_t type) {
   if (type == kThreeCells) return 3;
   if (type == kTwoCells) return 2;
@@ -78,10 +82,10 @@ class FreeCellDeal final : public GameFamilyDeal {
       TDeck* t = s.D1[i];
       t->Tag = kTagTableau;
       t->OnDoubleSelect = FreeCellDoubleClick(s);
-      t->FDeckTag = 12;
+      t->FDeckTag = kTimerPiles;
     }
     for (int i = 1; i <= cells; ++i) s.D2[i]->FDisabledTag = s.D1[1]->FDisabledTag;
-    // The game timer's automatic moves take D1 with the count 12: the cells play from entries 9 on.
+    // The cells play from entries 9 on of D1 (see kTimerPiles).
     for (int i = 1; i <= cells; ++i) s.D1[8 + i] = s.D2[i];
     s.board.GResizable = true;
     s.board.GCenterable = true;
