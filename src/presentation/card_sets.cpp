@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <map>
+#include <thread>
 
 #include "presentation/card_images.h"
 #include "presentation/card_scaling.h"
@@ -60,6 +61,27 @@ QImage ScalableFace(std::span<const uint8_t> picture, int k, QSize size, bool hi
   QImage card = CutToCardShape(ResampleCardFace(source, size, highQuality), shape);
   DrawCardBorder(card);
   return card;
+}
+
+// Runs job(slot) for every slot of `order`, on this thread and one more (the machine's second core), each
+// taking the next slot in order; both stop early once `stopped` says so. The jobs' thread-local
+// caches (resampler contributors, downscaler spans) start empty on the second thread.
+template <typename Job, typename Stopped>
+void RunOnTwoThreads(const std::vector<int>& order, Job& job, Stopped& stopped) {
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i; (i = next.fetch_add(1)) < order.size() && !stopped();) job(order[i]);
+  };
+  if (std::thread::hardware_concurrency() < 2) {
+    work();
+    return;
+  }
+  std::thread helper([&] {
+    ResetCardResampleCache();
+    work();
+  });
+  work();
+  helper.join();
 }
 
 }  // namespace
@@ -296,29 +318,44 @@ bool CardSets::RescaleTo(int w, const std::atomic<bool>* abort) {
   const QSize size(w, std::max(1, Round(w / aspect)));
   auto stopped = [abort] { return abort && abort->load(); };
   auto source = [&](int k) { return DecodeCardPicture((*pictures)[static_cast<std::size_t>(k)], w); };
-  ResetCardResampleCache();
   // The card's outline, drawn once for all 54 pictures.
   const QImage shape = DrawMarker(kCardShapeMaskSlot, size);
   std::array<QImage, 91> images;
-  for (int k = 1; k <= 52; ++k) {
-    if (svg) {
-      images[k] = CutToCardShape(svg->Render(k, size), shape);
+  // Each slot is its own job: the faces first, then the joker, the set's back and the pictures drawn
+  // by our painter. Jobs write distinct slots only.
+  std::vector<int> order;
+  for (int k = 1; k <= 52; ++k) order.push_back(k);
+  order.push_back(kJokerImageSlot);
+  order.push_back(BackSlot(13));
+  for (int back = 1; back <= 12; ++back) order.push_back(BackSlot(back));
+  for (int k = 67; k <= 79; ++k) order.push_back(k);
+  auto make = [&](int slot) {
+    if (slot <= 52) {
+      images[slot] = svg ? CutToCardShape(svg->Render(slot, size), shape)
+                         : ScalableFace((*pictures)[static_cast<std::size_t>(slot)], slot, size, highQuality, shape);
+    } else if (slot == kJokerImageSlot) {
+      if (svg) {
+        images[slot] = CutToCardShape(svg->Render(53, size), shape);
+      } else {
+        const QImage joker = source(53);
+        images[slot] = joker.isNull() ? DrawJoker(size) : CutToCardShape(DownscaleCardPicture(joker, size), shape);
+      }
+    } else if (slot == BackSlot(13)) {
+      if (svg) {
+        images[slot] = CutToCardShape(svg->Render(54, size), shape);
+      } else {
+        const QImage back = source(54);
+        images[slot] = back.isNull() ? DrawCardBack(13, size) : CutToCardShape(ResampleCardPicture(back, size), shape);
+      }
+    } else if (slot < BackSlot(13)) {
+      images[slot] = DrawCardBack(slot - BackSlot(1) + 1, size);
     } else {
-      images[k] = ScalableFace((*pictures)[static_cast<std::size_t>(k)], k, size, highQuality, shape);
+      images[slot] = DrawMarker(slot, size);
     }
-    if (stopped()) return false;
-  }
-  if (svg) {
-    images[kJokerImageSlot] = CutToCardShape(svg->Render(53, size), shape);
-    images[BackSlot(13)] = CutToCardShape(svg->Render(54, size), shape);
-  } else {
-    const QImage joker = source(53), back = source(54);
-    images[kJokerImageSlot] = joker.isNull() ? DrawJoker(size) : CutToCardShape(DownscaleCardPicture(joker, size), shape);
-    images[BackSlot(13)] = back.isNull() ? DrawCardBack(13, size) : CutToCardShape(ResampleCardPicture(back, size), shape);
-  }
+  };
+  ResetCardResampleCache();
+  RunOnTwoThreads(order, make, stopped);
   if (stopped()) return false;
-  for (int back = 1; back <= 12; ++back) images[BackSlot(back)] = DrawCardBack(back, size);
-  for (int k = 67; k <= 79; ++k) images[k] = DrawMarker(k, size);
   BuildDerivedImages(images, size, dpi, folder);
   if (stopped()) return false;
   QWriteLocker lock(&CardImageLock());

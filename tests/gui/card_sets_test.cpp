@@ -275,7 +275,8 @@ TEST_F(CardSetLoading, AScalableSetIsDecodedAndRescaledToAnyWidth) {
     // The rounded corner is cut away; the middle shows the picture.
     EXPECT_LE(qAlpha(CardImages().Slot(5).pixel(0, 0)), 16);
   }
-  EXPECT_NEAR(qRed(CentrePixel(5)), 20, 3);
+  // Every face lands in its own slot (the faces are made on two threads).
+  for (int k = 1; k <= 52; ++k) EXPECT_NEAR(qRed(CentrePixel(k)), k * 4, 3) << k;
   EXPECT_GT(qBlue(CentrePixel(BackSlot(13))), 200);
   EXPECT_TRUE(sets.SetHasOwnBack);
   // A stop asked for before the rescale leaves the table as it was.
