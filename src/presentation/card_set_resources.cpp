@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QMutex>
 
 #include <array>
 
@@ -58,27 +59,45 @@ QImage LoadProgramPicture(const QString& programFolder, const QString& name) {
 }
 
 namespace {
-std::array<MiniatureDeck, 8>& Decks() {
-  static std::array<MiniatureDeck, 8> decks;
+// The strips are read when a game preview first asks for their width: most runs draw previews at
+// one or two widths, and the eight strips together take a few megabytes.
+struct SmallDecks {
+  QMutex mutex;
+  QString folder;
+  std::array<MiniatureDeck, 8> decks;
+  std::array<bool, 8> read{};
+};
+SmallDecks& Decks() {
+  static SmallDecks decks;
   return decks;
 }
 }  // namespace
 
 void LoadSmallDeckBitmaps(const QString& programFolder) {
-  const auto& sizes = MiniatureDeckSizes();
-  for (std::size_t i = 0; i < sizes.size(); ++i) {
-    MiniatureDeck& d = Decks()[i];
-    d.Width = sizes[i].Width;
-    const QString name = MiniatureDeckName(d.Width);
-    d.Strip = LoadProgramPicture(programFolder, name);
-    if (d.Strip.size() != QSize(d.Width * kMiniatureDeckCells, sizes[i].Height)) d.Strip = QImage();
-    for (int k = 0; k < 3; ++k) d.Icons[k] = LoadProgramPicture(programFolder, name + QString::number(88 + k));
-  }
+  SmallDecks& all = Decks();
+  QMutexLocker lock(&all.mutex);
+  all.folder = programFolder;
+  all.decks = {};
+  all.read = {};
 }
 
 const MiniatureDeck* SmallDeck(int width) {
-  for (const MiniatureDeck& d : Decks())
-    if (d.Width == width && !d.Strip.isNull()) return &d;
+  const auto& sizes = MiniatureDeckSizes();
+  SmallDecks& all = Decks();
+  QMutexLocker lock(&all.mutex);
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    if (sizes[i].Width != width) continue;
+    MiniatureDeck& d = all.decks[i];
+    if (!all.read[i] && !all.folder.isEmpty()) {
+      all.read[i] = true;
+      d.Width = width;
+      const QString name = MiniatureDeckName(width);
+      d.Strip = LoadProgramPicture(all.folder, name);
+      if (d.Strip.size() != QSize(width * kMiniatureDeckCells, sizes[i].Height)) d.Strip = QImage();
+      for (int k = 0; k < 3; ++k) d.Icons[k] = LoadProgramPicture(all.folder, name + QString::number(88 + k));
+    }
+    return d.Strip.isNull() ? nullptr : &d;
+  }
   return nullptr;
 }
 

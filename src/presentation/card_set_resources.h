@@ -43,15 +43,16 @@ QString PileIconName(int slot, int cardWidth, int dpiFactor);
 // A picture of the program folder's "resources" folder; null when missing or unreadable.
 QImage LoadProgramPicture(const QString& programFolder, const QString& name);
 
-// The miniature deck strips, loaded once at start-up.
+// The miniature deck strips of the program folder.
 struct MiniatureDeck {
   int Width = 0;
   QImage Strip;                 // 24-bit, kMiniatureDeckCells cells of Width
   QImage Icons[3];              // 32-bit icons of slots 88, 89, 90
   QImage Cell(int index) const;  // one cell of the strip; null outside it
 };
+// Start-up: where the strips are; each is read the first time its width is asked for.
 void LoadSmallDeckBitmaps(const QString& programFolder);
-// The strip of the given width (one of the eight), or null when it was not loaded.
+// The strip of the given width (one of the eight), or null when it is missing or damaged.
 const MiniatureDeck* SmallDeck(int width);
 
 }  // namespace quillon

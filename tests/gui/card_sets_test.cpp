@@ -285,6 +285,28 @@ TEST_F(CardSetLoading, AScalableSetIsDecodedAndRescaledToAnyWidth) {
   EXPECT_EQ(TableSize().width(), 250);
 }
 
+TEST_F(CardSetLoading, MiniatureDeckStripsAreReadWhenFirstAskedFor) {
+  LoadSmallDeckBitmaps(tmp.path());
+  // Written after start-up: a strip is read when a preview first asks for its width.
+  ASSERT_TRUE(QDir(tmp.path()).mkpath("resources"));
+  QImage strip(15 * kMiniatureDeckCells, 21, QImage::Format_RGB888);
+  strip.fill(Qt::darkGreen);
+  ASSERT_TRUE(strip.save(tmp.path() + "/resources/" + MiniatureDeckName(15) + ".png"));
+  QImage wrong(19 * kMiniatureDeckCells, 20, QImage::Format_RGB888);  // one row short
+  wrong.fill(Qt::darkGreen);
+  ASSERT_TRUE(wrong.save(tmp.path() + "/resources/" + MiniatureDeckName(19) + ".png"));
+  const MiniatureDeck* deck = SmallDeck(15);
+  ASSERT_NE(deck, nullptr);
+  EXPECT_EQ(deck->Strip.size(), strip.size());
+  EXPECT_EQ(deck->Cell(kMiniatureJokerCell).size(), QSize(15, 21));
+  EXPECT_EQ(SmallDeck(15), deck);
+  EXPECT_EQ(SmallDeck(19), nullptr);  // damaged
+  EXPECT_EQ(SmallDeck(22), nullptr);  // missing
+  EXPECT_EQ(SmallDeck(16), nullptr);  // not one of the eight widths
+  LoadSmallDeckBitmaps(QString());
+  EXPECT_EQ(SmallDeck(15), nullptr);
+}
+
 TEST_F(CardSetLoading, RandomChoiceTakesTheKindsAskedForAndTheDesktopDecksWithTheScalableOnes) {
   Write("SCD1.DLL", ScalableSet());
   Write("scd3.dll", ScalableSet());
