@@ -371,6 +371,10 @@
         <source>is damaged: it has no format header.</source>
         <translation>ist beschädigt: Der Formatkopf fehlt.</translation>
     </message>
+    <message>
+        <source>cannot be read.</source>
+        <translation>kann nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>Toolbar</name>
@@ -736,6 +740,45 @@ kleinern</translation>
     </message>
 </context>
 <context>
+    <name>quillon::CardSets</name>
+    <message>
+        <source>Card set you have selected cannot be dislpayed with current color settings. Default card set will be displayed instead. Please change color settings of your monitor to 16-bit color or higher to be able to select this card set.</source>
+        <translation>Der gewählte Kartensatz kann mit den aktuellen Farbeinstellungen nicht angezeigt werden. Stattdessen wird der Standardkartensatz angezeigt. Stellen Sie Ihren Bildschirm auf 16 Bit Farbtiefe oder mehr ein, um diesen Kartensatz wählen zu können.</translation>
+    </message>
+    <message>
+        <source>Quillon Classic</source>
+        <translation>Quillon Klassik</translation>
+    </message>
+    <message>
+        <source>Quillon&apos;s own card drawing</source>
+        <translation>Quillons eigene Kartengestaltung</translation>
+    </message>
+    <message>
+        <source>Scalable: 54 pictures of 500 x 726</source>
+        <translation>Skalierbar: 54 Bilder mit 500 x 726</translation>
+    </message>
+    <message>
+        <source>Large Index, Four Colours</source>
+        <translation>Große Indizes, vier Farben</translation>
+    </message>
+    <message>
+        <source>Large corner indices</source>
+        <translation>Große Eckindizes</translation>
+    </message>
+    <message>
+        <source>Clubs green, diamonds blue, hearts red, spades black</source>
+        <translation>Kreuz grün, Karo blau, Herz rot, Pik schwarz</translation>
+    </message>
+    <message>
+        <source>Four Colours</source>
+        <translation>Vier Farben</translation>
+    </message>
+    <message>
+        <source>Small, normal and large sizes</source>
+        <translation>Kleine, normale und große Größe</translation>
+    </message>
+</context>
+<context>
     <name>quillon::CardSetsPage</name>
     <message>
         <source>&lt;Default&gt;</source>
@@ -816,6 +859,133 @@ kleinern</translation>
     <message>
         <source>&apos;%1&apos; card set is used by other application or you do not have permissions to delete this file</source>
         <translation>Der Kartensatz „%1“ wird von einem anderen Programm verwendet, oder Sie dürfen diese Datei nicht löschen</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::Catalogue</name>
+    <message>
+        <source>All Games</source>
+        <translation>Alle Spiele</translation>
+    </message>
+    <message>
+        <source>Adding and Pairing Games</source>
+        <translation>Additions- und Paarspiele</translation>
+    </message>
+    <message>
+        <source>Bisley Type</source>
+        <translation>Typ Bisley</translation>
+    </message>
+    <message>
+        <source>Canfield Type</source>
+        <translation>Typ Canfield</translation>
+    </message>
+    <message>
+        <source>Castle Type</source>
+        <translation>Typ Schloss</translation>
+    </message>
+    <message>
+        <source>Fan Type</source>
+        <translation>Typ Fächer</translation>
+    </message>
+    <message>
+        <source>Forty Thieves Type</source>
+        <translation>Typ Vierzig Räuber</translation>
+    </message>
+    <message>
+        <source>FreeCell Type</source>
+        <translation>Typ FreeCell</translation>
+    </message>
+    <message>
+        <source>Klondike Type</source>
+        <translation>Typ Klondike</translation>
+    </message>
+    <message>
+        <source>Non-Builders</source>
+        <translation>Ohne Anlegen</translation>
+    </message>
+    <message>
+        <source>Original Games</source>
+        <translation>Originalspiele</translation>
+    </message>
+    <message>
+        <source>Spider Type</source>
+        <translation>Typ Spider</translation>
+    </message>
+    <message>
+        <source>Yukon Type</source>
+        <translation>Typ Yukon</translation>
+    </message>
+    <message>
+        <source>Small Layouts</source>
+        <translation>Kleine Anordnungen</translation>
+    </message>
+    <message>
+        <source>Large Layouts</source>
+        <translation>Große Anordnungen</translation>
+    </message>
+    <message>
+        <source>Modified Games</source>
+        <translation>Geänderte Spiele</translation>
+    </message>
+    <message>
+        <source>New Games</source>
+        <translation>Neue Spiele</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Very Low</source>
+        <translation>Sehr gering</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Gering</translation>
+    </message>
+    <message>
+        <source>Below Average</source>
+        <translation>Unter dem Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Above Average</source>
+        <translation>Über dem Durchschnitt</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation>Sehr hoch</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Difficult</source>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>Odds of Winning</source>
+        <translation>Gewinnchancen</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Favorite Games</source>
+        <translation>Lieblingsspiele</translation>
+    </message>
+    <message>
+        <source>Recently Played Games</source>
+        <translation>Zuletzt gespielte Spiele</translation>
     </message>
 </context>
 <context>
@@ -914,6 +1084,121 @@ Der Klang bleibt unverändert.</translation>
     <message>
         <source>&lt; Remove</source>
         <translation>&lt; Entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::Games</name>
+    <message>
+        <source>This move is not allowed</source>
+        <translation>Dieser Zug ist nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>These files could not be written (the disk may be full):</source>
+        <translation>Diese Dateien konnten nicht geschrieben werden (der Datenträger ist vielleicht voll):</translation>
+    </message>
+    <message>
+        <source>(the game in progress was counted as lost instead)</source>
+        <translation>(das laufende Spiel wurde stattdessen als verloren gezählt)</translation>
+    </message>
+    <message>
+        <source>(the game in progress could be neither saved nor counted)</source>
+        <translation>(das laufende Spiel konnte weder gespeichert noch gezählt werden)</translation>
+    </message>
+    <message>
+        <source>The files keep what they held before. Free some space and retry, or quit anyway.</source>
+        <translation>Die Dateien behalten ihren bisherigen Inhalt. Schaffen Sie Platz und versuchen Sie es erneut, oder beenden Sie trotzdem.</translation>
+    </message>
+    <message>
+        <source>Solitaire with this name (&quot;%1&quot;) already exists. Please choose different name for the customized game.</source>
+        <translation>Eine Patience mit diesem Namen („%1“) gibt es bereits. Bitte wählen Sie einen anderen Namen für das angepasste Spiel.</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Karo</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Pik</translation>
+    </message>
+    <message>
+        <source>Select a King</source>
+        <translation>Wählen Sie einen König</translation>
+    </message>
+    <message>
+        <source>Select the King that should be moved onto empty pile</source>
+        <translation>Wählen Sie den König, der auf den leeren Stapel gelegt werden soll</translation>
+    </message>
+    <message>
+        <source>Select the card</source>
+        <translation>Wählen Sie die Karte</translation>
+    </message>
+    <message>
+        <source>Select the card you would like to move</source>
+        <translation>Wählen Sie die Karte, die Sie bewegen möchten</translation>
+    </message>
+    <message>
+        <source>All empty tableau piles must be filled</source>
+        <translation>Alle leeren Stapel müssen belegt sein</translation>
+    </message>
+    <message>
+        <source>Sequence Mode</source>
+        <translation>Serienmodus</translation>
+    </message>
+    <message>
+        <source>%1 Help</source>
+        <translation>Hilfe zu %1</translation>
+    </message>
+    <message>
+        <source>Modify Rules for %1</source>
+        <translation>Regeln ändern für %1</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current game and start playing &apos;%1&apos; ?</source>
+        <translation>Möchten Sie das laufende Spiel beenden und „%1“ spielen?</translation>
+    </message>
+    <message>
+        <source>Do you want to start playing &apos;%1&apos; ?</source>
+        <translation>Möchten Sie „%1“ spielen?</translation>
+    </message>
+    <message>
+        <source>You are going to permanently remove solitaire game &apos;%1&apos; along with statistics and log records. Are you sure you want to proceed?</source>
+        <translation>Sie sind dabei, die Patience „%1“ samt Statistik und Protokolleinträgen endgültig zu entfernen. Möchten Sie wirklich fortfahren?</translation>
+    </message>
+    <message>
+        <source>A chosen or replayed deal: this game is not counted in the statistics</source>
+        <translation>Gewählte oder wiederholte Mischung: Dieses Spiel zählt nicht in der Statistik</translation>
+    </message>
+    <message>
+        <source>Confirm New Game</source>
+        <translation>Neues Spiel bestätigen</translation>
+    </message>
+    <message>
+        <source>Do you want to start new game?</source>
+        <translation>Möchten Sie ein neues Spiel beginnen?</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Do you want to replay this game?</source>
+        <translation>Möchten Sie dieses Spiel noch einmal spielen?</translation>
+    </message>
+    <message>
+        <source>Game number doesn&apos;t fit the range 0..4294967295</source>
+        <translation>Die Spielnummer liegt nicht im Bereich 0..4294967295</translation>
+    </message>
+    <message>
+        <source>Do you want to play selected game?</source>
+        <translation>Möchten Sie das gewählte Spiel spielen?</translation>
     </message>
 </context>
 <context>
@@ -1073,6 +1358,89 @@ Der Klang bleibt unverändert.</translation>
     </message>
 </context>
 <context>
+    <name>quillon::KeyboardPlay</name>
+    <message>
+        <source>Ace</source>
+        <translation>Ass</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Bube</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>König</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Karo</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Pik</translation>
+    </message>
+    <message>
+        <source>face-down card</source>
+        <translation>verdeckte Karte</translation>
+    </message>
+    <message>
+        <source>joker</source>
+        <translation>Joker</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Pile</source>
+        <translation>Stapel</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>Talon</translation>
+    </message>
+    <message>
+        <source>Waste</source>
+        <translation>Abwurfstapel</translation>
+    </message>
+    <message>
+        <source>Foundation</source>
+        <translation>Ablagestapel</translation>
+    </message>
+    <message>
+        <source>Tableau</source>
+        <translation>Tableau</translation>
+    </message>
+    <message>
+        <source>Reserve</source>
+        <translation>Reserve</translation>
+    </message>
+    <message>
+        <source>, empty</source>
+        <translation>, leer</translation>
+    </message>
+    <message>
+        <source>, %1 cards</source>
+        <translation>, %1 Karten</translation>
+    </message>
+    <message>
+        <source>, %1 face down</source>
+        <translation>, %1 verdeckt</translation>
+    </message>
+</context>
+<context>
     <name>quillon::LayoutPage</name>
     <message>
         <source>Layout</source>
@@ -1219,6 +1587,121 @@ Der Klang bleibt unverändert.</translation>
     <message>
         <source>Dimensions:</source>
         <translation>Abmessungen:</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::Pictures</name>
+    <message>
+        <source>Unclassified</source>
+        <translation>Nicht zugeordnet</translation>
+    </message>
+    <message>
+        <source>Cloth</source>
+        <translation>Stoff</translation>
+    </message>
+    <message>
+        <source>Kaleidoscope</source>
+        <translation>Kaleidoskop</translation>
+    </message>
+    <message>
+        <source>Marble</source>
+        <translation>Marmor</translation>
+    </message>
+    <message>
+        <source>Shoal</source>
+        <translation>Untiefe</translation>
+    </message>
+    <message>
+        <source>Stone</source>
+        <translation>Stein</translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation>Verschiedenes</translation>
+    </message>
+    <message>
+        <source>Wood</source>
+        <translation>Holz</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Ripples</source>
+        <translation>Kräuselwellen</translation>
+    </message>
+    <message>
+        <source>Plaster</source>
+        <translation>Putz</translation>
+    </message>
+    <message>
+        <source>Glass</source>
+        <translation>Glas</translation>
+    </message>
+    <message>
+        <source>Gradients</source>
+        <translation>Verläufe</translation>
+    </message>
+    <message>
+        <source>Copper</source>
+        <translation>Kupfer</translation>
+    </message>
+    <message>
+        <source>Lens Flare</source>
+        <translation>Blendenfleck</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>Natur</translation>
+    </message>
+    <message>
+        <source>Landscapes</source>
+        <translation>Landschaften</translation>
+    </message>
+    <message>
+        <source>Lake In The Dusk</source>
+        <translation>See in der Dämmerung</translation>
+    </message>
+    <message>
+        <source>Ornaments</source>
+        <translation>Ornamente</translation>
+    </message>
+    <message>
+        <source>Shapes</source>
+        <translation>Formen</translation>
+    </message>
+    <message>
+        <source>Birds</source>
+        <translation>Vögel</translation>
+    </message>
+    <message>
+        <source>Fleur-de-lis</source>
+        <translation>Lilie</translation>
+    </message>
+    <message>
+        <source>Hedera</source>
+        <translation>Efeu</translation>
+    </message>
+    <message>
+        <source>Burlap</source>
+        <translation>Sackleinen</translation>
+    </message>
+    <message>
+        <source>Vinyl</source>
+        <translation>Vinyl</translation>
+    </message>
+    <message>
+        <source>Abstract</source>
+        <translation>Abstrakt</translation>
+    </message>
+    <message>
+        <source>Leather</source>
+        <translation>Leder</translation>
+    </message>
+    <message>
+        <source>Waves</source>
+        <translation>Wellen</translation>
     </message>
 </context>
 <context>
@@ -1375,6 +1858,10 @@ Der Klang bleibt unverändert.</translation>
         <source>Customize</source>
         <translation>Anpassen</translation>
     </message>
+    <message>
+        <source>Deal winnable games only</source>
+        <translation>Nur gewinnbare Spiele austeilen</translation>
+    </message>
 </context>
 <context>
     <name>quillon::RuleEditorDialog</name>
@@ -1421,6 +1908,241 @@ Der Klang bleibt unverändert.</translation>
     <message>
         <source>Playing cards back to tableaus</source>
         <translation>Karten zurück ins Tableau spielen</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::Rules</name>
+    <message>
+        <source>up in suit</source>
+        <translation>aufsteigend in derselben Farbe</translation>
+    </message>
+    <message>
+        <source>down in suit</source>
+        <translation>absteigend in derselben Farbe</translation>
+    </message>
+    <message>
+        <source>up or down in suit</source>
+        <translation>auf- oder absteigend in derselben Farbe</translation>
+    </message>
+    <message>
+        <source>up by the same color</source>
+        <translation>aufsteigend Rot auf Rot oder Schwarz auf Schwarz</translation>
+    </message>
+    <message>
+        <source>down by the same color</source>
+        <translation>absteigend Rot auf Rot oder Schwarz auf Schwarz</translation>
+    </message>
+    <message>
+        <source>up or down by the same color</source>
+        <translation>auf- oder absteigend Rot auf Rot oder Schwarz auf Schwarz</translation>
+    </message>
+    <message>
+        <source>up by alternate color</source>
+        <translation>aufsteigend abwechselnd Rot und Schwarz</translation>
+    </message>
+    <message>
+        <source>down by alternate color</source>
+        <translation>absteigend abwechselnd Rot und Schwarz</translation>
+    </message>
+    <message>
+        <source>up or down by alternate color</source>
+        <translation>auf- oder absteigend abwechselnd Rot und Schwarz</translation>
+    </message>
+    <message>
+        <source>up regardless of suit</source>
+        <translation>aufsteigend ohne Rücksicht auf die Farbe</translation>
+    </message>
+    <message>
+        <source>down regardless of suit</source>
+        <translation>absteigend ohne Rücksicht auf die Farbe</translation>
+    </message>
+    <message>
+        <source>up or down regardless of suit</source>
+        <translation>auf- oder absteigend ohne Rücksicht auf die Farbe</translation>
+    </message>
+    <message>
+        <source>up by any suit but the same</source>
+        <translation>aufsteigend in einer anderen Farbe</translation>
+    </message>
+    <message>
+        <source>down by any suit but the same</source>
+        <translation>absteigend in einer anderen Farbe</translation>
+    </message>
+    <message>
+        <source>up or down by any suit but the same</source>
+        <translation>auf- oder absteigend in einer anderen Farbe</translation>
+    </message>
+    <message>
+        <source>up by two in suit</source>
+        <translation>aufsteigend in Zweierschritten in derselben Farbe</translation>
+    </message>
+    <message>
+        <source>down by two in suit</source>
+        <translation>absteigend in Zweierschritten in derselben Farbe</translation>
+    </message>
+    <message>
+        <source>up by two regardless of suit</source>
+        <translation>aufsteigend in Zweierschritten ohne Rücksicht auf die Farbe</translation>
+    </message>
+    <message>
+        <source>down by two regardless of suit</source>
+        <translation>absteigend in Zweierschritten ohne Rücksicht auf die Farbe</translation>
+    </message>
+    <message>
+        <source>up in the following sequence of suits - Spades, Diamonds, Clubs, Hearts, etc.</source>
+        <translation>aufsteigend in dieser Folge der Farben: Pik, Karo, Kreuz, Herz usw.</translation>
+    </message>
+    <message>
+        <source>down in the following sequence of suits - Hearts, Clubs, Diamonds, Spades, etc.</source>
+        <translation>absteigend in dieser Folge der Farben: Herz, Kreuz, Karo, Pik usw.</translation>
+    </message>
+    <message>
+        <source>upward in suit, not necessarily consecutively</source>
+        <translation>aufsteigend in derselben Farbe, nicht unbedingt lückenlos</translation>
+    </message>
+    <message>
+        <source>downward in suit, not necessarily consecutively</source>
+        <translation>absteigend in derselben Farbe, nicht unbedingt lückenlos</translation>
+    </message>
+    <message>
+        <source>in suit, regardless of rank</source>
+        <translation>in derselben Farbe, ohne Rücksicht auf den Rang</translation>
+    </message>
+    <message>
+        <source>regardless of rank, by any suit but the same</source>
+        <translation>ohne Rücksicht auf den Rang, in einer anderen Farbe</translation>
+    </message>
+    <message>
+        <source>by the same color, regadless of suit</source>
+        <translation>Rot auf Rot oder Schwarz auf Schwarz, ohne Rücksicht auf den Rang</translation>
+    </message>
+    <message>
+        <source>regardless of rank, by alternate color</source>
+        <translation>ohne Rücksicht auf den Rang, abwechselnd Rot und Schwarz</translation>
+    </message>
+    <message>
+        <source>regardless of rank and suit</source>
+        <translation>ohne Rücksicht auf Rang und Farbe</translation>
+    </message>
+    <message>
+        <source>Customization details for game &apos;%1&apos;</source>
+        <translation>Details der Anpassung des Spiels „%1“</translation>
+    </message>
+    <message>
+        <source>Number of redeals</source>
+        <translation>Anzahl der Neuverteilungen</translation>
+    </message>
+    <message>
+        <source>Stock click</source>
+        <translation>Klick auf den Talon</translation>
+    </message>
+    <message>
+        <source>Tableau building direction</source>
+        <translation>Legerichtung im Tableau</translation>
+    </message>
+    <message>
+        <source>Tableau building method</source>
+        <translation>Legeweise im Tableau</translation>
+    </message>
+    <message>
+        <source>Group moves</source>
+        <translation>Gruppenzüge</translation>
+    </message>
+    <message>
+        <source>Filling empty tableau piles</source>
+        <translation>Füllen leerer Stapel</translation>
+    </message>
+    <message>
+        <source>Foundation building direction</source>
+        <translation>Legerichtung der Ablagestapel</translation>
+    </message>
+    <message>
+        <source>Foundation building method</source>
+        <translation>Legeweise der Ablagestapel</translation>
+    </message>
+    <message>
+        <source>Playing cards back to tableaus</source>
+        <translation>Karten zurück ins Tableau spielen</translation>
+    </message>
+    <message>
+        <source>Undefined or can not be customized</source>
+        <translation>Nicht festgelegt oder nicht anpassbar</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>Unbegrenzt</translation>
+    </message>
+    <message>
+        <source>Deal 1 card to the waste</source>
+        <translation>1 Karte auf den Abwurfstapel legen</translation>
+    </message>
+    <message>
+        <source>Deal 3 cards to the waste</source>
+        <translation>3 Karten auf den Abwurfstapel legen</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Aufsteigend</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Absteigend</translation>
+    </message>
+    <message>
+        <source>Up and Down</source>
+        <translation>Auf- und absteigend</translation>
+    </message>
+    <message>
+        <source>Regardless of rank</source>
+        <translation>Ohne Rücksicht auf den Rang</translation>
+    </message>
+    <message>
+        <source>In same suit</source>
+        <translation>In derselben Farbe</translation>
+    </message>
+    <message>
+        <source>In same color</source>
+        <translation>Rot auf Rot, Schwarz auf Schwarz</translation>
+    </message>
+    <message>
+        <source>In alternate color</source>
+        <translation>Abwechselnd Rot und Schwarz</translation>
+    </message>
+    <message>
+        <source>Regardless of suit</source>
+        <translation>Ohne Rücksicht auf die Farbe</translation>
+    </message>
+    <message>
+        <source>Any suit but the same</source>
+        <translation>In einer anderen Farbe</translation>
+    </message>
+    <message>
+        <source>Single card only</source>
+        <translation>Nur einzelne Karten</translation>
+    </message>
+    <message>
+        <source>Any group of cards regardless of suit or rank</source>
+        <translation>Jede Kartengruppe ohne Rücksicht auf Farbe oder Rang</translation>
+    </message>
+    <message>
+        <source>Any card or legal sequence of cards</source>
+        <translation>Jede Karte oder erlaubte Kartenfolge</translation>
+    </message>
+    <message>
+        <source>King or card 1 rank below the base card</source>
+        <translation>König oder die Karte einen Rang unter der Grundkarte</translation>
+    </message>
+    <message>
+        <source>Is Not Allowed</source>
+        <translation>Nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>Is Allowed</source>
+        <translation>Erlaubt</translation>
     </message>
 </context>
 <context>
@@ -1810,14 +2532,6 @@ Der Klang bleibt unverändert.</translation>
         <translation>Pause </translation>
     </message>
     <message>
-        <source>No rules are available for this game.</source>
-        <translation>Für dieses Spiel gibt es keine Regeln.</translation>
-    </message>
-    <message>
-        <source>%1 Help</source>
-        <translation>Hilfe zu %1</translation>
-    </message>
-    <message>
         <source>Game Paused</source>
         <translation>Spiel angehalten</translation>
     </message>
@@ -2046,10 +2760,6 @@ Der Klang bleibt unverändert.</translation>
         <translation>&amp;Inhalt...</translation>
     </message>
     <message>
-        <source>Contents</source>
-        <translation>Inhalt</translation>
-    </message>
-    <message>
         <source>GameHelp</source>
         <translation>Spielhilfe</translation>
     </message>
@@ -2058,16 +2768,8 @@ Der Klang bleibt unverändert.</translation>
         <translation>&amp;Schnellstart</translation>
     </message>
     <message>
-        <source>Quick Start</source>
-        <translation>Schnellstart</translation>
-    </message>
-    <message>
         <source>&amp;How To...</source>
         <translation>&amp;Wie geht das...</translation>
-    </message>
-    <message>
-        <source>How To</source>
-        <translation>Wie geht das</translation>
     </message>
     <message>
         <source>&amp;About...</source>
@@ -2180,6 +2882,42 @@ Der Klang bleibt unverändert.</translation>
     <message>
         <source>&amp;Customize toolbar...</source>
         <translation>Symbolleiste &amp;anpassen...</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the file keeps what it held before.</source>
+        <translation>%1 kann nicht geschrieben werden: Die Datei behält ihren bisherigen Inhalt.</translation>
+    </message>
+    <message>
+        <source>That move is not allowed</source>
+        <translation>Dieser Zug ist nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>Show Sol&amp;ution</source>
+        <translation>Lö&amp;sung zeigen</translation>
+    </message>
+    <message>
+        <source>Card &amp;Finder...</source>
+        <translation>Karte &amp;finden...</translation>
+    </message>
+    <message>
+        <source>Find Card Shortcut</source>
+        <translation>Tastenkürzel Karte suchen</translation>
+    </message>
+    <message>
+        <source>Play the rest of the game as the solver would win it</source>
+        <translation>Den Rest des Spiels so spielen, wie der Löser es gewinnen würde</translation>
+    </message>
+    <message>
+        <source>The solver cannot judge this game yet; the deal is not checked</source>
+        <translation>Der Löser kann dieses Spiel noch nicht beurteilen; die Mischung wird nicht geprüft</translation>
+    </message>
+    <message>
+        <source>No winnable deal was proven near this one; it is dealt as it came</source>
+        <translation>In der Nähe dieser Mischung wurde keine gewinnbare gefunden; sie wird so ausgeteilt, wie sie kam</translation>
+    </message>
+    <message>
+        <source>The table refused a move of the solution</source>
+        <translation>Der Tisch hat einen Zug der Lösung abgelehnt</translation>
     </message>
 </context>
 <context>
@@ -2392,6 +3130,25 @@ Der Klang bleibt unverändert.</translation>
     </message>
 </context>
 <context>
+    <name>quillon::TableSolver</name>
+    <message>
+        <source>Solving...</source>
+        <translation>Lösung wird gesucht...</translation>
+    </message>
+    <message>
+        <source>Winnable</source>
+        <translation>Gewinnbar</translation>
+    </message>
+    <message>
+        <source>Cannot be won from here</source>
+        <translation>Von hier aus nicht mehr zu gewinnen</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
     <name>quillon::TdgGraph</name>
     <message>
         <source>Score History</source>
@@ -2555,6 +3312,13 @@ Der Klang bleibt unverändert.</translation>
     <message>
         <source>Detailed Statistics for &apos;%1&apos;</source>
         <translation>Detaillierte Statistik für „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::TdlgF11Tip</name>
+    <message>
+        <source>Press F11 to exit full screen</source>
+        <translation>Drücken Sie F11, um den Vollbildmodus zu verlassen</translation>
     </message>
 </context>
 <context>
@@ -2780,10 +3544,186 @@ Der Klang bleibt unverändert.</translation>
     </message>
 </context>
 <context>
+    <name>quillon::TfmAnalyzeHand</name>
+    <message>
+        <source>Card Finder</source>
+        <translation>Kartensuche</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::Tips</name>
+    <message>
+        <source>any single card</source>
+        <translation>eine einzelne Karte</translation>
+    </message>
+    <message>
+        <source>any card</source>
+        <translation>eine beliebige Karte</translation>
+    </message>
+    <message>
+        <source>an Ace</source>
+        <translation>ein Ass</translation>
+    </message>
+    <message>
+        <source>a Jack</source>
+        <translation>einen Buben</translation>
+    </message>
+    <message>
+        <source>a Queen</source>
+        <translation>eine Dame</translation>
+    </message>
+    <message>
+        <source>a King</source>
+        <translation>einen König</translation>
+    </message>
+    <message>
+        <source>No building</source>
+        <translation>Kein Anlegen</translation>
+    </message>
+    <message>
+        <source>Click on the empty Stock to redeal</source>
+        <translation>Klicken Sie auf den leeren Talon, um neu zu verteilen</translation>
+    </message>
+    <message>
+        <source>Click on the empty Stock to restack cards</source>
+        <translation>Klicken Sie auf den leeren Talon, um die Karten neu zu stapeln</translation>
+    </message>
+    <message>
+        <source>Click on the button to redeal</source>
+        <translation>Klicken Sie auf die Schaltfläche, um neu zu verteilen</translation>
+    </message>
+    <message>
+        <source>Click on the Stock to rearrange cards</source>
+        <translation>Klicken Sie auf den Talon, um die Karten neu anzuordnen</translation>
+    </message>
+    <message>
+        <source>No redeal</source>
+        <translation>Keine Neuverteilung</translation>
+    </message>
+    <message>
+        <source>Cards in deck:</source>
+        <translation>Karten im Stapel:</translation>
+    </message>
+    <message>
+        <source>Build the Foundation %s</source>
+        <translation>Ablagestapel %s anlegen</translation>
+    </message>
+    <message>
+        <source>Play %s on an empty Foundation</source>
+        <translation>Auf einen leeren Ablagestapel %s legen</translation>
+    </message>
+    <message>
+        <source>Build the Tableau %s</source>
+        <translation>Tableau %s anlegen</translation>
+    </message>
+    <message>
+        <source>Build the Tableau %s     Group of cards regardless of rank and suit may be moved as a unit</source>
+        <translation>Tableau %s anlegen     Kartengruppen können ohne Rücksicht auf Rang und Farbe als Ganzes bewegt werden</translation>
+    </message>
+    <message>
+        <source>Build the Tableau %s     Group in sequence %s may be moved as a unit</source>
+        <translation>Tableau %s anlegen     Gruppen, %s gelegt, können als Ganzes bewegt werden</translation>
+    </message>
+    <message>
+        <source>Play %s on the empty Tableau</source>
+        <translation>Auf den leeren Stapel %s legen</translation>
+    </message>
+    <message>
+        <source>Fill the empty Tableau pile by %s or group of cards headed by %s</source>
+        <translation>Auf den leeren Stapel %s legen, auch an der Spitze einer Kartengruppe</translation>
+    </message>
+    <message>
+        <source>Play any card or group of cards on the empty Tableau</source>
+        <translation>Beliebige Karte oder Kartengruppe auf den leeren Stapel legen</translation>
+    </message>
+    <message>
+        <source>Play cards from the Tableau to the foundations    No building within the Tableau</source>
+        <translation>Karten aus dem Tableau auf die Ablagestapel legen    Kein Anlegen im Tableau</translation>
+    </message>
+    <message>
+        <source>Play cards from the Reserve to the foundations and to the tableau</source>
+        <translation>Karten aus der Reserve auf die Ablagestapel und ins Tableau legen</translation>
+    </message>
+    <message>
+        <source>Each Cell (Reserve) may contain only one card</source>
+        <translation>Jede Zelle (Reserve) kann nur eine Karte aufnehmen</translation>
+    </message>
+    <message>
+        <source>Fill the Cell (Reserve) with any single card</source>
+        <translation>Zelle (Reserve) mit einer beliebigen einzelnen Karte füllen</translation>
+    </message>
+    <message>
+        <source>Discard pairs of cards of the same rank adjacent in a row, a diagonal, or a column</source>
+        <translation>Paare gleichrangiger Karten entfernen, die in einer Reihe, Diagonale oder Spalte nebeneinander liegen</translation>
+    </message>
+    <message>
+        <source>Discard pairs of cards of the same rank</source>
+        <translation>Paare gleichrangiger Karten entfernen</translation>
+    </message>
+    <message>
+        <source>Pile for discarded cards</source>
+        <translation>Stapel für entfernte Karten</translation>
+    </message>
+    <message>
+        <source>Click on the Stock to deal one card to each tableau pile</source>
+        <translation>Klicken Sie auf den Talon, um auf jeden Stapel eine Karte auszuteilen</translation>
+    </message>
+    <message>
+        <source>Move a sequence of cards built down in suit from Kings to Ace to an empty Foundation</source>
+        <translation>Eine absteigende Folge in derselben Farbe vom König bis zum Ass auf einen leeren Ablagestapel legen</translation>
+    </message>
+    <message>
+        <source>Build the Tableau down regardless of suit    Groups in sequence down in suit may be moved as a unit</source>
+        <translation>Tableau absteigend ohne Rücksicht auf die Farbe anlegen    Absteigende Folgen in derselben Farbe können als Ganzes bewegt werden</translation>
+    </message>
+    <message>
+        <source>Play cards from the Waste to the foundations and to the tableau</source>
+        <translation>Karten vom Abwurfstapel auf die Ablagestapel und ins Tableau legen</translation>
+    </message>
+    <message>
+        <source>Click on the Stock to deal three cards at a time to the waste pile</source>
+        <translation>Klicken Sie auf den Talon, um jeweils drei Karten auf den Abwurfstapel zu legen</translation>
+    </message>
+    <message>
+        <source>Click on the Stock to turn over a card to the waste pile</source>
+        <translation>Klicken Sie auf den Talon, um eine Karte auf den Abwurfstapel aufzudecken</translation>
+    </message>
+</context>
+<context>
     <name>quillon::TstatGraph</name>
     <message>
         <source>Win/Loss graph for %1</source>
         <translation>Gewinne und Verluste für %1</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::WindowModes</name>
+    <message>
+        <source>Show TOLVAR Solitaire</source>
+        <translation>TOLVAR Solitaire anzeigen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::WinnableDeals</name>
+    <message>
+        <source>Looking for a winnable deal...</source>
+        <translation>Gewinnbare Mischung wird gesucht...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Deal winnable games only</source>
+        <translation>Nur gewinnbare Spiele austeilen</translation>
+    </message>
+    <message>
+        <source>Looking for a winnable deal: shuffle %1</source>
+        <translation>Gewinnbare Mischung wird gesucht: Mischung %1</translation>
     </message>
 </context>
 </TS>

@@ -371,6 +371,10 @@
         <source>is damaged: it has no format header.</source>
         <translation>est endommagé : il n&apos;a pas d&apos;en-tête de format.</translation>
     </message>
+    <message>
+        <source>cannot be read.</source>
+        <translation>ne peut pas être lu.</translation>
+    </message>
 </context>
 <context>
     <name>Toolbar</name>
@@ -736,6 +740,45 @@ arrière</translation>
     </message>
 </context>
 <context>
+    <name>quillon::CardSets</name>
+    <message>
+        <source>Card set you have selected cannot be dislpayed with current color settings. Default card set will be displayed instead. Please change color settings of your monitor to 16-bit color or higher to be able to select this card set.</source>
+        <translation>Le jeu de cartes choisi ne peut pas être affiché avec les réglages de couleurs actuels. Le jeu de cartes par défaut sera affiché à sa place. Réglez votre écran sur 16 bits de couleurs ou plus pour pouvoir choisir ce jeu de cartes.</translation>
+    </message>
+    <message>
+        <source>Quillon Classic</source>
+        <translation>Quillon classique</translation>
+    </message>
+    <message>
+        <source>Quillon&apos;s own card drawing</source>
+        <translation>Le dessin de cartes propre à Quillon</translation>
+    </message>
+    <message>
+        <source>Scalable: 54 pictures of 500 x 726</source>
+        <translation>Ajustable : 54 images de 500 x 726</translation>
+    </message>
+    <message>
+        <source>Large Index, Four Colours</source>
+        <translation>Grands index, quatre couleurs</translation>
+    </message>
+    <message>
+        <source>Large corner indices</source>
+        <translation>Grands index dans les coins</translation>
+    </message>
+    <message>
+        <source>Clubs green, diamonds blue, hearts red, spades black</source>
+        <translation>Trèfles verts, carreaux bleus, cœurs rouges, piques noirs</translation>
+    </message>
+    <message>
+        <source>Four Colours</source>
+        <translation>Quatre couleurs</translation>
+    </message>
+    <message>
+        <source>Small, normal and large sizes</source>
+        <translation>Petite, normale et grande tailles</translation>
+    </message>
+</context>
+<context>
     <name>quillon::CardSetsPage</name>
     <message>
         <source>&lt;Default&gt;</source>
@@ -816,6 +859,133 @@ arrière</translation>
     <message>
         <source>&apos;%1&apos; card set is used by other application or you do not have permissions to delete this file</source>
         <translation>Le jeu de cartes « %1 » est utilisé par une autre application, ou vous n&apos;avez pas le droit de supprimer ce fichier</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::Catalogue</name>
+    <message>
+        <source>All Games</source>
+        <translation>Tous les jeux</translation>
+    </message>
+    <message>
+        <source>Adding and Pairing Games</source>
+        <translation>Jeux d&apos;addition et de paires</translation>
+    </message>
+    <message>
+        <source>Bisley Type</source>
+        <translation>Type Bisley</translation>
+    </message>
+    <message>
+        <source>Canfield Type</source>
+        <translation>Type Canfield</translation>
+    </message>
+    <message>
+        <source>Castle Type</source>
+        <translation>Type Château</translation>
+    </message>
+    <message>
+        <source>Fan Type</source>
+        <translation>Type Éventail</translation>
+    </message>
+    <message>
+        <source>Forty Thieves Type</source>
+        <translation>Type Quarante voleurs</translation>
+    </message>
+    <message>
+        <source>FreeCell Type</source>
+        <translation>Type FreeCell</translation>
+    </message>
+    <message>
+        <source>Klondike Type</source>
+        <translation>Type Klondike</translation>
+    </message>
+    <message>
+        <source>Non-Builders</source>
+        <translation>Sans construction</translation>
+    </message>
+    <message>
+        <source>Original Games</source>
+        <translation>Jeux originaux</translation>
+    </message>
+    <message>
+        <source>Spider Type</source>
+        <translation>Type Spider</translation>
+    </message>
+    <message>
+        <source>Yukon Type</source>
+        <translation>Type Yukon</translation>
+    </message>
+    <message>
+        <source>Small Layouts</source>
+        <translation>Petites dispositions</translation>
+    </message>
+    <message>
+        <source>Large Layouts</source>
+        <translation>Grandes dispositions</translation>
+    </message>
+    <message>
+        <source>Modified Games</source>
+        <translation>Jeux modifiés</translation>
+    </message>
+    <message>
+        <source>New Games</source>
+        <translation>Nouveaux jeux</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Very Low</source>
+        <translation>Très faible</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Below Average</source>
+        <translation>Sous la moyenne</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Above Average</source>
+        <translation>Au-dessus de la moyenne</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Élevé</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation>Très élevé</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Difficult</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Odds of Winning</source>
+        <translation>Chances de gagner</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modifié</translation>
+    </message>
+    <message>
+        <source>Favorite Games</source>
+        <translation>Jeux favoris</translation>
+    </message>
+    <message>
+        <source>Recently Played Games</source>
+        <translation>Jeux joués récemment</translation>
     </message>
 </context>
 <context>
@@ -914,6 +1084,121 @@ Le son reste inchangé.</translation>
     <message>
         <source>&lt; Remove</source>
         <translation>&lt; Retirer</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::Games</name>
+    <message>
+        <source>This move is not allowed</source>
+        <translation>Ce coup n&apos;est pas permis</translation>
+    </message>
+    <message>
+        <source>These files could not be written (the disk may be full):</source>
+        <translation>Ces fichiers n&apos;ont pas pu être écrits (le disque est peut-être plein) :</translation>
+    </message>
+    <message>
+        <source>(the game in progress was counted as lost instead)</source>
+        <translation>(la partie en cours a été comptée comme perdue à la place)</translation>
+    </message>
+    <message>
+        <source>(the game in progress could be neither saved nor counted)</source>
+        <translation>(la partie en cours n&apos;a pu être ni enregistrée ni comptée)</translation>
+    </message>
+    <message>
+        <source>The files keep what they held before. Free some space and retry, or quit anyway.</source>
+        <translation>Les fichiers gardent leur contenu précédent. Libérez de la place et réessayez, ou quittez quand même.</translation>
+    </message>
+    <message>
+        <source>Solitaire with this name (&quot;%1&quot;) already exists. Please choose different name for the customized game.</source>
+        <translation>Une réussite porte déjà ce nom (« %1 »). Veuillez choisir un autre nom pour le jeu personnalisé.</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>Trèfle</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Carreau</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Cœur</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Pique</translation>
+    </message>
+    <message>
+        <source>Select a King</source>
+        <translation>Choisissez un roi</translation>
+    </message>
+    <message>
+        <source>Select the King that should be moved onto empty pile</source>
+        <translation>Choisissez le roi à placer sur la pile vide</translation>
+    </message>
+    <message>
+        <source>Select the card</source>
+        <translation>Choisissez la carte</translation>
+    </message>
+    <message>
+        <source>Select the card you would like to move</source>
+        <translation>Choisissez la carte à déplacer</translation>
+    </message>
+    <message>
+        <source>All empty tableau piles must be filled</source>
+        <translation>Toutes les colonnes vides doivent être remplies</translation>
+    </message>
+    <message>
+        <source>Sequence Mode</source>
+        <translation>Mode séquence</translation>
+    </message>
+    <message>
+        <source>%1 Help</source>
+        <translation>Aide de %1</translation>
+    </message>
+    <message>
+        <source>Modify Rules for %1</source>
+        <translation>Modifier les règles de %1</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current game and start playing &apos;%1&apos; ?</source>
+        <translation>Voulez-vous arrêter la partie en cours et commencer à jouer à « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Do you want to start playing &apos;%1&apos; ?</source>
+        <translation>Voulez-vous commencer à jouer à « %1 » ?</translation>
+    </message>
+    <message>
+        <source>You are going to permanently remove solitaire game &apos;%1&apos; along with statistics and log records. Are you sure you want to proceed?</source>
+        <translation>Vous allez supprimer définitivement la réussite « %1 » avec ses statistiques et son journal. Voulez-vous vraiment continuer ?</translation>
+    </message>
+    <message>
+        <source>A chosen or replayed deal: this game is not counted in the statistics</source>
+        <translation>Donne choisie ou rejouée : cette partie ne compte pas dans les statistiques</translation>
+    </message>
+    <message>
+        <source>Confirm New Game</source>
+        <translation>Confirmer une nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Do you want to start new game?</source>
+        <translation>Voulez-vous commencer une nouvelle partie ?</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>Do you want to replay this game?</source>
+        <translation>Voulez-vous rejouer cette partie ?</translation>
+    </message>
+    <message>
+        <source>Game number doesn&apos;t fit the range 0..4294967295</source>
+        <translation>Le numéro de donne n&apos;est pas compris entre 0 et 4294967295</translation>
+    </message>
+    <message>
+        <source>Do you want to play selected game?</source>
+        <translation>Voulez-vous jouer la partie choisie ?</translation>
     </message>
 </context>
 <context>
@@ -1073,6 +1358,89 @@ Le son reste inchangé.</translation>
     </message>
 </context>
 <context>
+    <name>quillon::KeyboardPlay</name>
+    <message>
+        <source>Ace</source>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Valet</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>Roi</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>trèfle</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>carreau</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>cœur</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>pique</translation>
+    </message>
+    <message>
+        <source>face-down card</source>
+        <translation>carte face cachée</translation>
+    </message>
+    <message>
+        <source>joker</source>
+        <translation>joker</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Pile</source>
+        <translation>Pile</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>Talon</translation>
+    </message>
+    <message>
+        <source>Waste</source>
+        <translation>Défausse</translation>
+    </message>
+    <message>
+        <source>Foundation</source>
+        <translation>Fondation</translation>
+    </message>
+    <message>
+        <source>Tableau</source>
+        <translation>Colonne</translation>
+    </message>
+    <message>
+        <source>Reserve</source>
+        <translation>Réserve</translation>
+    </message>
+    <message>
+        <source>, empty</source>
+        <translation>, vide</translation>
+    </message>
+    <message>
+        <source>, %1 cards</source>
+        <translation>, %1 cartes</translation>
+    </message>
+    <message>
+        <source>, %1 face down</source>
+        <translation>, %1 faces cachées</translation>
+    </message>
+</context>
+<context>
     <name>quillon::LayoutPage</name>
     <message>
         <source>Layout</source>
@@ -1219,6 +1587,121 @@ Le son reste inchangé.</translation>
     <message>
         <source>Dimensions:</source>
         <translation>Dimensions :</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::Pictures</name>
+    <message>
+        <source>Unclassified</source>
+        <translation>Non classés</translation>
+    </message>
+    <message>
+        <source>Cloth</source>
+        <translation>Tissu</translation>
+    </message>
+    <message>
+        <source>Kaleidoscope</source>
+        <translation>Kaléidoscope</translation>
+    </message>
+    <message>
+        <source>Marble</source>
+        <translation>Marbre</translation>
+    </message>
+    <message>
+        <source>Shoal</source>
+        <translation>Haut-fond</translation>
+    </message>
+    <message>
+        <source>Stone</source>
+        <translation>Pierre</translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation>Divers</translation>
+    </message>
+    <message>
+        <source>Wood</source>
+        <translation>Bois</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Ripples</source>
+        <translation>Ondulations</translation>
+    </message>
+    <message>
+        <source>Plaster</source>
+        <translation>Plâtre</translation>
+    </message>
+    <message>
+        <source>Glass</source>
+        <translation>Verre</translation>
+    </message>
+    <message>
+        <source>Gradients</source>
+        <translation>Dégradés</translation>
+    </message>
+    <message>
+        <source>Copper</source>
+        <translation>Cuivre</translation>
+    </message>
+    <message>
+        <source>Lens Flare</source>
+        <translation>Reflet d&apos;objectif</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>Nature</translation>
+    </message>
+    <message>
+        <source>Landscapes</source>
+        <translation>Paysages</translation>
+    </message>
+    <message>
+        <source>Lake In The Dusk</source>
+        <translation>Lac au crépuscule</translation>
+    </message>
+    <message>
+        <source>Ornaments</source>
+        <translation>Ornements</translation>
+    </message>
+    <message>
+        <source>Shapes</source>
+        <translation>Formes</translation>
+    </message>
+    <message>
+        <source>Birds</source>
+        <translation>Oiseaux</translation>
+    </message>
+    <message>
+        <source>Fleur-de-lis</source>
+        <translation>Fleur de lys</translation>
+    </message>
+    <message>
+        <source>Hedera</source>
+        <translation>Lierre</translation>
+    </message>
+    <message>
+        <source>Burlap</source>
+        <translation>Toile de jute</translation>
+    </message>
+    <message>
+        <source>Vinyl</source>
+        <translation>Vinyle</translation>
+    </message>
+    <message>
+        <source>Abstract</source>
+        <translation>Abstrait</translation>
+    </message>
+    <message>
+        <source>Leather</source>
+        <translation>Cuir</translation>
+    </message>
+    <message>
+        <source>Waves</source>
+        <translation>Vagues</translation>
     </message>
 </context>
 <context>
@@ -1375,6 +1858,10 @@ Le son reste inchangé.</translation>
         <source>Customize</source>
         <translation>Personnaliser</translation>
     </message>
+    <message>
+        <source>Deal winnable games only</source>
+        <translation>Ne distribuer que des donnes gagnables</translation>
+    </message>
 </context>
 <context>
     <name>quillon::RuleEditorDialog</name>
@@ -1421,6 +1908,241 @@ Le son reste inchangé.</translation>
     <message>
         <source>Playing cards back to tableaus</source>
         <translation>Reprise des cartes sur le tableau</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::Rules</name>
+    <message>
+        <source>up in suit</source>
+        <translation>en montant dans la même couleur</translation>
+    </message>
+    <message>
+        <source>down in suit</source>
+        <translation>en descendant dans la même couleur</translation>
+    </message>
+    <message>
+        <source>up or down in suit</source>
+        <translation>en montant ou en descendant dans la même couleur</translation>
+    </message>
+    <message>
+        <source>up by the same color</source>
+        <translation>en montant, rouge sur rouge ou noir sur noir</translation>
+    </message>
+    <message>
+        <source>down by the same color</source>
+        <translation>en descendant, rouge sur rouge ou noir sur noir</translation>
+    </message>
+    <message>
+        <source>up or down by the same color</source>
+        <translation>en montant ou en descendant, rouge sur rouge ou noir sur noir</translation>
+    </message>
+    <message>
+        <source>up by alternate color</source>
+        <translation>en montant, en alternant rouge et noir</translation>
+    </message>
+    <message>
+        <source>down by alternate color</source>
+        <translation>en descendant, en alternant rouge et noir</translation>
+    </message>
+    <message>
+        <source>up or down by alternate color</source>
+        <translation>en montant ou en descendant, en alternant rouge et noir</translation>
+    </message>
+    <message>
+        <source>up regardless of suit</source>
+        <translation>en montant, quelle que soit la couleur</translation>
+    </message>
+    <message>
+        <source>down regardless of suit</source>
+        <translation>en descendant, quelle que soit la couleur</translation>
+    </message>
+    <message>
+        <source>up or down regardless of suit</source>
+        <translation>en montant ou en descendant, quelle que soit la couleur</translation>
+    </message>
+    <message>
+        <source>up by any suit but the same</source>
+        <translation>en montant, dans une autre couleur</translation>
+    </message>
+    <message>
+        <source>down by any suit but the same</source>
+        <translation>en descendant, dans une autre couleur</translation>
+    </message>
+    <message>
+        <source>up or down by any suit but the same</source>
+        <translation>en montant ou en descendant, dans une autre couleur</translation>
+    </message>
+    <message>
+        <source>up by two in suit</source>
+        <translation>en montant de deux en deux dans la même couleur</translation>
+    </message>
+    <message>
+        <source>down by two in suit</source>
+        <translation>en descendant de deux en deux dans la même couleur</translation>
+    </message>
+    <message>
+        <source>up by two regardless of suit</source>
+        <translation>en montant de deux en deux, quelle que soit la couleur</translation>
+    </message>
+    <message>
+        <source>down by two regardless of suit</source>
+        <translation>en descendant de deux en deux, quelle que soit la couleur</translation>
+    </message>
+    <message>
+        <source>up in the following sequence of suits - Spades, Diamonds, Clubs, Hearts, etc.</source>
+        <translation>en montant dans cet ordre des couleurs : pique, carreau, trèfle, cœur, etc.</translation>
+    </message>
+    <message>
+        <source>down in the following sequence of suits - Hearts, Clubs, Diamonds, Spades, etc.</source>
+        <translation>en descendant dans cet ordre des couleurs : cœur, trèfle, carreau, pique, etc.</translation>
+    </message>
+    <message>
+        <source>upward in suit, not necessarily consecutively</source>
+        <translation>en montant dans la même couleur, pas forcément de rang en rang</translation>
+    </message>
+    <message>
+        <source>downward in suit, not necessarily consecutively</source>
+        <translation>en descendant dans la même couleur, pas forcément de rang en rang</translation>
+    </message>
+    <message>
+        <source>in suit, regardless of rank</source>
+        <translation>dans la même couleur, quelle que soit la valeur</translation>
+    </message>
+    <message>
+        <source>regardless of rank, by any suit but the same</source>
+        <translation>quelle que soit la valeur, dans une autre couleur</translation>
+    </message>
+    <message>
+        <source>by the same color, regadless of suit</source>
+        <translation>rouge sur rouge ou noir sur noir, quelle que soit la valeur</translation>
+    </message>
+    <message>
+        <source>regardless of rank, by alternate color</source>
+        <translation>quelle que soit la valeur, en alternant rouge et noir</translation>
+    </message>
+    <message>
+        <source>regardless of rank and suit</source>
+        <translation>quelles que soient la valeur et la couleur</translation>
+    </message>
+    <message>
+        <source>Customization details for game &apos;%1&apos;</source>
+        <translation>Détails de la personnalisation du jeu « %1 »</translation>
+    </message>
+    <message>
+        <source>Number of redeals</source>
+        <translation>Nombre de redistributions</translation>
+    </message>
+    <message>
+        <source>Stock click</source>
+        <translation>Clic sur le talon</translation>
+    </message>
+    <message>
+        <source>Tableau building direction</source>
+        <translation>Sens de construction du tableau</translation>
+    </message>
+    <message>
+        <source>Tableau building method</source>
+        <translation>Mode de construction du tableau</translation>
+    </message>
+    <message>
+        <source>Group moves</source>
+        <translation>Déplacement de groupes</translation>
+    </message>
+    <message>
+        <source>Filling empty tableau piles</source>
+        <translation>Remplissage des colonnes vides</translation>
+    </message>
+    <message>
+        <source>Foundation building direction</source>
+        <translation>Sens de construction des fondations</translation>
+    </message>
+    <message>
+        <source>Foundation building method</source>
+        <translation>Mode de construction des fondations</translation>
+    </message>
+    <message>
+        <source>Playing cards back to tableaus</source>
+        <translation>Reprise des cartes sur le tableau</translation>
+    </message>
+    <message>
+        <source>Undefined or can not be customized</source>
+        <translation>Non défini ou non personnalisable</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>Illimitées</translation>
+    </message>
+    <message>
+        <source>Deal 1 card to the waste</source>
+        <translation>Retourner 1 carte sur la défausse</translation>
+    </message>
+    <message>
+        <source>Deal 3 cards to the waste</source>
+        <translation>Retourner 3 cartes sur la défausse</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Descendant</translation>
+    </message>
+    <message>
+        <source>Up and Down</source>
+        <translation>Montant et descendant</translation>
+    </message>
+    <message>
+        <source>Regardless of rank</source>
+        <translation>Quelle que soit la valeur</translation>
+    </message>
+    <message>
+        <source>In same suit</source>
+        <translation>Dans la même couleur</translation>
+    </message>
+    <message>
+        <source>In same color</source>
+        <translation>Rouge sur rouge, noir sur noir</translation>
+    </message>
+    <message>
+        <source>In alternate color</source>
+        <translation>En alternant rouge et noir</translation>
+    </message>
+    <message>
+        <source>Regardless of suit</source>
+        <translation>Quelle que soit la couleur</translation>
+    </message>
+    <message>
+        <source>Any suit but the same</source>
+        <translation>Dans une autre couleur</translation>
+    </message>
+    <message>
+        <source>Single card only</source>
+        <translation>Une seule carte à la fois</translation>
+    </message>
+    <message>
+        <source>Any group of cards regardless of suit or rank</source>
+        <translation>Tout groupe de cartes, quelles que soient la couleur et la valeur</translation>
+    </message>
+    <message>
+        <source>Any card or legal sequence of cards</source>
+        <translation>Toute carte ou suite de cartes permise</translation>
+    </message>
+    <message>
+        <source>King or card 1 rank below the base card</source>
+        <translation>Un roi ou la carte d&apos;une valeur sous la carte de base</translation>
+    </message>
+    <message>
+        <source>Is Not Allowed</source>
+        <translation>Interdite</translation>
+    </message>
+    <message>
+        <source>Is Allowed</source>
+        <translation>Permise</translation>
     </message>
 </context>
 <context>
@@ -1810,14 +2532,6 @@ Le son reste inchangé.</translation>
         <translation>En pause </translation>
     </message>
     <message>
-        <source>No rules are available for this game.</source>
-        <translation>Aucune règle n&apos;est disponible pour ce jeu.</translation>
-    </message>
-    <message>
-        <source>%1 Help</source>
-        <translation>Aide de %1</translation>
-    </message>
-    <message>
         <source>Game Paused</source>
         <translation>Partie en pause</translation>
     </message>
@@ -2046,10 +2760,6 @@ Le son reste inchangé.</translation>
         <translation>&amp;Sommaire...</translation>
     </message>
     <message>
-        <source>Contents</source>
-        <translation>Sommaire</translation>
-    </message>
-    <message>
         <source>GameHelp</source>
         <translation>Aide du jeu</translation>
     </message>
@@ -2058,16 +2768,8 @@ Le son reste inchangé.</translation>
         <translation>&amp;Prise en main</translation>
     </message>
     <message>
-        <source>Quick Start</source>
-        <translation>Prise en main</translation>
-    </message>
-    <message>
         <source>&amp;How To...</source>
         <translation>&amp;Comment faire...</translation>
-    </message>
-    <message>
-        <source>How To</source>
-        <translation>Comment faire</translation>
     </message>
     <message>
         <source>&amp;About...</source>
@@ -2180,6 +2882,42 @@ Le son reste inchangé.</translation>
     <message>
         <source>&amp;Customize toolbar...</source>
         <translation>&amp;Personnaliser la barre d&apos;outils...</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the file keeps what it held before.</source>
+        <translation>Impossible d&apos;écrire %1 : le fichier garde son contenu précédent.</translation>
+    </message>
+    <message>
+        <source>That move is not allowed</source>
+        <translation>Ce coup n&apos;est pas permis</translation>
+    </message>
+    <message>
+        <source>Show Sol&amp;ution</source>
+        <translation>Montrer la s&amp;olution</translation>
+    </message>
+    <message>
+        <source>Card &amp;Finder...</source>
+        <translation>&amp;Trouver une carte...</translation>
+    </message>
+    <message>
+        <source>Find Card Shortcut</source>
+        <translation>Raccourci de recherche de carte</translation>
+    </message>
+    <message>
+        <source>Play the rest of the game as the solver would win it</source>
+        <translation>Jouer le reste de la partie comme le solveur la gagnerait</translation>
+    </message>
+    <message>
+        <source>The solver cannot judge this game yet; the deal is not checked</source>
+        <translation>Le solveur ne sait pas encore juger ce jeu ; la donne n&apos;est pas vérifiée</translation>
+    </message>
+    <message>
+        <source>No winnable deal was proven near this one; it is dealt as it came</source>
+        <translation>Aucune donne gagnable n&apos;a été trouvée près de celle-ci ; elle est distribuée telle quelle</translation>
+    </message>
+    <message>
+        <source>The table refused a move of the solution</source>
+        <translation>La table a refusé un coup de la solution</translation>
     </message>
 </context>
 <context>
@@ -2392,6 +3130,25 @@ Le son reste inchangé.</translation>
     </message>
 </context>
 <context>
+    <name>quillon::TableSolver</name>
+    <message>
+        <source>Solving...</source>
+        <translation>Recherche de solution...</translation>
+    </message>
+    <message>
+        <source>Winnable</source>
+        <translation>Gagnable</translation>
+    </message>
+    <message>
+        <source>Cannot be won from here</source>
+        <translation>Ne peut plus être gagnée d&apos;ici</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+</context>
+<context>
     <name>quillon::TdgGraph</name>
     <message>
         <source>Score History</source>
@@ -2555,6 +3312,13 @@ Le son reste inchangé.</translation>
     <message>
         <source>Detailed Statistics for &apos;%1&apos;</source>
         <translation>Statistiques détaillées de « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::TdlgF11Tip</name>
+    <message>
+        <source>Press F11 to exit full screen</source>
+        <translation>Appuyez sur F11 pour quitter le plein écran</translation>
     </message>
 </context>
 <context>
@@ -2780,10 +3544,186 @@ Le son reste inchangé.</translation>
     </message>
 </context>
 <context>
+    <name>quillon::TfmAnalyzeHand</name>
+    <message>
+        <source>Card Finder</source>
+        <translation>Recherche de carte</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::Tips</name>
+    <message>
+        <source>any single card</source>
+        <translation>une carte seule</translation>
+    </message>
+    <message>
+        <source>any card</source>
+        <translation>une carte quelconque</translation>
+    </message>
+    <message>
+        <source>an Ace</source>
+        <translation>un as</translation>
+    </message>
+    <message>
+        <source>a Jack</source>
+        <translation>un valet</translation>
+    </message>
+    <message>
+        <source>a Queen</source>
+        <translation>une dame</translation>
+    </message>
+    <message>
+        <source>a King</source>
+        <translation>un roi</translation>
+    </message>
+    <message>
+        <source>No building</source>
+        <translation>Pas de construction</translation>
+    </message>
+    <message>
+        <source>Click on the empty Stock to redeal</source>
+        <translation>Cliquez sur le talon vide pour redistribuer</translation>
+    </message>
+    <message>
+        <source>Click on the empty Stock to restack cards</source>
+        <translation>Cliquez sur le talon vide pour reformer la pile</translation>
+    </message>
+    <message>
+        <source>Click on the button to redeal</source>
+        <translation>Cliquez sur le bouton pour redistribuer</translation>
+    </message>
+    <message>
+        <source>Click on the Stock to rearrange cards</source>
+        <translation>Cliquez sur le talon pour réarranger les cartes</translation>
+    </message>
+    <message>
+        <source>No redeal</source>
+        <translation>Pas de redistribution</translation>
+    </message>
+    <message>
+        <source>Cards in deck:</source>
+        <translation>Cartes dans la pile :</translation>
+    </message>
+    <message>
+        <source>Build the Foundation %s</source>
+        <translation>Construire la fondation %s</translation>
+    </message>
+    <message>
+        <source>Play %s on an empty Foundation</source>
+        <translation>Jouer %s sur une fondation vide</translation>
+    </message>
+    <message>
+        <source>Build the Tableau %s</source>
+        <translation>Construire le tableau %s</translation>
+    </message>
+    <message>
+        <source>Build the Tableau %s     Group of cards regardless of rank and suit may be moved as a unit</source>
+        <translation>Construire le tableau %s     Un groupe de cartes, quelles que soient la valeur et la couleur, peut être déplacé d&apos;un bloc</translation>
+    </message>
+    <message>
+        <source>Build the Tableau %s     Group in sequence %s may be moved as a unit</source>
+        <translation>Construire le tableau %s     Un groupe ordonné %s peut être déplacé d&apos;un bloc</translation>
+    </message>
+    <message>
+        <source>Play %s on the empty Tableau</source>
+        <translation>Jouer %s sur la colonne vide</translation>
+    </message>
+    <message>
+        <source>Fill the empty Tableau pile by %s or group of cards headed by %s</source>
+        <translation>Remplir la colonne vide avec %s ou un groupe de cartes commençant par %s</translation>
+    </message>
+    <message>
+        <source>Play any card or group of cards on the empty Tableau</source>
+        <translation>Jouer toute carte ou tout groupe de cartes sur la colonne vide</translation>
+    </message>
+    <message>
+        <source>Play cards from the Tableau to the foundations    No building within the Tableau</source>
+        <translation>Jouer les cartes du tableau sur les fondations    Pas de construction dans le tableau</translation>
+    </message>
+    <message>
+        <source>Play cards from the Reserve to the foundations and to the tableau</source>
+        <translation>Jouer les cartes de la réserve sur les fondations et le tableau</translation>
+    </message>
+    <message>
+        <source>Each Cell (Reserve) may contain only one card</source>
+        <translation>Chaque cellule (réserve) ne peut contenir qu&apos;une carte</translation>
+    </message>
+    <message>
+        <source>Fill the Cell (Reserve) with any single card</source>
+        <translation>Remplir la cellule (réserve) avec une carte quelconque</translation>
+    </message>
+    <message>
+        <source>Discard pairs of cards of the same rank adjacent in a row, a diagonal, or a column</source>
+        <translation>Défausser les paires de cartes de même valeur voisines sur une ligne, une diagonale ou une colonne</translation>
+    </message>
+    <message>
+        <source>Discard pairs of cards of the same rank</source>
+        <translation>Défausser les paires de cartes de même valeur</translation>
+    </message>
+    <message>
+        <source>Pile for discarded cards</source>
+        <translation>Pile des cartes défaussées</translation>
+    </message>
+    <message>
+        <source>Click on the Stock to deal one card to each tableau pile</source>
+        <translation>Cliquez sur le talon pour distribuer une carte sur chaque colonne</translation>
+    </message>
+    <message>
+        <source>Move a sequence of cards built down in suit from Kings to Ace to an empty Foundation</source>
+        <translation>Déplacer une séquence de cartes de même couleur, du roi à l&apos;as, sur une fondation vide</translation>
+    </message>
+    <message>
+        <source>Build the Tableau down regardless of suit    Groups in sequence down in suit may be moved as a unit</source>
+        <translation>Construire le tableau en descendant, quelle que soit la couleur    Les groupes en séquence descendante de même couleur peuvent être déplacés d&apos;un bloc</translation>
+    </message>
+    <message>
+        <source>Play cards from the Waste to the foundations and to the tableau</source>
+        <translation>Jouer les cartes de la défausse sur les fondations et le tableau</translation>
+    </message>
+    <message>
+        <source>Click on the Stock to deal three cards at a time to the waste pile</source>
+        <translation>Cliquez sur le talon pour retourner trois cartes à la fois sur la défausse</translation>
+    </message>
+    <message>
+        <source>Click on the Stock to turn over a card to the waste pile</source>
+        <translation>Cliquez sur le talon pour retourner une carte sur la défausse</translation>
+    </message>
+</context>
+<context>
     <name>quillon::TstatGraph</name>
     <message>
         <source>Win/Loss graph for %1</source>
         <translation>Victoires et défaites pour %1</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::WindowModes</name>
+    <message>
+        <source>Show TOLVAR Solitaire</source>
+        <translation>Afficher TOLVAR Solitaire</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::WinnableDeals</name>
+    <message>
+        <source>Looking for a winnable deal...</source>
+        <translation>Recherche d&apos;une donne gagnable...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Deal winnable games only</source>
+        <translation>Ne distribuer que des donnes gagnables</translation>
+    </message>
+    <message>
+        <source>Looking for a winnable deal: shuffle %1</source>
+        <translation>Recherche d&apos;une donne gagnable : donne %1</translation>
     </message>
 </context>
 </TS>

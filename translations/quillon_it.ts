@@ -371,6 +371,10 @@
         <source>is damaged: it has no format header.</source>
         <translation>è danneggiato: manca l&apos;intestazione di formato.</translation>
     </message>
+    <message>
+        <source>cannot be read.</source>
+        <translation>non può essere letto.</translation>
+    </message>
 </context>
 <context>
     <name>Toolbar</name>
@@ -736,6 +740,45 @@ indietro</translation>
     </message>
 </context>
 <context>
+    <name>quillon::CardSets</name>
+    <message>
+        <source>Card set you have selected cannot be dislpayed with current color settings. Default card set will be displayed instead. Please change color settings of your monitor to 16-bit color or higher to be able to select this card set.</source>
+        <translation>Il mazzo di carte scelto non può essere visualizzato con le impostazioni di colore attuali. Verrà visualizzato il mazzo predefinito. Impostare lo schermo a 16 bit di colore o più per poter scegliere questo mazzo.</translation>
+    </message>
+    <message>
+        <source>Quillon Classic</source>
+        <translation>Quillon classico</translation>
+    </message>
+    <message>
+        <source>Quillon&apos;s own card drawing</source>
+        <translation>Il disegno di carte proprio di Quillon</translation>
+    </message>
+    <message>
+        <source>Scalable: 54 pictures of 500 x 726</source>
+        <translation>Scalabile: 54 immagini di 500 x 726</translation>
+    </message>
+    <message>
+        <source>Large Index, Four Colours</source>
+        <translation>Indici grandi, quattro colori</translation>
+    </message>
+    <message>
+        <source>Large corner indices</source>
+        <translation>Indici grandi negli angoli</translation>
+    </message>
+    <message>
+        <source>Clubs green, diamonds blue, hearts red, spades black</source>
+        <translation>Fiori verdi, quadri blu, cuori rossi, picche neri</translation>
+    </message>
+    <message>
+        <source>Four Colours</source>
+        <translation>Quattro colori</translation>
+    </message>
+    <message>
+        <source>Small, normal and large sizes</source>
+        <translation>Dimensioni piccola, normale e grande</translation>
+    </message>
+</context>
+<context>
     <name>quillon::CardSetsPage</name>
     <message>
         <source>&lt;Default&gt;</source>
@@ -816,6 +859,133 @@ indietro</translation>
     <message>
         <source>&apos;%1&apos; card set is used by other application or you do not have permissions to delete this file</source>
         <translation>Il mazzo &apos;%1&apos; è usato da un&apos;altra applicazione oppure non si dispone dei permessi per eliminare il file</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::Catalogue</name>
+    <message>
+        <source>All Games</source>
+        <translation>Tutti i giochi</translation>
+    </message>
+    <message>
+        <source>Adding and Pairing Games</source>
+        <translation>Giochi di somme e di coppie</translation>
+    </message>
+    <message>
+        <source>Bisley Type</source>
+        <translation>Tipo Bisley</translation>
+    </message>
+    <message>
+        <source>Canfield Type</source>
+        <translation>Tipo Canfield</translation>
+    </message>
+    <message>
+        <source>Castle Type</source>
+        <translation>Tipo Castello</translation>
+    </message>
+    <message>
+        <source>Fan Type</source>
+        <translation>Tipo Ventaglio</translation>
+    </message>
+    <message>
+        <source>Forty Thieves Type</source>
+        <translation>Tipo Quaranta ladroni</translation>
+    </message>
+    <message>
+        <source>FreeCell Type</source>
+        <translation>Tipo FreeCell</translation>
+    </message>
+    <message>
+        <source>Klondike Type</source>
+        <translation>Tipo Klondike</translation>
+    </message>
+    <message>
+        <source>Non-Builders</source>
+        <translation>Senza costruzione</translation>
+    </message>
+    <message>
+        <source>Original Games</source>
+        <translation>Giochi originali</translation>
+    </message>
+    <message>
+        <source>Spider Type</source>
+        <translation>Tipo Spider</translation>
+    </message>
+    <message>
+        <source>Yukon Type</source>
+        <translation>Tipo Yukon</translation>
+    </message>
+    <message>
+        <source>Small Layouts</source>
+        <translation>Disposizioni piccole</translation>
+    </message>
+    <message>
+        <source>Large Layouts</source>
+        <translation>Disposizioni grandi</translation>
+    </message>
+    <message>
+        <source>Modified Games</source>
+        <translation>Giochi modificati</translation>
+    </message>
+    <message>
+        <source>New Games</source>
+        <translation>Giochi nuovi</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>Very Low</source>
+        <translation>Molto basso</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Basso</translation>
+    </message>
+    <message>
+        <source>Below Average</source>
+        <translation>Sotto la media</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Above Average</source>
+        <translation>Sopra la media</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation>Molto alto</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Difficult</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Odds of Winning</source>
+        <translation>Probabilità di vincita</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modificato</translation>
+    </message>
+    <message>
+        <source>Favorite Games</source>
+        <translation>Giochi preferiti</translation>
+    </message>
+    <message>
+        <source>Recently Played Games</source>
+        <translation>Giochi giocati di recente</translation>
     </message>
 </context>
 <context>
@@ -914,6 +1084,121 @@ Il suono resta invariato.</translation>
     <message>
         <source>&lt; Remove</source>
         <translation>&lt; Rimuovi</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::Games</name>
+    <message>
+        <source>This move is not allowed</source>
+        <translation>Questa mossa non è consentita</translation>
+    </message>
+    <message>
+        <source>These files could not be written (the disk may be full):</source>
+        <translation>Non è stato possibile scrivere questi file (il disco potrebbe essere pieno):</translation>
+    </message>
+    <message>
+        <source>(the game in progress was counted as lost instead)</source>
+        <translation>(la partita in corso è stata invece contata come persa)</translation>
+    </message>
+    <message>
+        <source>(the game in progress could be neither saved nor counted)</source>
+        <translation>(la partita in corso non è stata né salvata né contata)</translation>
+    </message>
+    <message>
+        <source>The files keep what they held before. Free some space and retry, or quit anyway.</source>
+        <translation>I file conservano il contenuto precedente. Liberare spazio e riprovare, oppure uscire comunque.</translation>
+    </message>
+    <message>
+        <source>Solitaire with this name (&quot;%1&quot;) already exists. Please choose different name for the customized game.</source>
+        <translation>Esiste già un solitario con questo nome (&quot;%1&quot;). Scegliere un nome diverso per il gioco personalizzato.</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>Fiori</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Quadri</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Cuori</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Picche</translation>
+    </message>
+    <message>
+        <source>Select a King</source>
+        <translation>Scegliere un re</translation>
+    </message>
+    <message>
+        <source>Select the King that should be moved onto empty pile</source>
+        <translation>Scegliere il re da spostare sulla pila vuota</translation>
+    </message>
+    <message>
+        <source>Select the card</source>
+        <translation>Scegliere la carta</translation>
+    </message>
+    <message>
+        <source>Select the card you would like to move</source>
+        <translation>Scegliere la carta da spostare</translation>
+    </message>
+    <message>
+        <source>All empty tableau piles must be filled</source>
+        <translation>Tutte le colonne vuote devono essere riempite</translation>
+    </message>
+    <message>
+        <source>Sequence Mode</source>
+        <translation>Modalità sequenza</translation>
+    </message>
+    <message>
+        <source>%1 Help</source>
+        <translation>Guida di %1</translation>
+    </message>
+    <message>
+        <source>Modify Rules for %1</source>
+        <translation>Modifica le regole di %1</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current game and start playing &apos;%1&apos; ?</source>
+        <translation>Interrompere la partita in corso e iniziare a giocare a &apos;%1&apos;?</translation>
+    </message>
+    <message>
+        <source>Do you want to start playing &apos;%1&apos; ?</source>
+        <translation>Iniziare a giocare a &apos;%1&apos;?</translation>
+    </message>
+    <message>
+        <source>You are going to permanently remove solitaire game &apos;%1&apos; along with statistics and log records. Are you sure you want to proceed?</source>
+        <translation>Il solitario &apos;%1&apos; verrà eliminato definitivamente insieme alle statistiche e alle voci del registro. Procedere davvero?</translation>
+    </message>
+    <message>
+        <source>A chosen or replayed deal: this game is not counted in the statistics</source>
+        <translation>Smazzata scelta o rigiocata: questa partita non conta nelle statistiche</translation>
+    </message>
+    <message>
+        <source>Confirm New Game</source>
+        <translation>Conferma nuova partita</translation>
+    </message>
+    <message>
+        <source>Do you want to start new game?</source>
+        <translation>Iniziare una nuova partita?</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Do you want to replay this game?</source>
+        <translation>Rigiocare questa partita?</translation>
+    </message>
+    <message>
+        <source>Game number doesn&apos;t fit the range 0..4294967295</source>
+        <translation>Il numero della partita non è compreso tra 0 e 4294967295</translation>
+    </message>
+    <message>
+        <source>Do you want to play selected game?</source>
+        <translation>Giocare la partita scelta?</translation>
     </message>
 </context>
 <context>
@@ -1073,6 +1358,89 @@ Il suono resta invariato.</translation>
     </message>
 </context>
 <context>
+    <name>quillon::KeyboardPlay</name>
+    <message>
+        <source>Ace</source>
+        <translation>Asso</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Fante</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Regina</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>Re</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>fiori</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>quadri</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>cuori</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>picche</translation>
+    </message>
+    <message>
+        <source>face-down card</source>
+        <translation>carta coperta</translation>
+    </message>
+    <message>
+        <source>joker</source>
+        <translation>jolly</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 di %2</translation>
+    </message>
+    <message>
+        <source>Pile</source>
+        <translation>Pila</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>Tallone</translation>
+    </message>
+    <message>
+        <source>Waste</source>
+        <translation>Scarti</translation>
+    </message>
+    <message>
+        <source>Foundation</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Tableau</source>
+        <translation>Colonna</translation>
+    </message>
+    <message>
+        <source>Reserve</source>
+        <translation>Riserva</translation>
+    </message>
+    <message>
+        <source>, empty</source>
+        <translation>, vuota</translation>
+    </message>
+    <message>
+        <source>, %1 cards</source>
+        <translation>, %1 carte</translation>
+    </message>
+    <message>
+        <source>, %1 face down</source>
+        <translation>, %1 coperte</translation>
+    </message>
+</context>
+<context>
     <name>quillon::LayoutPage</name>
     <message>
         <source>Layout</source>
@@ -1219,6 +1587,121 @@ Il suono resta invariato.</translation>
     <message>
         <source>Dimensions:</source>
         <translation>Dimensioni:</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::Pictures</name>
+    <message>
+        <source>Unclassified</source>
+        <translation>Non classificati</translation>
+    </message>
+    <message>
+        <source>Cloth</source>
+        <translation>Stoffa</translation>
+    </message>
+    <message>
+        <source>Kaleidoscope</source>
+        <translation>Caleidoscopio</translation>
+    </message>
+    <message>
+        <source>Marble</source>
+        <translation>Marmo</translation>
+    </message>
+    <message>
+        <source>Shoal</source>
+        <translation>Secca</translation>
+    </message>
+    <message>
+        <source>Stone</source>
+        <translation>Pietra</translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation>Varie</translation>
+    </message>
+    <message>
+        <source>Wood</source>
+        <translation>Legno</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <source>Ripples</source>
+        <translation>Increspature</translation>
+    </message>
+    <message>
+        <source>Plaster</source>
+        <translation>Intonaco</translation>
+    </message>
+    <message>
+        <source>Glass</source>
+        <translation>Vetro</translation>
+    </message>
+    <message>
+        <source>Gradients</source>
+        <translation>Sfumature</translation>
+    </message>
+    <message>
+        <source>Copper</source>
+        <translation>Rame</translation>
+    </message>
+    <message>
+        <source>Lens Flare</source>
+        <translation>Riflesso di lente</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>Natura</translation>
+    </message>
+    <message>
+        <source>Landscapes</source>
+        <translation>Paesaggi</translation>
+    </message>
+    <message>
+        <source>Lake In The Dusk</source>
+        <translation>Lago al crepuscolo</translation>
+    </message>
+    <message>
+        <source>Ornaments</source>
+        <translation>Ornamenti</translation>
+    </message>
+    <message>
+        <source>Shapes</source>
+        <translation>Forme</translation>
+    </message>
+    <message>
+        <source>Birds</source>
+        <translation>Uccelli</translation>
+    </message>
+    <message>
+        <source>Fleur-de-lis</source>
+        <translation>Giglio</translation>
+    </message>
+    <message>
+        <source>Hedera</source>
+        <translation>Edera</translation>
+    </message>
+    <message>
+        <source>Burlap</source>
+        <translation>Tela di iuta</translation>
+    </message>
+    <message>
+        <source>Vinyl</source>
+        <translation>Vinile</translation>
+    </message>
+    <message>
+        <source>Abstract</source>
+        <translation>Astratto</translation>
+    </message>
+    <message>
+        <source>Leather</source>
+        <translation>Pelle</translation>
+    </message>
+    <message>
+        <source>Waves</source>
+        <translation>Onde</translation>
     </message>
 </context>
 <context>
@@ -1375,6 +1858,10 @@ Il suono resta invariato.</translation>
         <source>Customize</source>
         <translation>Personalizza</translation>
     </message>
+    <message>
+        <source>Deal winnable games only</source>
+        <translation>Distribuisci solo partite vincibili</translation>
+    </message>
 </context>
 <context>
     <name>quillon::RuleEditorDialog</name>
@@ -1421,6 +1908,241 @@ Il suono resta invariato.</translation>
     <message>
         <source>Playing cards back to tableaus</source>
         <translation>Carte riportate sul tableau</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::Rules</name>
+    <message>
+        <source>up in suit</source>
+        <translation>in ordine crescente dello stesso seme</translation>
+    </message>
+    <message>
+        <source>down in suit</source>
+        <translation>in ordine decrescente dello stesso seme</translation>
+    </message>
+    <message>
+        <source>up or down in suit</source>
+        <translation>in ordine crescente o decrescente dello stesso seme</translation>
+    </message>
+    <message>
+        <source>up by the same color</source>
+        <translation>in ordine crescente dello stesso colore</translation>
+    </message>
+    <message>
+        <source>down by the same color</source>
+        <translation>in ordine decrescente dello stesso colore</translation>
+    </message>
+    <message>
+        <source>up or down by the same color</source>
+        <translation>in ordine crescente o decrescente dello stesso colore</translation>
+    </message>
+    <message>
+        <source>up by alternate color</source>
+        <translation>in ordine crescente a colori alterni</translation>
+    </message>
+    <message>
+        <source>down by alternate color</source>
+        <translation>in ordine decrescente a colori alterni</translation>
+    </message>
+    <message>
+        <source>up or down by alternate color</source>
+        <translation>in ordine crescente o decrescente a colori alterni</translation>
+    </message>
+    <message>
+        <source>up regardless of suit</source>
+        <translation>in ordine crescente senza badare al seme</translation>
+    </message>
+    <message>
+        <source>down regardless of suit</source>
+        <translation>in ordine decrescente senza badare al seme</translation>
+    </message>
+    <message>
+        <source>up or down regardless of suit</source>
+        <translation>in ordine crescente o decrescente senza badare al seme</translation>
+    </message>
+    <message>
+        <source>up by any suit but the same</source>
+        <translation>in ordine crescente di un seme diverso</translation>
+    </message>
+    <message>
+        <source>down by any suit but the same</source>
+        <translation>in ordine decrescente di un seme diverso</translation>
+    </message>
+    <message>
+        <source>up or down by any suit but the same</source>
+        <translation>in ordine crescente o decrescente di un seme diverso</translation>
+    </message>
+    <message>
+        <source>up by two in suit</source>
+        <translation>in ordine crescente di due in due dello stesso seme</translation>
+    </message>
+    <message>
+        <source>down by two in suit</source>
+        <translation>in ordine decrescente di due in due dello stesso seme</translation>
+    </message>
+    <message>
+        <source>up by two regardless of suit</source>
+        <translation>in ordine crescente di due in due senza badare al seme</translation>
+    </message>
+    <message>
+        <source>down by two regardless of suit</source>
+        <translation>in ordine decrescente di due in due senza badare al seme</translation>
+    </message>
+    <message>
+        <source>up in the following sequence of suits - Spades, Diamonds, Clubs, Hearts, etc.</source>
+        <translation>in ordine crescente secondo questa successione di semi: picche, quadri, fiori, cuori, ecc.</translation>
+    </message>
+    <message>
+        <source>down in the following sequence of suits - Hearts, Clubs, Diamonds, Spades, etc.</source>
+        <translation>in ordine decrescente secondo questa successione di semi: cuori, fiori, quadri, picche, ecc.</translation>
+    </message>
+    <message>
+        <source>upward in suit, not necessarily consecutively</source>
+        <translation>in ordine crescente dello stesso seme, non necessariamente consecutivo</translation>
+    </message>
+    <message>
+        <source>downward in suit, not necessarily consecutively</source>
+        <translation>in ordine decrescente dello stesso seme, non necessariamente consecutivo</translation>
+    </message>
+    <message>
+        <source>in suit, regardless of rank</source>
+        <translation>dello stesso seme, senza badare al valore</translation>
+    </message>
+    <message>
+        <source>regardless of rank, by any suit but the same</source>
+        <translation>senza badare al valore, di un seme diverso</translation>
+    </message>
+    <message>
+        <source>by the same color, regadless of suit</source>
+        <translation>dello stesso colore, senza badare al valore</translation>
+    </message>
+    <message>
+        <source>regardless of rank, by alternate color</source>
+        <translation>senza badare al valore, a colori alterni</translation>
+    </message>
+    <message>
+        <source>regardless of rank and suit</source>
+        <translation>senza badare a valore e seme</translation>
+    </message>
+    <message>
+        <source>Customization details for game &apos;%1&apos;</source>
+        <translation>Dettagli della personalizzazione del gioco &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Number of redeals</source>
+        <translation>Numero di ridistribuzioni</translation>
+    </message>
+    <message>
+        <source>Stock click</source>
+        <translation>Clic sul tallone</translation>
+    </message>
+    <message>
+        <source>Tableau building direction</source>
+        <translation>Direzione di costruzione del tableau</translation>
+    </message>
+    <message>
+        <source>Tableau building method</source>
+        <translation>Metodo di costruzione del tableau</translation>
+    </message>
+    <message>
+        <source>Group moves</source>
+        <translation>Spostamento di gruppi</translation>
+    </message>
+    <message>
+        <source>Filling empty tableau piles</source>
+        <translation>Riempimento delle colonne vuote</translation>
+    </message>
+    <message>
+        <source>Foundation building direction</source>
+        <translation>Direzione di costruzione delle basi</translation>
+    </message>
+    <message>
+        <source>Foundation building method</source>
+        <translation>Metodo di costruzione delle basi</translation>
+    </message>
+    <message>
+        <source>Playing cards back to tableaus</source>
+        <translation>Carte riportate sul tableau</translation>
+    </message>
+    <message>
+        <source>Undefined or can not be customized</source>
+        <translation>Non definito o non personalizzabile</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>Illimitate</translation>
+    </message>
+    <message>
+        <source>Deal 1 card to the waste</source>
+        <translation>Scoprire 1 carta sugli scarti</translation>
+    </message>
+    <message>
+        <source>Deal 3 cards to the waste</source>
+        <translation>Scoprire 3 carte sugli scarti</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Crescente</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Decrescente</translation>
+    </message>
+    <message>
+        <source>Up and Down</source>
+        <translation>Crescente e decrescente</translation>
+    </message>
+    <message>
+        <source>Regardless of rank</source>
+        <translation>Senza badare al valore</translation>
+    </message>
+    <message>
+        <source>In same suit</source>
+        <translation>Dello stesso seme</translation>
+    </message>
+    <message>
+        <source>In same color</source>
+        <translation>Dello stesso colore</translation>
+    </message>
+    <message>
+        <source>In alternate color</source>
+        <translation>A colori alterni</translation>
+    </message>
+    <message>
+        <source>Regardless of suit</source>
+        <translation>Senza badare al seme</translation>
+    </message>
+    <message>
+        <source>Any suit but the same</source>
+        <translation>Di un seme diverso</translation>
+    </message>
+    <message>
+        <source>Single card only</source>
+        <translation>Solo una carta alla volta</translation>
+    </message>
+    <message>
+        <source>Any group of cards regardless of suit or rank</source>
+        <translation>Qualsiasi gruppo di carte, senza badare a seme o valore</translation>
+    </message>
+    <message>
+        <source>Any card or legal sequence of cards</source>
+        <translation>Qualsiasi carta o sequenza di carte consentita</translation>
+    </message>
+    <message>
+        <source>King or card 1 rank below the base card</source>
+        <translation>Un re o la carta di un valore sotto la carta di base</translation>
+    </message>
+    <message>
+        <source>Is Not Allowed</source>
+        <translation>Non consentito</translation>
+    </message>
+    <message>
+        <source>Is Allowed</source>
+        <translation>Consentito</translation>
     </message>
 </context>
 <context>
@@ -1810,14 +2532,6 @@ Il suono resta invariato.</translation>
         <translation>In pausa </translation>
     </message>
     <message>
-        <source>No rules are available for this game.</source>
-        <translation>Nessuna regola disponibile per questo gioco.</translation>
-    </message>
-    <message>
-        <source>%1 Help</source>
-        <translation>Guida di %1</translation>
-    </message>
-    <message>
         <source>Game Paused</source>
         <translation>Partita in pausa</translation>
     </message>
@@ -2046,10 +2760,6 @@ Il suono resta invariato.</translation>
         <translation>&amp;Sommario...</translation>
     </message>
     <message>
-        <source>Contents</source>
-        <translation>Sommario</translation>
-    </message>
-    <message>
         <source>GameHelp</source>
         <translation>Guida al gioco</translation>
     </message>
@@ -2058,16 +2768,8 @@ Il suono resta invariato.</translation>
         <translation>&amp;Guida rapida</translation>
     </message>
     <message>
-        <source>Quick Start</source>
-        <translation>Guida rapida</translation>
-    </message>
-    <message>
         <source>&amp;How To...</source>
         <translation>&amp;Come fare...</translation>
-    </message>
-    <message>
-        <source>How To</source>
-        <translation>Come fare</translation>
     </message>
     <message>
         <source>&amp;About...</source>
@@ -2180,6 +2882,42 @@ Il suono resta invariato.</translation>
     <message>
         <source>&amp;Customize toolbar...</source>
         <translation>&amp;Personalizza la barra degli strumenti...</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the file keeps what it held before.</source>
+        <translation>Impossibile scrivere %1: il file conserva il contenuto precedente.</translation>
+    </message>
+    <message>
+        <source>That move is not allowed</source>
+        <translation>Questa mossa non è consentita</translation>
+    </message>
+    <message>
+        <source>Show Sol&amp;ution</source>
+        <translation>Mostra la s&amp;oluzione</translation>
+    </message>
+    <message>
+        <source>Card &amp;Finder...</source>
+        <translation>&amp;Trova una carta...</translation>
+    </message>
+    <message>
+        <source>Find Card Shortcut</source>
+        <translation>Scorciatoia per cercare una carta</translation>
+    </message>
+    <message>
+        <source>Play the rest of the game as the solver would win it</source>
+        <translation>Giocare il resto della partita come la vincerebbe il risolutore</translation>
+    </message>
+    <message>
+        <source>The solver cannot judge this game yet; the deal is not checked</source>
+        <translation>Il risolutore non sa ancora valutare questo gioco; la smazzata non viene controllata</translation>
+    </message>
+    <message>
+        <source>No winnable deal was proven near this one; it is dealt as it came</source>
+        <translation>Nessuna smazzata vincibile è stata trovata vicino a questa; viene distribuita così com&apos;è</translation>
+    </message>
+    <message>
+        <source>The table refused a move of the solution</source>
+        <translation>Il tavolo ha rifiutato una mossa della soluzione</translation>
     </message>
 </context>
 <context>
@@ -2392,6 +3130,25 @@ Il suono resta invariato.</translation>
     </message>
 </context>
 <context>
+    <name>quillon::TableSolver</name>
+    <message>
+        <source>Solving...</source>
+        <translation>Ricerca della soluzione...</translation>
+    </message>
+    <message>
+        <source>Winnable</source>
+        <translation>Vincibile</translation>
+    </message>
+    <message>
+        <source>Cannot be won from here</source>
+        <translation>Non più vincibile da qui</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
+</context>
+<context>
     <name>quillon::TdgGraph</name>
     <message>
         <source>Score History</source>
@@ -2555,6 +3312,13 @@ Il suono resta invariato.</translation>
     <message>
         <source>Detailed Statistics for &apos;%1&apos;</source>
         <translation>Statistiche dettagliate di &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::TdlgF11Tip</name>
+    <message>
+        <source>Press F11 to exit full screen</source>
+        <translation>Premere F11 per uscire dallo schermo intero</translation>
     </message>
 </context>
 <context>
@@ -2780,10 +3544,186 @@ Il suono resta invariato.</translation>
     </message>
 </context>
 <context>
+    <name>quillon::TfmAnalyzeHand</name>
+    <message>
+        <source>Card Finder</source>
+        <translation>Ricerca di carte</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::Tips</name>
+    <message>
+        <source>any single card</source>
+        <translation>una carta singola</translation>
+    </message>
+    <message>
+        <source>any card</source>
+        <translation>una carta qualsiasi</translation>
+    </message>
+    <message>
+        <source>an Ace</source>
+        <translation>un asso</translation>
+    </message>
+    <message>
+        <source>a Jack</source>
+        <translation>un fante</translation>
+    </message>
+    <message>
+        <source>a Queen</source>
+        <translation>una regina</translation>
+    </message>
+    <message>
+        <source>a King</source>
+        <translation>un re</translation>
+    </message>
+    <message>
+        <source>No building</source>
+        <translation>Nessuna costruzione</translation>
+    </message>
+    <message>
+        <source>Click on the empty Stock to redeal</source>
+        <translation>Fare clic sul tallone vuoto per ridistribuire</translation>
+    </message>
+    <message>
+        <source>Click on the empty Stock to restack cards</source>
+        <translation>Fare clic sul tallone vuoto per riformare la pila</translation>
+    </message>
+    <message>
+        <source>Click on the button to redeal</source>
+        <translation>Fare clic sul pulsante per ridistribuire</translation>
+    </message>
+    <message>
+        <source>Click on the Stock to rearrange cards</source>
+        <translation>Fare clic sul tallone per riordinare le carte</translation>
+    </message>
+    <message>
+        <source>No redeal</source>
+        <translation>Nessuna ridistribuzione</translation>
+    </message>
+    <message>
+        <source>Cards in deck:</source>
+        <translation>Carte nella pila:</translation>
+    </message>
+    <message>
+        <source>Build the Foundation %s</source>
+        <translation>Costruire la base %s</translation>
+    </message>
+    <message>
+        <source>Play %s on an empty Foundation</source>
+        <translation>Giocare %s su una base vuota</translation>
+    </message>
+    <message>
+        <source>Build the Tableau %s</source>
+        <translation>Costruire il tableau %s</translation>
+    </message>
+    <message>
+        <source>Build the Tableau %s     Group of cards regardless of rank and suit may be moved as a unit</source>
+        <translation>Costruire il tableau %s     Un gruppo di carte, senza badare a valore e seme, può essere spostato in blocco</translation>
+    </message>
+    <message>
+        <source>Build the Tableau %s     Group in sequence %s may be moved as a unit</source>
+        <translation>Costruire il tableau %s     Un gruppo in sequenza %s può essere spostato in blocco</translation>
+    </message>
+    <message>
+        <source>Play %s on the empty Tableau</source>
+        <translation>Giocare %s sulla colonna vuota</translation>
+    </message>
+    <message>
+        <source>Fill the empty Tableau pile by %s or group of cards headed by %s</source>
+        <translation>Riempire la colonna vuota con %s o un gruppo di carte che inizia con %s</translation>
+    </message>
+    <message>
+        <source>Play any card or group of cards on the empty Tableau</source>
+        <translation>Giocare qualsiasi carta o gruppo di carte sulla colonna vuota</translation>
+    </message>
+    <message>
+        <source>Play cards from the Tableau to the foundations    No building within the Tableau</source>
+        <translation>Giocare le carte dal tableau sulle basi    Nessuna costruzione nel tableau</translation>
+    </message>
+    <message>
+        <source>Play cards from the Reserve to the foundations and to the tableau</source>
+        <translation>Giocare le carte dalla riserva sulle basi e sul tableau</translation>
+    </message>
+    <message>
+        <source>Each Cell (Reserve) may contain only one card</source>
+        <translation>Ogni cella (riserva) può contenere una sola carta</translation>
+    </message>
+    <message>
+        <source>Fill the Cell (Reserve) with any single card</source>
+        <translation>Riempire la cella (riserva) con una carta qualsiasi</translation>
+    </message>
+    <message>
+        <source>Discard pairs of cards of the same rank adjacent in a row, a diagonal, or a column</source>
+        <translation>Scartare le coppie di carte dello stesso valore vicine in una riga, una diagonale o una colonna</translation>
+    </message>
+    <message>
+        <source>Discard pairs of cards of the same rank</source>
+        <translation>Scartare le coppie di carte dello stesso valore</translation>
+    </message>
+    <message>
+        <source>Pile for discarded cards</source>
+        <translation>Pila delle carte scartate</translation>
+    </message>
+    <message>
+        <source>Click on the Stock to deal one card to each tableau pile</source>
+        <translation>Fare clic sul tallone per distribuire una carta su ogni colonna</translation>
+    </message>
+    <message>
+        <source>Move a sequence of cards built down in suit from Kings to Ace to an empty Foundation</source>
+        <translation>Spostare una sequenza di carte dello stesso seme dal re all&apos;asso su una base vuota</translation>
+    </message>
+    <message>
+        <source>Build the Tableau down regardless of suit    Groups in sequence down in suit may be moved as a unit</source>
+        <translation>Costruire il tableau in ordine decrescente senza badare al seme    I gruppi in sequenza decrescente dello stesso seme possono essere spostati in blocco</translation>
+    </message>
+    <message>
+        <source>Play cards from the Waste to the foundations and to the tableau</source>
+        <translation>Giocare le carte dagli scarti sulle basi e sul tableau</translation>
+    </message>
+    <message>
+        <source>Click on the Stock to deal three cards at a time to the waste pile</source>
+        <translation>Fare clic sul tallone per scoprire tre carte alla volta sugli scarti</translation>
+    </message>
+    <message>
+        <source>Click on the Stock to turn over a card to the waste pile</source>
+        <translation>Fare clic sul tallone per scoprire una carta sugli scarti</translation>
+    </message>
+</context>
+<context>
     <name>quillon::TstatGraph</name>
     <message>
         <source>Win/Loss graph for %1</source>
         <translation>Vittorie e sconfitte per %1</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::WindowModes</name>
+    <message>
+        <source>Show TOLVAR Solitaire</source>
+        <translation>Mostra TOLVAR Solitaire</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::WinnableDeals</name>
+    <message>
+        <source>Looking for a winnable deal...</source>
+        <translation>Ricerca di una smazzata vincibile...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Deal winnable games only</source>
+        <translation>Distribuisci solo partite vincibili</translation>
+    </message>
+    <message>
+        <source>Looking for a winnable deal: shuffle %1</source>
+        <translation>Ricerca di una smazzata vincibile: smazzata %1</translation>
     </message>
 </context>
 </TS>

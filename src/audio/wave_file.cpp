@@ -1,5 +1,5 @@
 #include "audio/wave.h"
-
+#include "i18n/text.h"
 #include "io/binary_io.h"
 
 namespace quillon::audio {
@@ -14,7 +14,7 @@ WaveFile ReadWaveFile(const std::filesystem::path& path) {
   }
   auto bytes = ReadWholeFile(path, kMaxWaveFileSize);
   if (!bytes) {
-    file.Check = WaveCheck{std::nullopt, "cannot be read."};
+    file.Check = WaveCheck{std::nullopt, QUILLON_TR("Sounds", "cannot be read.")};
     return file;
   }
   file.Check = CheckWave(*bytes);

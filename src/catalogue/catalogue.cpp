@@ -1,10 +1,11 @@
 #include "catalogue/catalogue.h"
 
-#include "io/binary_io.h"
-
 #include <algorithm>
 #include <limits>
 #include <system_error>
+
+#include "i18n/text.h"
+#include "io/binary_io.h"
 
 namespace quillon {
 
@@ -56,45 +57,45 @@ int32_t PickRandomGame(const RandomBelow& random) {
 
 const std::array<GameGroupCaption, 17>& StandardGameGroups() {
   static constexpr std::array<GameGroupCaption, 17> kGroups{{
-      {'0', "All Games"},
-      {'4', "Adding and Pairing Games"},
-      {'1', "Bisley Type"},
-      {'6', "Canfield Type"},
-      {'9', "Castle Type"},
-      {':', "Fan Type"},
-      {'2', "Forty Thieves Type"},
-      {'3', "FreeCell Type"},
-      {'8', "Klondike Type"},
-      {'>', "Non-Builders"},
-      {'7', "Original Games"},
-      {';', "Spider Type"},
-      {'B', "Yukon Type"},
-      {'5', "Small Layouts"},
-      {'<', "Large Layouts"},
-      {'@', "Modified Games"},
-      {'=', "New Games"},
+      {'0', QUILLON_TEXT("quillon::Catalogue", "All Games")},
+      {'4', QUILLON_TEXT("quillon::Catalogue", "Adding and Pairing Games")},
+      {'1', QUILLON_TEXT("quillon::Catalogue", "Bisley Type")},
+      {'6', QUILLON_TEXT("quillon::Catalogue", "Canfield Type")},
+      {'9', QUILLON_TEXT("quillon::Catalogue", "Castle Type")},
+      {':', QUILLON_TEXT("quillon::Catalogue", "Fan Type")},
+      {'2', QUILLON_TEXT("quillon::Catalogue", "Forty Thieves Type")},
+      {'3', QUILLON_TEXT("quillon::Catalogue", "FreeCell Type")},
+      {'8', QUILLON_TEXT("quillon::Catalogue", "Klondike Type")},
+      {'>', QUILLON_TEXT("quillon::Catalogue", "Non-Builders")},
+      {'7', QUILLON_TEXT("quillon::Catalogue", "Original Games")},
+      {';', QUILLON_TEXT("quillon::Catalogue", "Spider Type")},
+      {'B', QUILLON_TEXT("quillon::Catalogue", "Yukon Type")},
+      {'5', QUILLON_TEXT("quillon::Catalogue", "Small Layouts")},
+      {'<', QUILLON_TEXT("quillon::Catalogue", "Large Layouts")},
+      {'@', QUILLON_TEXT("quillon::Catalogue", "Modified Games")},
+      {'=', QUILLON_TEXT("quillon::Catalogue", "New Games")},
   }};
   return kGroups;
 }
 
 std::string_view OddsLabel(int winOdds) {
-  if (winOdds < 0) return "Unknown";
-  if (winOdds < 10) return "Very Low";
-  if (winOdds < 30) return "Low";
-  if (winOdds < 40) return "Below Average";
-  if (winOdds < 51) return "Average";
-  if (winOdds < 70) return "Above Average";
-  if (winOdds < 80) return "High";
-  return "Very High";
+  if (winOdds < 0) return QUILLON_TEXT("quillon::Catalogue", "Unknown");
+  if (winOdds < 10) return QUILLON_TEXT("quillon::Catalogue", "Very Low");
+  if (winOdds < 30) return QUILLON_TEXT("quillon::Catalogue", "Low");
+  if (winOdds < 40) return QUILLON_TEXT("quillon::Catalogue", "Below Average");
+  if (winOdds < 51) return QUILLON_TEXT("quillon::Catalogue", "Average");
+  if (winOdds < 70) return QUILLON_TEXT("quillon::Catalogue", "Above Average");
+  if (winOdds < 80) return QUILLON_TEXT("quillon::Catalogue", "High");
+  return QUILLON_TEXT("quillon::Catalogue", "Very High");
 }
 
 std::string OddsPercentText(int winOdds) { return std::to_string(winOdds) + "%"; }
 
 std::string_view DifficultyCaption(int difficulty) {
   switch (difficulty) {
-    case 1: return "Easy";
-    case 2: return "Average";
-    case 3: return "Difficult";
+    case 1: return QUILLON_TEXT("quillon::Catalogue", "Easy");
+    case 2: return QUILLON_TEXT("quillon::Catalogue", "Average");
+    case 3: return QUILLON_TEXT("quillon::Catalogue", "Difficult");
     default: return {};
   }
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/geometry.h"
+#include "i18n/text.h"
 
 namespace quillon {
 
@@ -195,12 +196,13 @@ inline constexpr char kNewGamesGroup = '=';
 // User group g (1 favourites, 2 recently played, ...) has the character with code 70 + g.
 inline constexpr char UserGroupCode(int groupNumber) { return static_cast<char>(70 + groupNumber); }
 
-inline constexpr std::string_view kOddsOfWinningCaption = "Odds of Winning";
-inline constexpr std::string_view kModifiedDifficultyCaption = "Modified";
+inline constexpr std::string_view kOddsOfWinningCaption = QUILLON_TEXT("quillon::Catalogue", "Odds of Winning");
+inline constexpr std::string_view kModifiedDifficultyCaption = QUILLON_TEXT("quillon::Catalogue", "Modified");
 
 std::string_view OddsLabel(int winOdds);  // custom games pass -1: "Unknown"
 std::string OddsPercentText(int winOdds);  // "92%"
-// "Easy", "Average", "Difficult" for 1..3; empty for any other level.
+// "Easy", "Average", "Difficult" for 1..3; empty for any other level. The captions are English; the
+// game list reads them in the interface language (games/game_selection.h).
 std::string_view DifficultyCaption(int difficulty);
 
 // ---- Names and types, standard and custom ---------------------------------------------------------

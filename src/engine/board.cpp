@@ -106,7 +106,8 @@ void TBoard::SetAutoplayed(bool value) {
 }
 
 void TBoard::SetStatusTip(const TipStringType& value) {
-  TipStringType tip = value.size() > kTipStringMax ? value.substr(0, kTipStringMax) : value;
+  TipStringType tip = value;
+  CutTip(tip);
   if (tip == FStatusTip) return;
   FStatusTip = std::move(tip);
   OnDeckTipChange.Fire(nullptr);

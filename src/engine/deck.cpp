@@ -14,7 +14,7 @@ namespace {
 
 // Fits a tip into its 250 characters.
 TipStringType Tip(std::string s) {
-  if (s.size() > kTipStringMax) s.resize(kTipStringMax);
+  CutTip(s);
   return s;
 }
 

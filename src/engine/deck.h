@@ -15,9 +15,17 @@ struct CardPositionData;
 // A building rule: may Upper be placed on Lower? Compared by identity.
 using TRuleFunction = bool (*)(TCard* Lower, TCard* Upper);
 
-// A status tip: at most 250 single-byte characters.
+// A status tip: at most 250 bytes of UTF-8.
 using TipStringType = std::string;
 inline constexpr std::size_t kTipStringMax = 250;
+
+// Cuts a tip to kTipStringMax bytes, never inside a character of a translated tip.
+inline void CutTip(TipStringType& tip) {
+  if (tip.size() <= kTipStringMax) return;
+  std::size_t n = kTipStringMax;
+  while (n > 0 && (static_cast<unsigned char>(tip[n]) & 0xC0) == 0x80) --n;
+  tip.resize(n);
+}
 
 // The label of a start rank or FillEmpty value in the tips ("an Ace", "any card"), and of a group
 // headed by such a card.

@@ -6,6 +6,7 @@
 #include "engine/board.h"
 #include "engine/deck.h"
 #include "engine/motion.h"
+#include "i18n/text.h"
 
 namespace quillon {
 
@@ -287,7 +288,7 @@ void TDeck::Click() {
         b->SetAutoplayed(false);
         MoveCards(card);
       } else if (b->WarnEnabled()) {
-        b->prompts->Information("This move is not allowed");
+        b->prompts->Information(QUILLON_TR("quillon::Games", "This move is not allowed"));
       } else if (selected->TopCard) {
         b->SelectedDeck = selected;
         selected->TopCard->SetSelected(true);

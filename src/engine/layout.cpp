@@ -8,6 +8,7 @@
 #include "engine/board_button.h"
 #include "engine/deck.h"
 #include "engine/rules.h"
+#include "i18n/text.h"
 
 namespace quillon {
 
@@ -52,7 +53,7 @@ TipStringType FormatTip(const std::string& format, const std::string& a, const s
     }
     out += format[i];
   }
-  if (out.size() > kTipStringMax) out.resize(kTipStringMax);
+  CutTip(out);
   return out;
 }
 
@@ -60,12 +61,12 @@ TipStringType FormatTip(const std::string& format, const std::string& a, const s
 
 std::string RankLabel(int value) {
   switch (value) {
-    case -2: return "any single card";
-    case -1: return "any card";
-    case 1: return "an Ace";
-    case 11: return "a Jack";
-    case 12: return "a Queen";
-    case 13: return "a King";
+    case -2: return QUILLON_TR("quillon::Tips", "any single card");
+    case -1: return QUILLON_TR("quillon::Tips", "any card");
+    case 1: return QUILLON_TR("quillon::Tips", "an Ace");
+    case 11: return QUILLON_TR("quillon::Tips", "a Jack");
+    case 12: return QUILLON_TR("quillon::Tips", "a Queen");
+    case 13: return QUILLON_TR("quillon::Tips", "a King");
     default: return value >= 2 && value <= 10 ? std::to_string(value) : std::string();
   }
 }
@@ -278,18 +279,24 @@ bool TDeck::IsFullFoundation() const {
 }
 
 TipStringType TDeck::TipText() const {
+  // The games keep their tips in English; they read in the interface language only here.
+  const auto tr = [](const TipStringType& tip) { return Tr("quillon::Tips", tip.c_str()); };
   if (!Empty()) {
-    if (IsFullFoundation()) return "No building";
-    return FormatTip(FTipString, RuleToString(), GroupRuleToString());
+    if (IsFullFoundation()) return QUILLON_TR("quillon::Tips", "No building");
+    return FormatTip(tr(FTipString), RuleToString(), GroupRuleToString());
   }
-  if (FShowEmpty == kShowEmptyFoundation) return FormatTip(FEmptyDeckTipString, RankLabel(FCardVal), GroupRankLabel(FCardVal));
+  if (FShowEmpty == kShowEmptyFoundation)
+    return FormatTip(tr(FEmptyDeckTipString), RankLabel(FCardVal), GroupRankLabel(FCardVal));
   if (FShowEmpty == kShowEmptyNoRedeal) {
-    static const char* const kRedealTips[] = {"Click on the empty Stock to redeal", "Click on the empty Stock to restack cards",
-                                              "Click on the button to redeal", "Click on the Stock to rearrange cards"};
+    static const char* const kRedealTips[] = {
+        QUILLON_TEXT("quillon::Tips", "Click on the empty Stock to redeal"),
+        QUILLON_TEXT("quillon::Tips", "Click on the empty Stock to restack cards"),
+        QUILLON_TEXT("quillon::Tips", "Click on the button to redeal"),
+        QUILLON_TEXT("quillon::Tips", "Click on the Stock to rearrange cards")};
     if (std::find(std::begin(kRedealTips), std::end(kRedealTips), FEmptyDeckTipString) == std::end(kRedealTips))
-      return "No redeal";
+      return QUILLON_TR("quillon::Tips", "No redeal");
   }
-  return FormatTip(FEmptyDeckTipString, RankLabel(FFillEmpty), GroupRankLabel(FFillEmpty));
+  return FormatTip(tr(FEmptyDeckTipString), RankLabel(FFillEmpty), GroupRankLabel(FFillEmpty));
 }
 
 void TDeck::ShowInfo() {
@@ -310,7 +317,7 @@ void TDeck::ShowInfo() {
     }
     char count[16];
     std::snprintf(count, sizeof count, "%3d", n);
-    const std::string text = std::string("   ") + "Cards in deck:" + " " + count;
+    const std::string text = std::string("   ") + QUILLON_TR("quillon::Tips", "Cards in deck:") + " " + count;
     if (text != b->CardsInDeckInfoString) {
       b->CardsInDeckInfoString = text;
       b->OnPileInfoChange.Fire(this);

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <utility>
 
+#include "i18n/text.h"
+
 namespace quillon {
 
 namespace {
@@ -134,49 +136,51 @@ struct RuleTextEntry {
 };
 
 constexpr RuleTextEntry kRuleTexts[] = {
-    {RuleUpInSuit, "up in suit"},
-    {RuleDownInSuit, "down in suit"},
-    {RuleUpDownInSuit, "up or down in suit"},
-    {RuleUpInColor, "up by the same color"},
-    {RuleDownInColor, "down by the same color"},
-    {RuleUpDownInColor, "up or down by the same color"},
-    {RuleUpInAlt, "up by alternate color"},
-    {RuleDownInAlt, "down by alternate color"},
-    {RuleUpDownInAlt, "up or down by alternate color"},
-    {RuleUpFree, "up regardless of suit"},
-    {RuleDownFree, "down regardless of suit"},
-    {RuleUpDownFree, "up or down regardless of suit"},
-    {RuleUpFreeButSame, "up by any suit but the same"},
-    {RuleDownFreeButSame, "down by any suit but the same"},
-    {RuleUpDownFreeButSame, "up or down by any suit but the same"},
-    {RuleUpInSuitStripped, "up in suit"},
-    {RuleDownInSuitStripped, "down in suit"},
-    {RuleUpDownInSuitStripped, "up or down in suit"},
-    {RuleUpInColorStripped, "up by the same color"},
-    {RuleDownInColorStripped, "down by the same color"},
-    {RuleUpDownInColorStripped, "up or down by the same color"},
-    {RuleUpInAltStripped, "up by alternate color"},
-    {RuleDownInAltStripped, "down by alternate color"},
-    {RuleUpDownInAltStripped, "up or down by alternate color"},
-    {RuleUpFreeStripped, "up regardless of suit"},
-    {RuleDownFreeStripped, "down regardless of suit"},
-    {RuleUpDownFreeStripped, "up or down regardless of suit"},
-    {RuleUpFreeButSameStripped, "up by any suit but the same"},
-    {RuleDownFreeButSameStripped, "down by any suit but the same"},
-    {RuleUpDownFreeButSameStripped, "up or down by any suit but the same"},
-    {RuleUpByTwoInSuit, "up by two in suit"},
-    {RuleDownByTwoInSuit, "down by two in suit"},
-    {RuleUpByTwoFree, "up by two regardless of suit"},
-    {RuleDownByTwoFree, "down by two regardless of suit"},
-    {RuleUpInSeq, "up in the following sequence of suits - Spades, Diamonds, Clubs, Hearts, etc."},
-    {RuleDownInSeq, "down in the following sequence of suits - Hearts, Clubs, Diamonds, Spades, etc."},
-    {RuleUpInSuitNonConsec, "upward in suit, not necessarily consecutively"},
-    {RuleDownInSuitNonConsec, "downward in suit, not necessarily consecutively"},
-    {RuleAnyInSuit, "in suit, regardless of rank"},
-    {RuleAnyButSame, "regardless of rank, by any suit but the same"},
-    {RuleAnyInColor, "by the same color, regadless of suit"},
-    {RuleAnyInAlt, "regardless of rank, by alternate color"},
-    {RuleAny, "regardless of rank and suit"},
+    {RuleUpInSuit, QUILLON_TEXT("quillon::Rules", "up in suit")},
+    {RuleDownInSuit, QUILLON_TEXT("quillon::Rules", "down in suit")},
+    {RuleUpDownInSuit, QUILLON_TEXT("quillon::Rules", "up or down in suit")},
+    {RuleUpInColor, QUILLON_TEXT("quillon::Rules", "up by the same color")},
+    {RuleDownInColor, QUILLON_TEXT("quillon::Rules", "down by the same color")},
+    {RuleUpDownInColor, QUILLON_TEXT("quillon::Rules", "up or down by the same color")},
+    {RuleUpInAlt, QUILLON_TEXT("quillon::Rules", "up by alternate color")},
+    {RuleDownInAlt, QUILLON_TEXT("quillon::Rules", "down by alternate color")},
+    {RuleUpDownInAlt, QUILLON_TEXT("quillon::Rules", "up or down by alternate color")},
+    {RuleUpFree, QUILLON_TEXT("quillon::Rules", "up regardless of suit")},
+    {RuleDownFree, QUILLON_TEXT("quillon::Rules", "down regardless of suit")},
+    {RuleUpDownFree, QUILLON_TEXT("quillon::Rules", "up or down regardless of suit")},
+    {RuleUpFreeButSame, QUILLON_TEXT("quillon::Rules", "up by any suit but the same")},
+    {RuleDownFreeButSame, QUILLON_TEXT("quillon::Rules", "down by any suit but the same")},
+    {RuleUpDownFreeButSame, QUILLON_TEXT("quillon::Rules", "up or down by any suit but the same")},
+    {RuleUpInSuitStripped, QUILLON_TEXT("quillon::Rules", "up in suit")},
+    {RuleDownInSuitStripped, QUILLON_TEXT("quillon::Rules", "down in suit")},
+    {RuleUpDownInSuitStripped, QUILLON_TEXT("quillon::Rules", "up or down in suit")},
+    {RuleUpInColorStripped, QUILLON_TEXT("quillon::Rules", "up by the same color")},
+    {RuleDownInColorStripped, QUILLON_TEXT("quillon::Rules", "down by the same color")},
+    {RuleUpDownInColorStripped, QUILLON_TEXT("quillon::Rules", "up or down by the same color")},
+    {RuleUpInAltStripped, QUILLON_TEXT("quillon::Rules", "up by alternate color")},
+    {RuleDownInAltStripped, QUILLON_TEXT("quillon::Rules", "down by alternate color")},
+    {RuleUpDownInAltStripped, QUILLON_TEXT("quillon::Rules", "up or down by alternate color")},
+    {RuleUpFreeStripped, QUILLON_TEXT("quillon::Rules", "up regardless of suit")},
+    {RuleDownFreeStripped, QUILLON_TEXT("quillon::Rules", "down regardless of suit")},
+    {RuleUpDownFreeStripped, QUILLON_TEXT("quillon::Rules", "up or down regardless of suit")},
+    {RuleUpFreeButSameStripped, QUILLON_TEXT("quillon::Rules", "up by any suit but the same")},
+    {RuleDownFreeButSameStripped, QUILLON_TEXT("quillon::Rules", "down by any suit but the same")},
+    {RuleUpDownFreeButSameStripped, QUILLON_TEXT("quillon::Rules", "up or down by any suit but the same")},
+    {RuleUpByTwoInSuit, QUILLON_TEXT("quillon::Rules", "up by two in suit")},
+    {RuleDownByTwoInSuit, QUILLON_TEXT("quillon::Rules", "down by two in suit")},
+    {RuleUpByTwoFree, QUILLON_TEXT("quillon::Rules", "up by two regardless of suit")},
+    {RuleDownByTwoFree, QUILLON_TEXT("quillon::Rules", "down by two regardless of suit")},
+    {RuleUpInSeq,
+     QUILLON_TEXT("quillon::Rules", "up in the following sequence of suits - Spades, Diamonds, Clubs, Hearts, etc.")},
+    {RuleDownInSeq,
+     QUILLON_TEXT("quillon::Rules", "down in the following sequence of suits - Hearts, Clubs, Diamonds, Spades, etc.")},
+    {RuleUpInSuitNonConsec, QUILLON_TEXT("quillon::Rules", "upward in suit, not necessarily consecutively")},
+    {RuleDownInSuitNonConsec, QUILLON_TEXT("quillon::Rules", "downward in suit, not necessarily consecutively")},
+    {RuleAnyInSuit, QUILLON_TEXT("quillon::Rules", "in suit, regardless of rank")},
+    {RuleAnyButSame, QUILLON_TEXT("quillon::Rules", "regardless of rank, by any suit but the same")},
+    {RuleAnyInColor, QUILLON_TEXT("quillon::Rules", "by the same color, regadless of suit")},
+    {RuleAnyInAlt, QUILLON_TEXT("quillon::Rules", "regardless of rank, by alternate color")},
+    {RuleAny, QUILLON_TEXT("quillon::Rules", "regardless of rank and suit")},
 };
 
 template <std::size_t N>
@@ -234,7 +238,7 @@ bool CrossesStartSeam(TCard* Lower, TCard* Upper) {
 std::string RuleText(TRuleFunction rule) {
   if (!rule) return {};
   for (const auto& e : kRuleTexts)
-    if (e.fn == rule) return e.text;
+    if (e.fn == rule) return Tr("quillon::Rules", e.text);
   return {};
 }
 

@@ -3,6 +3,7 @@
 #include "engine/rules.h"
 #include "games/move_rules.h"
 #include "games/tableau_add.h"
+#include "i18n/text.h"
 
 namespace quillon {
 
@@ -102,8 +103,8 @@ void UniFoundationOneRow(GameSession& s, const FoundationRow& row) {
     d->FMaxCardCount = s.board.StrippedDeck ? 8 : 13;
     d->FRule = rule;
     d->FAcceptCardGroup = false;
-    d->FTipString = "Build the Foundation %s";
-    d->FEmptyDeckTipString = "Play %s on an empty Foundation";
+    d->FTipString = QUILLON_TEXT("quillon::Tips", "Build the Foundation %s");
+    d->FEmptyDeckTipString = QUILLON_TEXT("quillon::Tips", "Play %s on an empty Foundation");
   }
 }
 
@@ -179,20 +180,21 @@ void UniTableauOneRow(GameSession& s, const TableauRow& row, PileArray& foundati
   const TRuleFunction topRule = (MethodOf(t) == kRegardlessOfSuit && g == kInSuit) ? RuleForCode(d, stripped) : nullptr;
   const bool fanned = hCardShift > 2 || vCardShift > 2;
 
-  std::string tip = "Build the Tableau %s";
+  std::string tip = QUILLON_TEXT("quillon::Tips", "Build the Tableau %s");
   if (g == kAnyGroup)
-    tip += "     Group of cards regardless of rank and suit may be moved as a unit";
+    tip = QUILLON_TEXT("quillon::Tips",
+                       "Build the Tableau %s     Group of cards regardless of rank and suit may be moved as a unit");
   else if (g != kSingleCards)
-    tip += "     Group in sequence %s may be moved as a unit";
+    tip = QUILLON_TEXT("quillon::Tips", "Build the Tableau %s     Group in sequence %s may be moved as a unit");
   std::string emptyTip;
   if (e == kEmptyTableauNothing)
-    emptyTip = "No building";
+    emptyTip = QUILLON_TEXT("quillon::Tips", "No building");
   else if (g == kSingleCards)
-    emptyTip = "Play %s on the empty Tableau";
+    emptyTip = QUILLON_TEXT("quillon::Tips", "Play %s on the empty Tableau");
   else if (e == kEmptyTableauBeyondBase)
-    emptyTip = "Fill the empty Tableau pile by %s or group of cards headed by %s";
+    emptyTip = QUILLON_TEXT("quillon::Tips", "Fill the empty Tableau pile by %s or group of cards headed by %s");
   else if (e == kEmptyTableauAnyCard)
-    emptyTip = "Play any card or group of cards on the empty Tableau";
+    emptyTip = QUILLON_TEXT("quillon::Tips", "Play any card or group of cards on the empty Tableau");
 
   int fill;
   if (e == kEmptyTableauNothing)

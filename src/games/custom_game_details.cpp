@@ -1,5 +1,7 @@
 #include "games/custom_game_details.h"
 
+#include "i18n/text.h"
+
 namespace quillon {
 
 namespace {
@@ -42,31 +44,38 @@ std::optional<CustomizationDetails> GetCustomizationDetails(int32_t type, const 
   const RuleDefaultsEntry& d = RuleDefaults()[static_cast<std::size_t>(base)];
 
   CustomizationDetails details;
-  details.Title = "Customization details for game '" + game->GameName + "'";
+  details.Title = FillArgs(QUILLON_TR("quillon::Rules", "Customization details for game '%1'"), {game->GameName});
   details.BaseName = std::string(GameNames()[static_cast<std::size_t>(base)]);
   details.Base = base;
   details.HelpTopic = 100 + base;
   auto add = [&details](std::string caption, bool editable, std::string custom, std::string standard) {
     CustomizationItem item{std::move(caption), editable, std::move(custom), std::move(standard), false};
-    if (!editable) item.CustomValue = item.DefaultValue = kNotCustomizableText;
+    if (!editable) item.CustomValue = item.DefaultValue = Tr("quillon::Rules", kNotCustomizableText);
     item.Differs = editable && item.CustomValue != item.DefaultValue;
     details.Items.push_back(std::move(item));
   };
   // A building direction fixed by the base (128) cannot be customized, as in the rule editor.
   const bool tabDirection = d.dfTab.Editable && rule_code::DirectionOf(d.dfTab.Value) != rule_code::kBothWays;
   const bool fndDirection = d.dfFnd.Editable && rule_code::DirectionOf(d.dfFnd.Value) != rule_code::kBothWays;
-  add("Number of redeals", d.Redeals.Editable, RedealText(game->Redeals), RedealText(d.Redeals.Value));
-  add("Stock click", d.CardsOnClick.Editable, ItemText(StockClickChoiceTexts(), game->CardsOnClick == 3 ? 1 : 0),
+  add(QUILLON_TR("quillon::Rules", "Number of redeals"), d.Redeals.Editable, RedealText(game->Redeals),
+      RedealText(d.Redeals.Value));
+  add(QUILLON_TR("quillon::Rules", "Stock click"), d.CardsOnClick.Editable,
+      ItemText(StockClickChoiceTexts(), game->CardsOnClick == 3 ? 1 : 0),
       ItemText(StockClickChoiceTexts(), d.CardsOnClick.Value == 3 ? 1 : 0));
-  add("Tableau building direction", tabDirection, DirectionText(game->dfTab), DirectionText(d.dfTab.Value));
-  add("Tableau building method", d.dfTab.Editable, MethodText(game->dfTab), MethodText(d.dfTab.Value));
-  add("Group moves", d.tabGrp.Editable, GroupText(game->tabGrp), GroupText(d.tabGrp.Value));
-  add("Filling empty tableau piles", d.dfeTab.Editable, ItemText(EmptyTableauChoiceTexts(), game->dfeTab),
-      ItemText(EmptyTableauChoiceTexts(), d.dfeTab.Value));
-  add("Foundation building direction", fndDirection, DirectionText(game->dfFnd), DirectionText(d.dfFnd.Value));
-  add("Foundation building method", d.dfFnd.Editable, MethodText(game->dfFnd), MethodText(d.dfFnd.Value));
-  add("Playing cards back to tableaus", d.dfFndTab.Editable, ItemText(ReturnChoiceTexts(), game->dfFndTab),
-      ItemText(ReturnChoiceTexts(), d.dfFndTab.Value));
+  add(QUILLON_TR("quillon::Rules", "Tableau building direction"), tabDirection, DirectionText(game->dfTab),
+      DirectionText(d.dfTab.Value));
+  add(QUILLON_TR("quillon::Rules", "Tableau building method"), d.dfTab.Editable, MethodText(game->dfTab),
+      MethodText(d.dfTab.Value));
+  add(QUILLON_TR("quillon::Rules", "Group moves"), d.tabGrp.Editable, GroupText(game->tabGrp),
+      GroupText(d.tabGrp.Value));
+  add(QUILLON_TR("quillon::Rules", "Filling empty tableau piles"), d.dfeTab.Editable,
+      ItemText(EmptyTableauChoiceTexts(), game->dfeTab), ItemText(EmptyTableauChoiceTexts(), d.dfeTab.Value));
+  add(QUILLON_TR("quillon::Rules", "Foundation building direction"), fndDirection, DirectionText(game->dfFnd),
+      DirectionText(d.dfFnd.Value));
+  add(QUILLON_TR("quillon::Rules", "Foundation building method"), d.dfFnd.Editable, MethodText(game->dfFnd),
+      MethodText(d.dfFnd.Value));
+  add(QUILLON_TR("quillon::Rules", "Playing cards back to tableaus"), d.dfFndTab.Editable,
+      ItemText(ReturnChoiceTexts(), game->dfFndTab), ItemText(ReturnChoiceTexts(), d.dfFndTab.Value));
   return details;
 }
 

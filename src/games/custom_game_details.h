@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "games/custom_games.h"
+#include "i18n/text.h"
 
 namespace quillon {
 
-inline constexpr const char* kNotCustomizableText = "Undefined or can not be customized";
+inline constexpr const char* kNotCustomizableText =
+    QUILLON_TEXT("quillon::Rules", "Undefined or can not be customized");
 
 struct CustomizationItem {
   std::string Caption;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "i18n/text.h"
 #include "io/binary_io.h"
 
 namespace quillon {
@@ -175,37 +176,39 @@ bool TCustomGamesList::SaveGamesToFile(const std::filesystem::path& path) const 
 
 // ---- Rule editor ----------------------------------------------------------------------------------
 
-const std::vector<std::string>& RedealChoiceTexts() {
-  static const std::vector<std::string> t = {"None", "1", "2", "3", "4", "5", "6", "7", "8", "Unlimited"};
-  return t;
+// The editor's lists, in the interface language.
+std::vector<std::string> RedealChoiceTexts() {
+  return {QUILLON_TR("quillon::Rules", "None"),     "1", "2", "3", "4", "5", "6", "7", "8",
+          QUILLON_TR("quillon::Rules", "Unlimited")};
 }
-const std::vector<std::string>& StockClickChoiceTexts() {
-  static const std::vector<std::string> t = {"Deal 1 card to the waste", "Deal 3 cards to the waste"};
-  return t;
+std::vector<std::string> StockClickChoiceTexts() {
+  return {QUILLON_TR("quillon::Rules", "Deal 1 card to the waste"),
+          QUILLON_TR("quillon::Rules", "Deal 3 cards to the waste")};
 }
-const std::vector<std::string>& DirectionChoiceTexts() {
-  static const std::vector<std::string> t = {"Up", "Down", "Up and Down", "Regardless of rank"};
-  return t;
+std::vector<std::string> DirectionChoiceTexts() {
+  return {QUILLON_TR("quillon::Rules", "Up"), QUILLON_TR("quillon::Rules", "Down"),
+          QUILLON_TR("quillon::Rules", "Up and Down"), QUILLON_TR("quillon::Rules", "Regardless of rank")};
 }
-const std::vector<std::string>& MethodChoiceTexts() {
-  static const std::vector<std::string> t = {"In same suit", "In same color", "In alternate color",
-                                             "Regardless of suit", "Any suit but the same"};
-  return t;
+std::vector<std::string> MethodChoiceTexts() {
+  return {QUILLON_TR("quillon::Rules", "In same suit"), QUILLON_TR("quillon::Rules", "In same color"),
+          QUILLON_TR("quillon::Rules", "In alternate color"), QUILLON_TR("quillon::Rules", "Regardless of suit"),
+          QUILLON_TR("quillon::Rules", "Any suit but the same")};
 }
-const std::vector<std::string>& GroupMoveChoiceTexts() {
-  static const std::vector<std::string> t = {"Single card only", "Any group of cards regardless of suit or rank",
-                                             "In same suit", "In same color", "In alternate color",
-                                             "Regardless of suit", "Any suit but the same"};
-  return t;
+std::vector<std::string> GroupMoveChoiceTexts() {
+  return {QUILLON_TR("quillon::Rules", "Single card only"),
+          QUILLON_TR("quillon::Rules", "Any group of cards regardless of suit or rank"),
+          QUILLON_TR("quillon::Rules", "In same suit"),
+          QUILLON_TR("quillon::Rules", "In same color"),
+          QUILLON_TR("quillon::Rules", "In alternate color"),
+          QUILLON_TR("quillon::Rules", "Regardless of suit"),
+          QUILLON_TR("quillon::Rules", "Any suit but the same")};
 }
-const std::vector<std::string>& EmptyTableauChoiceTexts() {
-  static const std::vector<std::string> t = {"None", "Any card or legal sequence of cards",
-                                             "King or card 1 rank below the base card"};
-  return t;
+std::vector<std::string> EmptyTableauChoiceTexts() {
+  return {QUILLON_TR("quillon::Rules", "None"), QUILLON_TR("quillon::Rules", "Any card or legal sequence of cards"),
+          QUILLON_TR("quillon::Rules", "King or card 1 rank below the base card")};
 }
-const std::vector<std::string>& ReturnChoiceTexts() {
-  static const std::vector<std::string> t = {"Is Not Allowed", "Is Allowed"};
-  return t;
+std::vector<std::string> ReturnChoiceTexts() {
+  return {QUILLON_TR("quillon::Rules", "Is Not Allowed"), QUILLON_TR("quillon::Rules", "Is Allowed")};
 }
 
 namespace {
@@ -315,8 +318,10 @@ std::string RuleEditorModel::NameRefusal() const {
   // length, or in characters the file cannot hold, would merge after a restart.
   const std::string stored = StoredName();
   if (StandardGameType(stored) < 0 && customs_.GetGameIndex(stored) < 0) return {};
-  return "Solitaire with this name (\"" + Name +
-         "\") already exists. Please choose different name for the customized game.";
+  return FillArgs(QUILLON_TR("quillon::Games",
+                             "Solitaire with this name (\"%1\") already exists. Please choose "
+                             "different name for the customized game."),
+                  {Name});
 }
 
 TCustomGame RuleEditorModel::MakeRecord(const CoordTable& coords, char favouritesChar) const {

@@ -126,13 +126,13 @@ struct RuleEditorChoices {
 };
 
 // The texts of the editor's lists.
-const std::vector<std::string>& RedealChoiceTexts();
-const std::vector<std::string>& StockClickChoiceTexts();
-const std::vector<std::string>& DirectionChoiceTexts();
-const std::vector<std::string>& MethodChoiceTexts();
-const std::vector<std::string>& GroupMoveChoiceTexts();
-const std::vector<std::string>& EmptyTableauChoiceTexts();
-const std::vector<std::string>& ReturnChoiceTexts();
+std::vector<std::string> RedealChoiceTexts();
+std::vector<std::string> StockClickChoiceTexts();
+std::vector<std::string> DirectionChoiceTexts();
+std::vector<std::string> MethodChoiceTexts();
+std::vector<std::string> GroupMoveChoiceTexts();
+std::vector<std::string> EmptyTableauChoiceTexts();
+std::vector<std::string> ReturnChoiceTexts();
 
 class RuleEditorModel {
  public:

@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
+#include "i18n/text.h"
 #include "io/binary_io.h"
 
 namespace quillon {
 
 namespace {
 
-constexpr const char* kFavouriteGames = "Favorite Games";
-constexpr const char* kRecentlyPlayedGames = "Recently Played Games";
+// The default names of the two user groups (kept in the file as they are; the game list translates them).
+constexpr const char* kFavouriteGames = QUILLON_TEXT("quillon::Catalogue", "Favorite Games");
+constexpr const char* kRecentlyPlayedGames = QUILLON_TEXT("quillon::Catalogue", "Recently Played Games");
 constexpr const char* kNoGroupName = "XXXXXXXX";
 constexpr int32_t kDefaultFavourites[] = {1, 2, 4, 5, 16, 18};
 constexpr std::size_t kNameField = 256;

@@ -8,16 +8,33 @@
 #include "engine/card.h"
 #include "engine/deck.h"
 #include "games/game_session.h"
+#include "i18n/text.h"
 #include "io/binary_io.h"
 
 namespace quillon {
 
 // ---- Groups and the game list --------------------------------------------------------------------------
 
+namespace {
+
+// A caption of the catalogue in the interface language.
+std::string CatalogueText(std::string_view caption) { return Tr("quillon::Catalogue", std::string(caption).c_str()); }
+
+// The first `bytes` bytes of a text, never cutting a character in two.
+std::string CutText(std::string text, std::size_t bytes) {
+  if (text.size() <= bytes) return text;
+  while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) --bytes;
+  text.resize(bytes);
+  return text;
+}
+
+}  // namespace
+
 std::vector<GameGroupEntry> CreateGameTypeList(const GameGroups& groups) {
   std::vector<GameGroupEntry> list;
-  for (const GameGroupCaption& g : StandardGameGroups()) list.push_back({g.Code, std::string(g.Caption)});
-  for (const CustomGroup& g : groups.CustomGroups) list.push_back({g.Code(), g.Name});
+  for (const GameGroupCaption& g : StandardGameGroups()) list.push_back({g.Code, CatalogueText(g.Caption)});
+  // A user group keeps the name the player gave it; the two default names read in the interface language.
+  for (const CustomGroup& g : groups.CustomGroups) list.push_back({g.Code(), CatalogueText(g.Name)});
   return list;
 }
 
@@ -38,8 +55,8 @@ std::vector<GameListRow> BuildGameList(const std::vector<GameGroupEntry>& list, 
       GameListRow r;
       r.Type = t;
       r.Name = std::string(*StandardGameName(t));
-      r.Difficulty = std::string(DifficultyCaption(info.Difficulty)).substr(0, 12);
-      r.Odds = std::string(OddsLabel(info.WinOdds));
+      r.Difficulty = CutText(CatalogueText(DifficultyCaption(info.Difficulty)), 12);
+      r.Odds = CatalogueText(OddsLabel(info.WinOdds));
       r.Decks = std::to_string(info.Decks);
       r.DifficultyKey = info.Difficulty;
       r.OddsKey = info.WinOdds;
@@ -56,8 +73,8 @@ std::vector<GameListRow> BuildGameList(const std::vector<GameGroupEntry>& list, 
       GameListRow r;
       r.Type = type;
       r.Name = g.GameName;
-      r.Difficulty = std::string(kModifiedDifficultyCaption);
-      r.Odds = std::string(OddsLabel(-1));
+      r.Difficulty = CatalogueText(kModifiedDifficultyCaption);
+      r.Odds = CatalogueText(OddsLabel(-1));
       r.Decks = IsStandardGameType(g.GameBase) ? std::to_string(GameInfo()[static_cast<std::size_t>(g.GameBase)].Decks)
                                                : std::string("1");
       rows.push_back(std::move(r));

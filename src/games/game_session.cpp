@@ -8,6 +8,7 @@
 #include "games/families.h"
 #include "games/game_groups.h"
 #include "games/move_rules.h"
+#include "i18n/text.h"
 
 namespace quillon {
 
@@ -170,7 +171,7 @@ std::string GameSession::Caption() const {
   std::string name = GameName(GameType, customs_).value_or(std::string(*StandardGameName(1)));
   std::string caption = std::string(kProductName) + "  -  " + name;
   if (Shuffled) caption += " [#" + std::to_string(SavedRandSeed) + "]";
-  if (records_->SequenceActive()) caption += std::string(" - ") + "Sequence Mode";
+  if (records_->SequenceActive()) caption += std::string(" - ") + QUILLON_TR("quillon::Games", "Sequence Mode");
   return caption;
 }
 
@@ -181,7 +182,7 @@ void GameSession::ApplyGameWindow(int32_t type) {
   const bool allowed = IsAutoplayAllowed(type, customs_);
   AutoPlay = allowed ? AutoPlayOf(type) : 1;
   window_->SetAutoplayCommand(allowed, AutoPlay == 0);
-  window_->SetHelpCaption(GameName(type, customs_).value_or("") + " Help");
+  window_->SetHelpCaption(FillArgs(QUILLON_TR("quillon::Games", "%1 Help"), {GameName(type, customs_).value_or("")}));
   const int32_t base = BaseGameType(type, customs_).value_or(kFallbackGameType);
   board.DecksInGame = GameInfo()[static_cast<std::size_t>(IsStandardGameType(base) ? base : kFallbackGameType)].Decks;
   int32_t saved = GameType;

@@ -1,10 +1,10 @@
 // The game session: the play commands (undo, redo, autoplay, collect, show next move, bookmarks)
 // and the custom game commands.
-#include "games/game_session.h"
-
 #include "engine/autoplay.h"
 #include "games/game_groups.h"
+#include "games/game_session.h"
 #include "games/move_rules.h"
+#include "i18n/text.h"
 
 namespace quillon {
 
@@ -171,7 +171,8 @@ void GameSession::ModifyRules1Click() {
   static CustomGameHost noHost;
   CustomGameHost& host = customHost_ ? *customHost_ : noHost;
   RuleEditorModel model(GameType, *customs_);
-  const std::string caption = "Modify Rules for " + GameName(GameType, customs_).value_or("");
+  const std::string caption =
+      FillArgs(QUILLON_TR("quillon::Games", "Modify Rules for %1"), {GameName(GameType, customs_).value_or("")});
   // A name that is taken is refused and the editor stays open.
   for (;;) {
     if (!host.EditRules(caption, model)) {
@@ -189,10 +190,11 @@ void GameSession::ModifyRules1Click() {
   host.CustomGameAdded(type);
 
   const std::string name = customs_->Games.back().GameName;
-  const std::string question = board.GameStarted() == 1
-                                   ? "Do you want to stop the current game and start playing '" + name + "' ?"
-                                   : "Do you want to start playing '" + name + "' ?";
-  if (!prompts().YesNo(kProductName, question, false).Yes) {
+  const std::string question =
+      board.GameStarted() == 1
+          ? QUILLON_TR("quillon::Games", "Do you want to stop the current game and start playing '%1' ?")
+          : QUILLON_TR("quillon::Games", "Do you want to start playing '%1' ?");
+  if (!prompts().YesNo(kProductName, FillArgs(question, {name}), false).Yes) {
     restartTimer();
     return;
   }
@@ -211,11 +213,13 @@ bool GameSession::DeleteCustomGame(int32_t type) {
   const std::string name = game->GameName;
   const int32_t base = game->GameBase;
   if (ConfirmOnDeleteGame) {
-    const YesNoAnswer answer = prompts().YesNo(
-        kProductName,
-        "You are going to permanently remove solitaire game '" + name +
-            "' along with statistics and log records. Are you sure you want to proceed?",
-        true);
+    const YesNoAnswer answer =
+        prompts().YesNo(kProductName,
+                        FillArgs(QUILLON_TR("quillon::Games",
+                                            "You are going to permanently remove solitaire game '%1' along with "
+                                            "statistics and log records. Are you sure you want to proceed?"),
+                                 {name}),
+                        true);
     if (answer.DontShowAgain) ConfirmOnDeleteGame = false;
     if (!answer.Yes) return false;
   }

@@ -1,17 +1,18 @@
 // The game session: New Game and the commands that lead to it (restart, replay, select shuffle,
 // random game, select game).
-#include "games/game_session.h"
-
 #include "engine/random.h"
 #include "games/families.h"
 #include "games/game_groups.h"
+#include "games/game_session.h"
+#include "i18n/text.h"
 
 namespace quillon {
 
 namespace {
 
 constexpr std::size_t kShuffleDialogMax = 10;
-constexpr const char* kNotCountedNotice = "A chosen or replayed deal: this game is not counted in the statistics";
+constexpr const char* kNotCountedNotice =
+    QUILLON_TEXT("quillon::Games", "A chosen or replayed deal: this game is not counted in the statistics");
 
 }  // namespace
 
@@ -57,7 +58,8 @@ void GameSession::Deal_MIClick() {
   GameRecords& rec = *records_;
   if (board.GameStarted() == 1 && ConfirmNewGame && deal_mode == 0 &&
       (!rec.SequenceActive() || rec.SequenceJustStarted())) {
-    if (!Confirm("Confirm New Game", "Do you want to start new game?")) {
+    if (!Confirm(QUILLON_TR("quillon::Games", "Confirm New Game"),
+                 QUILLON_TR("quillon::Games", "Do you want to start new game?"))) {
       if (SavedGameType != kNoGameType) GameType = SavedGameType;
       return;
     }
@@ -183,7 +185,7 @@ void GameSession::Deal_MIClick() {
   window_->NudgePointer();
   window_->RefreshCardFinder();
   // Said once, as the game starts: a deal chosen by number or replayed does not count.
-  window_->ShowStatusNotice(lastDealDone_ && !PutIntoStat ? kNotCountedNotice : "");
+  window_->ShowStatusNotice(lastDealDone_ && !PutIntoStat ? Tr("quillon::Games", kNotCountedNotice) : std::string());
 }
 
 void GameSession::Replay1Click() {
@@ -193,7 +195,8 @@ void GameSession::Replay1Click() {
     GamePaused = false;
   }
   if (ConfirmNewGame && board.GameStarted() == 1) {
-    if (!Confirm("Confirm", "Do you want to replay this game?")) {
+    if (!Confirm(QUILLON_TR("quillon::Games", "Confirm"),
+                 QUILLON_TR("quillon::Games", "Do you want to replay this game?"))) {
       deal_mode = 0;
       if (SavedGameType != kNoGameType) GameType = SavedGameType;
       return;
@@ -224,7 +227,7 @@ bool ShuffleKeyAccepted(char32_t key, bool ctrl) {
 SelectShuffleResult GameSession::SelectShuffleOK(std::string_view text) {
   const std::optional<uint32_t> number = ParseShuffleNumber(text);
   if (!number) {
-    prompts().Information("Game number doesn't fit the range 0..4294967295");
+    prompts().Information(QUILLON_TR("quillon::Games", "Game number doesn't fit the range 0..4294967295"));
     return SelectShuffleResult::OutOfRange;
   }
   // The dialog's list: the number on top, at most ten entries; it becomes the shuffle list.
@@ -234,7 +237,9 @@ SelectShuffleResult GameSession::SelectShuffleOK(std::string_view text) {
   if (Shuffle_List.size() > kShuffleDialogMax) Shuffle_List.resize(kShuffleDialogMax);
 
   deal_mode = 1;
-  if (ConfirmNewGame && board.GameStarted() == 1 && !Confirm("Confirm", "Do you want to play selected game?")) {
+  if (ConfirmNewGame && board.GameStarted() == 1 &&
+      !Confirm(QUILLON_TR("quillon::Games", "Confirm"),
+               QUILLON_TR("quillon::Games", "Do you want to play selected game?"))) {
     // Declined: the next New Game is a fresh deal again, not a replay of the current one.
     deal_mode = 0;
     return SelectShuffleResult::Declined;
@@ -245,7 +250,10 @@ SelectShuffleResult GameSession::SelectShuffleOK(std::string_view text) {
 }
 
 void GameSession::ReplayLoggedGame(int32_t type, uint32_t shuffle) {
-  if (ConfirmNewGame && board.GameStarted() == 1 && !Confirm("Confirm", "Do you want to play selected game?")) return;
+  if (ConfirmNewGame && board.GameStarted() == 1 &&
+      !Confirm(QUILLON_TR("quillon::Games", "Confirm"),
+               QUILLON_TR("quillon::Games", "Do you want to play selected game?")))
+    return;
   StoreWindowPlacement();
   StoreAutoPlay(GameType, AutoPlay);
   SavedGameType = GameType;
@@ -291,7 +299,8 @@ void GameSession::AfterSelectSolitaire(std::optional<int32_t> chosen) {
       GameType = SavedGameType = *chosen;
       redeal_timer.SetEnabled(true);
     } else if (!(ConfirmNewGame && board.GameStarted() == 1) ||
-               Confirm("Confirm New Game", "Do you want to start new game?")) {
+               Confirm(QUILLON_TR("quillon::Games", "Confirm New Game"),
+                       QUILLON_TR("quillon::Games", "Do you want to start new game?"))) {
       if (board.GameStarted() == 1) RecordAbandonedGame(GameType, seed);
       board.SetGameStarted(0);
       board.GameTimer.SetEnabled(false);

@@ -1,5 +1,6 @@
 // The universal stock and waste: one card or three a click, redeals by the rule values.
 #include "games/builders.h"
+#include "i18n/text.h"
 
 namespace quillon {
 
@@ -19,7 +20,8 @@ void SetCustomRotations(GameSession& s, int32_t gameType) {
 
 namespace {
 
-constexpr const char* kWasteTip = "Play cards from the Waste to the foundations and to the tableau";
+constexpr const char* kWasteTip =
+    QUILLON_TEXT("quillon::Tips", "Play cards from the Waste to the foundations and to the tableau");
 
 // Puts the fan back onto the waste and places it on the waste's top card.
 void CollectFan(GameSession& s) {
@@ -154,9 +156,10 @@ void UniStockWaste(GameSession& s, const StockAndWaste& at) {
   stock->OnSelect = three ? Stock3Click(s) : StockClick(s);
   stock->OnEmptySelect = three ? EmptyStock3Click(s) : EmptyStockClick(s);
   stock->OnAddWithRule = TBoard::EmptyEvent();
-  stock->FTipString = three ? "Click on the Stock to deal three cards at a time to the waste pile"
-                            : "Click on the Stock to turn over a card to the waste pile";
-  stock->FEmptyDeckTipString = "Click on the empty Stock to redeal";
+  stock->FTipString =
+      three ? QUILLON_TEXT("quillon::Tips", "Click on the Stock to deal three cards at a time to the waste pile")
+            : QUILLON_TEXT("quillon::Tips", "Click on the Stock to turn over a card to the waste pile");
+  stock->FEmptyDeckTipString = QUILLON_TEXT("quillon::Tips", "Click on the empty Stock to redeal");
 }
 
 void SetDeal3URShift(GameSession& s, int shift) {

@@ -1,5 +1,6 @@
 #include "presentation/builtin_pictures.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -62,6 +63,32 @@ QString PictureLabel(const QString& text) {
 
 QStringList NameLevels(const QString& name) { return name.toUpper().split(kLevel); }
 
+namespace {
+
+// The words of the built-in pictures' names, read in the interface language in the tree of pictures; a
+// name without a translation (a picture's own number, a folder on disk) is shown as it is.
+[[maybe_unused]] constexpr const char* kPictureWords[] = {
+    QT_TRANSLATE_NOOP("quillon::Pictures", "Unclassified"), QT_TRANSLATE_NOOP("quillon::Pictures", "Cloth"),
+    QT_TRANSLATE_NOOP("quillon::Pictures", "Kaleidoscope"), QT_TRANSLATE_NOOP("quillon::Pictures", "Marble"),
+    QT_TRANSLATE_NOOP("quillon::Pictures", "Shoal"),        QT_TRANSLATE_NOOP("quillon::Pictures", "Stone"),
+    QT_TRANSLATE_NOOP("quillon::Pictures", "Misc"),         QT_TRANSLATE_NOOP("quillon::Pictures", "Wood"),
+    QT_TRANSLATE_NOOP("quillon::Pictures", "Paper"),        QT_TRANSLATE_NOOP("quillon::Pictures", "Ripples"),
+    QT_TRANSLATE_NOOP("quillon::Pictures", "Plaster"),      QT_TRANSLATE_NOOP("quillon::Pictures", "Glass"),
+    QT_TRANSLATE_NOOP("quillon::Pictures", "Gradients"),    QT_TRANSLATE_NOOP("quillon::Pictures", "Copper"),
+    QT_TRANSLATE_NOOP("quillon::Pictures", "Lens Flare"),   QT_TRANSLATE_NOOP("quillon::Pictures", "Nature"),
+    QT_TRANSLATE_NOOP("quillon::Pictures", "Landscapes"),   QT_TRANSLATE_NOOP("quillon::Pictures", "Lake In The Dusk"),
+    QT_TRANSLATE_NOOP("quillon::Pictures", "Ornaments"),    QT_TRANSLATE_NOOP("quillon::Pictures", "Shapes"),
+    QT_TRANSLATE_NOOP("quillon::Pictures", "Birds"),        QT_TRANSLATE_NOOP("quillon::Pictures", "Fleur-de-lis"),
+    QT_TRANSLATE_NOOP("quillon::Pictures", "Hedera"),       QT_TRANSLATE_NOOP("quillon::Pictures", "Burlap"),
+    QT_TRANSLATE_NOOP("quillon::Pictures", "Vinyl"),        QT_TRANSLATE_NOOP("quillon::Pictures", "Abstract"),
+    QT_TRANSLATE_NOOP("quillon::Pictures", "Leather"),      QT_TRANSLATE_NOOP("quillon::Pictures", "Waves")};
+
+QString ShownLabel(const QString& name) {
+  return QCoreApplication::translate("quillon::Pictures", PictureLabel(name).toUtf8().constData());
+}
+
+}  // namespace
+
 std::vector<BuiltInEntry> BuiltInGroups(const BuiltInPictures& pictures) {
   std::vector<BuiltInEntry> groups;
   QStringList seen;
@@ -69,7 +96,7 @@ std::vector<BuiltInEntry> BuiltInGroups(const BuiltInPictures& pictures) {
     const QString key = GroupKey(group);
     if (seen.contains(key)) return;
     seen << key;
-    groups.push_back({true, PictureLabel(group), group.toUpper()});
+    groups.push_back({true, ShownLabel(group), group.toUpper()});
   };
   auto any = [&](std::initializer_list<const char*> witnesses) {
     return std::any_of(witnesses.begin(), witnesses.end(), [&](const char* w) { return pictures.Exists(w); });
@@ -100,9 +127,9 @@ std::vector<BuiltInEntry> BuiltInGroupChildren(const BuiltInPictures& pictures, 
       if (levels.size() > depth + 1) {
         const QString sub = levels.mid(0, depth + 1).join(kLevel);
         if (std::none_of(folders.begin(), folders.end(), [&](const BuiltInEntry& e) { return e.FullName == sub; }))
-          folders.push_back({true, PictureLabel(levels[depth]), sub});
+          folders.push_back({true, ShownLabel(levels[depth]), sub});
       } else {
-        files.push_back({false, PictureLabel(levels[depth]), name});
+        files.push_back({false, ShownLabel(levels[depth]), name});
       }
       continue;
     }
@@ -110,7 +137,7 @@ std::vector<BuiltInEntry> BuiltInGroupChildren(const BuiltInPictures& pictures, 
                         (g == "UNCLASSIFIED" && QStringList{"VINYL", "ABSTRACT", "LEATHER", "LENS__FLARE", "WAVES"}.contains(name));
     if (member) {
       const qsizetype split = name.indexOf(kLevel);
-      files.push_back({false, PictureLabel(split < 0 ? name : name.mid(split + kLevel.size())), name});
+      files.push_back({false, ShownLabel(split < 0 ? name : name.mid(split + kLevel.size())), name});
     }
   }
   auto byLabel = [](const BuiltInEntry& a, const BuiltInEntry& b) { return LabelLess(a.Label, b.Label); };

@@ -158,7 +158,7 @@ bool CardSets::SetHasSize(int set, CardSize size) const {
 
 void CardSets::LoadCardSet(int o, int s, int a, CardSize z) {
   if (env.EightBitDisplay && s > 0) {
-    if (env.ShowInformation) env.ShowInformation(kColourMessage);
+    if (env.ShowInformation) env.ShowInformation(QCoreApplication::translate("quillon::CardSets", kColourMessage));
     s = kBuiltInCardSet;
   }
   if (o == s && static_cast<int>(z) == a) return;

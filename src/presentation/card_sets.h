@@ -7,6 +7,7 @@
 // the pictures of a new set or size are made outside the lock and swapped in under its write side,
 // so painting goes on with the old pictures meanwhile. ResizeAbort stops a rescale between pictures.
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -40,10 +41,11 @@ struct CardSetEnvironment {
   std::function<void(const QString&)> ShowInformation;
 };
 
-inline constexpr const char* kColourMessage =
+inline constexpr const char* kColourMessage = QT_TRANSLATE_NOOP(
+    "quillon::CardSets",
     "Card set you have selected cannot be dislpayed with current color settings. Default card set will be "
     "displayed instead. Please change color settings of your monitor to 16-bit color or higher to be able to "
-    "select this card set.";
+    "select this card set.");
 
 class CardSets {
  public:

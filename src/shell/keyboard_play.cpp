@@ -22,8 +22,23 @@ QRect RectOf(const TControl* c) {
 
 QPoint Centre(const TDeck* d) { return RectOf(d).center(); }
 
-const char* const kRanks[] = {"", "Ace", "2", "3", "4", "5", "6", "7", "8", "9", "10", "Jack", "Queen", "King"};
-const char* const kSuits[] = {"", "Clubs", "Diamonds", "Hearts", "Spades"};
+const char* const kRanks[] = {"",
+                              QT_TRANSLATE_NOOP("quillon::KeyboardPlay", "Ace"),
+                              "2",
+                              "3",
+                              "4",
+                              "5",
+                              "6",
+                              "7",
+                              "8",
+                              "9",
+                              "10",
+                              QT_TRANSLATE_NOOP("quillon::KeyboardPlay", "Jack"),
+                              QT_TRANSLATE_NOOP("quillon::KeyboardPlay", "Queen"),
+                              QT_TRANSLATE_NOOP("quillon::KeyboardPlay", "King")};
+const char* const kSuits[] = {
+    "", QT_TRANSLATE_NOOP("quillon::KeyboardPlay", "Clubs"), QT_TRANSLATE_NOOP("quillon::KeyboardPlay", "Diamonds"),
+    QT_TRANSLATE_NOOP("quillon::KeyboardPlay", "Hearts"), QT_TRANSLATE_NOOP("quillon::KeyboardPlay", "Spades")};
 
 }  // namespace
 
@@ -45,33 +60,36 @@ std::vector<TDeck*> KeyboardPlay::Piles() const {
 }
 
 QString KeyboardPlay::CardText(const TCard* c) {
-  if (!c->Face()) return "face-down card";
-  if (c->Rank() < 1 || c->Rank() > 13 || c->Suit() < 1 || c->Suit() > 4) return "joker";
-  return QString("%1 of %2").arg(kRanks[c->Rank()], kSuits[c->Suit()]);
+  if (!c->Face()) return tr("face-down card");
+  if (c->Rank() < 1 || c->Rank() > 13 || c->Suit() < 1 || c->Suit() > 4) return tr("joker");
+  return tr("%1 of %2").arg(tr(kRanks[c->Rank()]), tr(kSuits[c->Suit()]));
 }
 
 QString KeyboardPlay::PileText(const TDeck* d) const {
   const GameSession& s = session_;
-  QString kind = "Pile";
+  QString kind = tr("Pile");
   int index = 0;
   auto in = [&](const PileArray& a, const char* name) {
     for (int i = 1; i < PileArray::kSize && a[i]; ++i)
       if (a[i] == d) {
-        kind = name;
+        kind = tr(name);
         index = i;
         return true;
       }
     return false;
   };
-  if (d == s.Deck2) kind = "Stock";
-  else if (d == s.Deck1 || (s.Deck_A && d == s.Deck_A)) kind = "Waste";
-  else if (!in(s.D3, "Foundation") && !in(s.D1, "Tableau")) in(s.D2, "Reserve");
+  if (d == s.Deck2)
+    kind = tr("Stock");
+  else if (d == s.Deck1 || (s.Deck_A && d == s.Deck_A))
+    kind = tr("Waste");
+  else if (!in(s.D3, QT_TR_NOOP("Foundation")) && !in(s.D1, QT_TR_NOOP("Tableau")))
+    in(s.D2, QT_TR_NOOP("Reserve"));
   QString text = index ? QString("%1 %2").arg(kind).arg(index) : kind;
-  if (!d->TopCard) return text + ", empty";
+  if (!d->TopCard) return text + tr(", empty");
   text += ": " + CardText(d->TopCard);
   const int up = d->FacedUpCount(), down = d->FacedDownCount();
-  if (d->CardsCount() > 1) text += QString(", %1 cards").arg(d->CardsCount());
-  if (down > 0 && up > 0) text += QString(", %1 face down").arg(down);
+  if (d->CardsCount() > 1) text += tr(", %1 cards").arg(d->CardsCount());
+  if (down > 0 && up > 0) text += tr(", %1 face down").arg(down);
   return text;
 }
 

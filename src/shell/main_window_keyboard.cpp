@@ -19,7 +19,8 @@ void TMain_F::StartKeyboardPlay() {
     RefreshMenuState();
     RefreshStatusBar();
   });
-  connect(keyboardPlay_, &KeyboardPlay::refused, this, [this] { ShowStatusNotice("That move is not allowed"); });
+  connect(keyboardPlay_, &KeyboardPlay::refused, this,
+          [this] { ShowStatusNotice(tr("That move is not allowed").toStdString()); });
 }
 
 bool TMain_F::KeyboardInput(QObject* watched, QEvent* event) {

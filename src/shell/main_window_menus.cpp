@@ -125,7 +125,7 @@ void TMain_F::BuildMenus() {
           });
   play->addSeparator();
   AddCommand(play, Cmd::ShowNextMove, tr("Show Next &Move"), QKeySequence(Qt::CTRL | Qt::Key_M), [this] { ShowNextMove(); });
-  AddCommand(play, Cmd::ShowSolution, "Show Sol&ution", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M),
+  AddCommand(play, Cmd::ShowSolution, tr("Show Sol&ution"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M),
              [this] { ShowSolution(); });
   QAction* autoplay = AddCommand(play, Cmd::Autoplay, tr("&Autoplay"), QKeySequence(Qt::CTRL | Qt::Key_A), {});
   autoplay->setCheckable(true);
@@ -149,11 +149,11 @@ void TMain_F::BuildMenus() {
     LayoutTable();
   });
   play->addSeparator();
-  QAction* finder = AddCommand(play, Cmd::CardFinder, "Card &Finder...", QKeySequence(Qt::CTRL | Qt::Key_B),
+  QAction* finder = AddCommand(play, Cmd::CardFinder, tr("Card &Finder..."), QKeySequence(Qt::CTRL | Qt::Key_B),
                                [this] { modes_->ToggleCardFinder(); });
   finder->setCheckable(true);
   modes_->CardFinderShown = [finder](bool shown) { finder->setChecked(shown); };
-  AddHiddenCommand(AddCommand(play, Cmd::FindCardShortcut, "Find Card Shortcut", QKeySequence(Qt::CTRL | Qt::Key_V),
+  AddHiddenCommand(AddCommand(play, Cmd::FindCardShortcut, tr("Find Card Shortcut"), QKeySequence(Qt::CTRL | Qt::Key_V),
                               [this] { modes_->ArmCardSearch(); }));
 
   QMenu* viewMenu = menuBar()->addMenu(tr("&View"));
@@ -249,7 +249,7 @@ void TMain_F::BuildMenus() {
       {Cmd::Undo, QT_TR_NOOP("Take back the last move")},
       {Cmd::Redo, QT_TR_NOOP("Make the move taken back again")},
       {Cmd::ShowNextMove, QT_TR_NOOP("Show a possible move")},
-      {Cmd::ShowSolution, "Play the rest of the game as the solver would win it"},
+      {Cmd::ShowSolution, QT_TR_NOOP("Play the rest of the game as the solver would win it")},
       {Cmd::Autoplay, QT_TR_NOOP("Move cards to the foundations automatically")},
       {Cmd::Options, QT_TR_NOOP("Change the options")},
       {Cmd::GameHelp, QT_TR_NOOP("The rules of the game")},

@@ -84,7 +84,7 @@ void TMain_F::CustomGameRemoved(int32_t type, const std::string& name) {
 
 void TMain_F::WriteFailed(const std::filesystem::path& file) {
   if (closing_) return;  // the close sequence reports what it could not write itself
-  prompts_.Warning("Cannot write " + file.string() + ": the file keeps what it held before.");
+  prompts_.Warning(tr("Cannot write %1: the file keeps what it held before.").arg(Q(file.string())).toStdString());
 }
 
 // ---- Statistics and logs ------------------------------------------------------------------------

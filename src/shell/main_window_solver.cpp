@@ -55,15 +55,15 @@ void TMain_F::StartSolver() {
     const WinnableDeals::Found found =
         winnableDeals_->Find(session_->GameType, start, paths_.Data(kCustomGamesFileName).toStdString());
     if (found.unsupported)
-      ShowStatusNotice("The solver cannot judge this game yet; the deal is not checked");
+      ShowStatusNotice(tr("The solver cannot judge this game yet; the deal is not checked").toStdString());
     else if (!found.proven && !found.cancelled)
-      ShowStatusNotice("No winnable deal was proven near this one; it is dealt as it came");
+      ShowStatusNotice(tr("No winnable deal was proven near this one; it is dealt as it came").toStdString());
     return found.shuffle;
   };
 
   demo_ = std::make_unique<SolutionDemo>(s, *view_);
   connect(demo_.get(), &SolutionDemo::finished, this, [this](bool, bool refused) {
-    if (refused) ShowStatusNotice("The table refused a move of the solution");
+    if (refused) ShowStatusNotice(tr("The table refused a move of the solution").toStdString());
     RefreshMenuState();
     RefreshStatusBar();
   });

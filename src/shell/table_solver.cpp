@@ -114,10 +114,10 @@ void TableSolver::SetState(State state) {
 QString TableSolver::Text() const {
   switch (state_) {
     case State::None: return {};
-    case State::Searching: return "Solving...";
-    case State::Winnable: return "Winnable";
-    case State::Unwinnable: return "Cannot be won from here";
-    case State::Unknown: return "Unknown";
+    case State::Searching: return tr("Solving...");
+    case State::Winnable: return tr("Winnable");
+    case State::Unwinnable: return tr("Cannot be won from here");
+    case State::Unknown: return tr("Unknown");
   }
   return {};
 }

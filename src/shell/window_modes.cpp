@@ -113,7 +113,7 @@ void TdlgF11Tip::paintEvent(QPaintEvent*) {
   f.setPixelSize(16);
   p.setFont(f);
   p.setPen(Qt::white);
-  p.drawText(rect(), Qt::AlignCenter, "Press F11 to exit full screen");
+  p.drawText(rect(), Qt::AlignCenter, tr("Press F11 to exit full screen"));
 }
 
 // ---- Card finder -----------------------------------------------------------------------------------
@@ -121,7 +121,7 @@ void TdlgF11Tip::paintEvent(QPaintEvent*) {
 TfmAnalyzeHand::TfmAnalyzeHand(TBoard& board, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Tool), board_(board), main_(mainWindow) {
   setObjectName("fmAnalyzeHand");
-  setWindowTitle("Card Finder");
+  setWindowTitle(tr("Card Finder"));
   setAttribute(Qt::WA_DeleteOnClose);
   const double scale = logicalDpiX() / 96.0;
   const int w = static_cast<int>(std::lround(25 * scale)), h = static_cast<int>(std::lround(30 * scale));
@@ -230,12 +230,12 @@ void WindowModes::WindowStateChanged() {
         tray_ = new QSystemTrayIcon(window_.windowIcon().isNull() ? qApp->windowIcon() : window_.windowIcon(), this);
         tray_->setToolTip("Quillon");
         trayMenu_ = new QMenu;
-        QAction* show = trayMenu_->addAction("Show TOLVAR Solitaire");
+        QAction* show = trayMenu_->addAction(tr("Show TOLVAR Solitaire"));
         QFont bold = show->font();
         bold.setBold(true);
         show->setFont(bold);
         trayMenu_->addSeparator();
-        QAction* exit = trayMenu_->addAction("E&xit");
+        QAction* exit = trayMenu_->addAction(tr("E&xit"));
         connect(show, &QAction::triggered, this, [this] {
           // While a question (the close confirmation) waits, only it comes to the front.
           if (QWidget* modal = QApplication::activeModalWidget()) {

@@ -53,14 +53,15 @@ WinnableDeals::Found WinnableDeals::Find(int32_t type, uint32_t start, const std
   bool cancelled = false;
   auto current = start;
   QObject::connect(&showProgress, &QTimer::timeout, [&] {
-    progress = std::make_unique<QProgressDialog>("Looking for a winnable deal...", "Cancel", 0, kMostDeals, parent_);
-    progress->setWindowTitle("Deal winnable games only");
+    progress =
+        std::make_unique<QProgressDialog>(tr("Looking for a winnable deal..."), tr("Cancel"), 0, kMostDeals, parent_);
+    progress->setWindowTitle(tr("Deal winnable games only"));
     progress->setWindowModality(Qt::WindowModal);
     progress->setMinimumDuration(0);
     progress->setAutoClose(false);
     progress->setAutoReset(false);
     progress->setValue(found.tried - 1);
-    progress->setLabelText(QString("Looking for a winnable deal: shuffle %1").arg(current));
+    progress->setLabelText(tr("Looking for a winnable deal: shuffle %1").arg(current));
     QObject::connect(progress.get(), &QProgressDialog::canceled, &loop, [&] {
       cancelled = true;
       worker.Cancel();
@@ -76,7 +77,7 @@ WinnableDeals::Found WinnableDeals::Find(int32_t type, uint32_t start, const std
     found.tried = i + 1;
     if (progress) {
       progress->setValue(found.tried - 1);
-      progress->setLabelText(QString("Looking for a winnable deal: shuffle %1").arg(current));
+      progress->setLabelText(tr("Looking for a winnable deal: shuffle %1").arg(current));
     }
     solver::PreparedTable table = solver::PrepareDeal(type, current, customGames);
     if (!table.Searchable()) {

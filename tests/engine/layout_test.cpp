@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "fixture.h"
+#include "i18n/text.h"
 
 namespace quillon {
 namespace {
@@ -181,6 +185,49 @@ TEST_F(Layout, PileTipsAndCardCount) {
   board.WindowClientWidth = 300;  // too narrow for the count
   empty->ShowInfo();
   EXPECT_EQ(board.CardsInDeckInfoString, "   Cards in deck:   3");
+}
+
+TEST_F(Layout, PileTipsReadInTheInterfaceLanguage) {
+  // A stand-in catalogue: a few tips, a rule and rank labels in French; everything else stays as it is.
+  SetTextTranslator([](const char* context, const char* source) -> std::string {
+    static const std::map<std::pair<std::string, std::string>, std::string> kFrench = {
+        {{"quillon::Tips", "Build the Tableau %s"}, "Construire le tableau %s"},
+        {{"quillon::Rules", "down by alternate color"}, "en descendant, en alternant rouge et noir"},
+        {{"quillon::Tips", "Play %s on the empty Tableau"}, "Jouer %s sur la colonne vide"},
+        {{"quillon::Tips", "a King"}, "un roi"},
+        {{"quillon::Tips", "No redeal"}, "Pas de redistribution"},
+        {{"quillon::Tips", "Click on the empty Stock to redeal"}, "Cliquez sur le talon vide pour redistribuer"},
+        {{"quillon::Tips", "Cards in deck:"}, "Cartes dans la pile :"},
+        {{"quillon::Tips", "Long"}, std::string(249, 'x') + "\xC3\xA9 %s"},
+    };
+    const auto it = kFrench.find({context, source});
+    return it != kFrench.end() ? it->second : source;
+  });
+  struct Restore {
+    ~Restore() { SetTextTranslator(nullptr); }
+  } restore;
+
+  TDeck* tab = Column(0, 0, 3);
+  tab->FRule = &RuleDownInAlt;
+  tab->FTipString = "Build the Tableau %s";  // the piles keep their tips in English
+  EXPECT_EQ(tab->TipText(), "Construire le tableau en descendant, en alternant rouge et noir");
+  TDeck* empty = NewPile(100, 0);
+  empty->FFillEmpty = kKing;
+  empty->FEmptyDeckTipString = "Play %s on the empty Tableau";
+  EXPECT_EQ(empty->TipText(), "Jouer un roi sur la colonne vide");
+  // The redeal tips are recognised by their English text, whatever the language.
+  TDeck* stock = NewPile(300, 0);
+  stock->SetShowEmpty(kShowEmptyNoRedeal);
+  stock->FEmptyDeckTipString = "Click on the empty Stock to redeal";
+  EXPECT_EQ(stock->TipText(), "Cliquez sur le talon vide pour redistribuer");
+  stock->FEmptyDeckTipString = "Deal";
+  EXPECT_EQ(stock->TipText(), "Pas de redistribution");
+  board.FTipsInStatus = true;
+  tab->ShowInfo();
+  EXPECT_EQ(board.CardsInDeckInfoString, "   Cartes dans la pile :   3");
+  // A translated tip longer than 250 bytes is cut before a character, never inside one.
+  tab->FTipString = "Long";
+  EXPECT_EQ(tab->TipText(), std::string(249, 'x'));
 }
 
 TEST_F(Layout, EmptyPileRepaintsWhenItsMarkChanges) {

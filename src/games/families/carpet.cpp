@@ -6,6 +6,7 @@
 #include "games/families.h"
 #include "games/game_session.h"
 #include "games/move_rules.h"
+#include "i18n/text.h"
 
 namespace quillon {
 
@@ -63,8 +64,9 @@ class CarpetDeal final : public GameFamilyDeal {
       p->OnAddWithRule = CarpetAdd();
       p->OnDoubleSelect = Uni_OnDoubleSelectDeck();
       p->FDisabledTag = TagSetType{kTagFoundation};
-      p->FTipString = "Play cards from the Tableau to the foundations    No building within the Tableau";
-      p->FEmptyDeckTipString = "Play %s on the empty Tableau";
+      p->FTipString = QUILLON_TEXT("quillon::Tips",
+                                   "Play cards from the Tableau to the foundations    No building within the Tableau");
+      p->FEmptyDeckTipString = QUILLON_TEXT("quillon::Tips", "Play %s on the empty Tableau");
     }
     b.GCenterable = b.VCenterable = true;
     b.CentralPoint = TPoint{385, 310};

@@ -6,6 +6,7 @@
 #include "games/families.h"
 #include "games/game_session.h"
 #include "games/move_rules.h"
+#include "i18n/text.h"
 
 namespace quillon {
 
@@ -52,7 +53,8 @@ class StallsDeal final : public GameFamilyDeal {
       p->OnAddWithRule = TBoard::EmptyEvent();
       p->OnDoubleSelect = Uni_OnDoubleSelectDeck();
       p->OnAfterDragCancelled = TDeckEEvent([&s](TDeck*) { BouquetRepaint(s); });
-      p->FTipString = "Play cards from the Reserve to the foundations and to the tableau";
+      p->FTipString =
+          QUILLON_TEXT("quillon::Tips", "Play cards from the Reserve to the foundations and to the tableau");
     }
     b.GResizable = b.VResizable = true;
     b.GCenterable = b.VCenterable = true;

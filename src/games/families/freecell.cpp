@@ -4,6 +4,7 @@
 #include "games/builders.h"
 #include "games/families.h"
 #include "games/game_session.h"
+#include "i18n/text.h"
 
 namespace quillon {
 
@@ -73,8 +74,8 @@ class FreeCellDeal final : public GameFamilyDeal {
       c->isFreecell = true;
       c->OnAddWithRule = CellAdd();
       c->OnDoubleSelect = Uni_OnDoubleSelectDeck();
-      c->FTipString = "Each Cell (Reserve) may contain only one card";
-      c->FEmptyDeckTipString = "Fill the Cell (Reserve) with any single card";
+      c->FTipString = QUILLON_TEXT("quillon::Tips", "Each Cell (Reserve) may contain only one card");
+      c->FEmptyDeckTipString = QUILLON_TEXT("quillon::Tips", "Fill the Cell (Reserve) with any single card");
     }
     UniTableauOneRowNew(
         s, {.piles = s.D1, .count = 8, .at = {.left = 10, .top = 115, .spacing = 78}, .cardShiftDown = 20}, s.D3, kAce);

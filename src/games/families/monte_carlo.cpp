@@ -5,6 +5,7 @@
 #include "games/families.h"
 #include "games/families/pairing.h"
 #include "games/game_session.h"
+#include "i18n/text.h"
 
 namespace quillon {
 
@@ -117,8 +118,8 @@ class MonteCarloDeal final : public GameFamilyDeal {
     stock->OnSelect = MonteCarloStockClick(s);
     stock->OnEmptySelect = TDeckEEvent([&s](TDeck*) { Rearrange(s); });
     stock->SetShowEmpty(kShowEmptyRedeal);
-    stock->FTipString = "Click on the Stock to rearrange cards";
-    stock->FEmptyDeckTipString = "Click on the Stock to rearrange cards";
+    stock->FTipString = QUILLON_TEXT("quillon::Tips", "Click on the Stock to rearrange cards");
+    stock->FEmptyDeckTipString = QUILLON_TEXT("quillon::Tips", "Click on the Stock to rearrange cards");
     NewDiscardPile(s, 500, 205);
     for (int i = 1; i <= kGrid; ++i) {
       const int row = (i - 1) / 5, column = (i - 1) % 5;
@@ -131,8 +132,9 @@ class MonteCarloDeal final : public GameFamilyDeal {
       p->OnAddWithRule = MonteCarloAdd();
       p->OnDoubleSelect = MonteCarloDoubleClick();
       p->FDeckTag = kGrid;
-      p->FTipString = "Discard pairs of cards of the same rank adjacent in a row, a diagonal, or a column";
-      p->FEmptyDeckTipString = "No building";
+      p->FTipString = QUILLON_TEXT(
+          "quillon::Tips", "Discard pairs of cards of the same rank adjacent in a row, a diagonal, or a column");
+      p->FEmptyDeckTipString = QUILLON_TEXT("quillon::Tips", "No building");
     }
     b.GCenterable = b.VCenterable = true;
     b.CentralPoint = TPoint{297, 255};

@@ -4,6 +4,7 @@
 #include "games/families.h"
 #include "games/families/pairing.h"
 #include "games/game_session.h"
+#include "i18n/text.h"
 
 namespace quillon {
 
@@ -36,8 +37,8 @@ void SetPairingPile(GameSession& s, TDeck* p) {
   p->OnAddWithRule = PairingAdd();
   p->OnDoubleSelect = PairingDoubleClick(s);
   p->FDeckTag = kNestorPiles;
-  p->FTipString = "Discard pairs of cards of the same rank";
-  p->FEmptyDeckTipString = "No building";
+  p->FTipString = QUILLON_TEXT("quillon::Tips", "Discard pairs of cards of the same rank");
+  p->FEmptyDeckTipString = QUILLON_TEXT("quillon::Tips", "No building");
 }
 
 class NestorDeal final : public GameFamilyDeal {

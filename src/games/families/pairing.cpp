@@ -1,12 +1,13 @@
 #include "games/families/pairing.h"
 
 #include "games/builders.h"
+#include "i18n/text.h"
 
 namespace quillon {
 
 namespace {
 
-constexpr const char* kDiscardTip = "Pile for discarded cards";
+constexpr const char* kDiscardTip = QUILLON_TEXT("quillon::Tips", "Pile for discarded cards");
 
 }  // namespace
 

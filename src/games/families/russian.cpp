@@ -9,6 +9,7 @@
 #include "games/game_session.h"
 #include "games/move_rules.h"
 #include "games/tableau_add.h"
+#include "i18n/text.h"
 
 namespace quillon {
 
@@ -17,11 +18,13 @@ namespace {
 // Nothing comes back from a foundation onto a Russian tableau.
 bool IsFoundationTag(int tag) { return tag == kTagFoundation || tag == kTagOldFoundation; }
 
-const char* const kSuitNames[] = {"", "Clubs", "Diamonds", "Hearts", "Spades"};
+const char* const kSuitNames[] = {"", QUILLON_TEXT("quillon::Games", "Clubs"),
+                                  QUILLON_TEXT("quillon::Games", "Diamonds"), QUILLON_TEXT("quillon::Games", "Hearts"),
+                                  QUILLON_TEXT("quillon::Games", "Spades")};
 
 std::vector<std::string> SuitItems(const std::vector<TCard*>& cards) {
   std::vector<std::string> items;
-  for (TCard* c : cards) items.emplace_back(kSuitNames[c->Suit()]);
+  for (TCard* c : cards) items.push_back(Tr("quillon::Games", kSuitNames[c->Suit()]));
   return items;
 }
 
@@ -57,7 +60,8 @@ void RussianAdd(GameSession& s, TDeck* P, TCard*& card, bool& Action, bool click
     Action = true;
     card = kings.front();
     if (clicked && kings.size() > 1)
-      card = ChooseCard(s, kings, "Select a King", "Select the King that should be moved onto empty pile");
+      card = ChooseCard(s, kings, QUILLON_TR("quillon::Games", "Select a King"),
+                        QUILLON_TR("quillon::Games", "Select the King that should be moved onto empty pile"));
     return;
   }
 
@@ -73,7 +77,8 @@ void RussianAdd(GameSession& s, TDeck* P, TCard*& card, bool& Action, bool click
     Action = true;
     card = candidates.front();
     if (clicked && candidates.size() > 1)
-      card = ChooseCard(s, candidates, "Select the card", "Select the card you would like to move");
+      card = ChooseCard(s, candidates, QUILLON_TR("quillon::Games", "Select the card"),
+                        QUILLON_TR("quillon::Games", "Select the card you would like to move"));
     return;
   }
   Action = P->Rule() && P->Rule()(P->TopCard, card);

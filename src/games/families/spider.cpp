@@ -4,6 +4,7 @@
 #include "games/families.h"
 #include "games/game_session.h"
 #include "games/move_rules.h"
+#include "i18n/text.h"
 
 namespace quillon {
 
@@ -66,8 +67,8 @@ class SpiderDeal final : public GameFamilyDeal {
     stock->SetShowEmpty(kShowEmptyNoRedeal);
     stock->OnSelect = StockClick(s);
     stock->OnAddWithRule = TBoard::EmptyEvent();
-    stock->FTipString = "Click on the Stock to deal one card to each tableau pile";
-    stock->FEmptyDeckTipString = "No redeal";
+    stock->FTipString = QUILLON_TEXT("quillon::Tips", "Click on the Stock to deal one card to each tableau pile");
+    stock->FEmptyDeckTipString = QUILLON_TEXT("quillon::Tips", "No redeal");
 
     for (int i = 1; i <= kSpiderFoundations; ++i) {
       TDeck* f = s.NewPile(s.D3, i);
@@ -84,8 +85,9 @@ class SpiderDeal final : public GameFamilyDeal {
       f->FWait = false;
       f->OnAfterMove = EastHaven_OnAfterMove(s);
       f->OnDragRule = DragRuleHandler(SpiderD3_DragRule);
-      f->FTipString = "No building";
-      f->FEmptyDeckTipString = "Move a sequence of cards built down in suit from Kings to Ace to an empty Foundation";
+      f->FTipString = QUILLON_TEXT("quillon::Tips", "No building");
+      f->FEmptyDeckTipString = QUILLON_TEXT(
+          "quillon::Tips", "Move a sequence of cards built down in suit from Kings to Ace to an empty Foundation");
     }
     for (int i = 1; i <= kSpiderTableaux; ++i) {
       TDeck* t = s.NewPile(s.D1, i);
@@ -103,9 +105,10 @@ class SpiderDeal final : public GameFamilyDeal {
       t->OnDragSelect = DragSelectHandler(DownFreeGroupInSuit_DragSelect);
       t->OnDragRule = DragRuleHandler(DownFree_DragRule);
       t->FCardVal = kAce;
-      t->FTipString =
-          "Build the Tableau down regardless of suit    Groups in sequence down in suit may be moved as a unit";
-      t->FEmptyDeckTipString = "Play any card or group of cards on the empty Tableau";
+      t->FTipString = QUILLON_TEXT(
+          "quillon::Tips",
+          "Build the Tableau down regardless of suit    Groups in sequence down in suit may be moved as a unit");
+      t->FEmptyDeckTipString = QUILLON_TEXT("quillon::Tips", "Play any card or group of cards on the empty Tableau");
     }
     b.GResizable = true;
     b.GCenterable = true;
@@ -150,7 +153,7 @@ class SpiderDeal final : public GameFamilyDeal {
           if (!clicked || !ActionOnClick) return;
           for (int p = 1; p <= kSpiderTableaux; ++p) {
             if (s.D1[p] && s.D1[p]->Empty()) {
-              s.prompts().Information("All empty tableau piles must be filled");
+              s.prompts().Information(QUILLON_TR("quillon::Games", "All empty tableau piles must be filled"));
               return;
             }
           }

@@ -38,6 +38,17 @@ constexpr int kScalableGroup = -1;
 constexpr int kFixedGroup = -2;
 constexpr const char* kProduct = "Quillon";
 
+// Our own sets carry names in German, English and French, and descriptions in English only: their
+// texts are marked where the sets are made (quillon-make-cards) and read here in the interface
+// language. Any other set's texts have no translation and stay as they are.
+QString OwnSetText(const std::string& text) { return QCoreApplication::translate("quillon::CardSets", text.c_str()); }
+
+QString Description(const std::string& text) {
+  QStringList lines = QString::fromStdString(text).split(";\n");
+  for (QString& line : lines) line = OwnSetText(line.toStdString());
+  return lines.join(";\n");
+}
+
 bool EightBitDisplay() {
   const QScreen* s = QGuiApplication::primaryScreen();
   return s && s->depth() <= 8;
@@ -71,7 +82,7 @@ void TLoadCardSetList::run() {
     TCardSetRec rec;
     rec.ID = e.Id;
     rec.csType = IsScalableCardSet(e.Id) ? 2 : 0;
-    rec.Name = QString::fromStdString(file->Name(CurrentLocaleName()));
+    rec.Name = OwnSetText(file->Name(CurrentLocaleName()));
     if (rec.Name.isEmpty()) rec.Name = QFileInfo(QString::fromStdString(e.Path.string())).completeBaseName();
     rec.InternalID = file->Number(kSetInternalIdString, 0);
     rec.NumColors = file->Number(kSetColorsString, 24);
@@ -315,11 +326,11 @@ void CardSetsPage::SelectionChanged() {
   const auto file = path ? CardSetFile::Open(*path) : nullptr;
   // A set that needs more colours than the display has is refused.
   if (EightBitDisplay() && file && file->Number(kSetColorsString, 24) > 8) {
-    QMessageBox::information(this, kProduct, kColourMessage);
+    QMessageBox::information(this, kProduct, QCoreApplication::translate("quillon::CardSets", kColourMessage));
     SelectSet(kBuiltInCardSet);
     return;
   }
-  description_->setText(file ? QString::fromStdString(file->Description()) : QString());
+  description_->setText(file ? Description(file->Description()) : QString());
   ShowSizesOf(set);
   UpdatePreview();
 }

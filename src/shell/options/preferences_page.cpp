@@ -90,7 +90,7 @@ PreferencesPage::PreferencesPage(OptionsContext& context, QWidget* parent) : Opt
   msgLayout->addWidget(BindCheck("Warnings", tr("Display messages on illegal move"), "WEChk"));
   msgLayout->addWidget(BindCheck("ShowStuckMessage", tr("Show \"You Are Stuck\" warning"), "Stuck_CB"));
   msgLayout->addWidget(BindCheck("Confirm_New_Game", tr("Confirm new game"), "cbConfirmNewGame"));
-  msgLayout->addWidget(BindCheck("WinnableOnly", "Deal winnable games only", "cbWinnableOnly"));
+  msgLayout->addWidget(BindCheck("WinnableOnly", tr("Deal winnable games only"), "cbWinnableOnly"));
   msgLayout->addWidget(BindCheck("Confirm_On_Exit", tr("Confirm on exit"), "cbConfirmOnExit"));
   msgLayout->addWidget(BindCheck("Save_On_Exit", tr("Save game on exit"), "SaveOnExit_CB"));
   right->addWidget(messages);

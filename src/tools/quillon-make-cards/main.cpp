@@ -10,6 +10,7 @@
 //   resources/ the miniature deck strips "mx_x_<w>deck" with their icons, and the pile icons
 //              "BST88N" ... "BST90SS" with their "2X" variants, as PNG files
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImageWriter>
@@ -18,12 +19,12 @@
 #include <cstdio>
 #include <functional>
 
+#include "io/binary_io.h"
 #include "large_index_cards.h"
 #include "presentation/card_painter.h"
 #include "presentation/card_set_file.h"
 #include "presentation/card_set_resources.h"
 #include "presentation/resource_library.h"
-#include "io/binary_io.h"
 
 namespace quillon {
 namespace {
@@ -175,21 +176,28 @@ int main(int argc, char** argv) {
   const FaceDrawer large = [](int suit, int rank, QSize size) { return DrawLargeIndexFace(suit, rank, size); };
 
   Write(out + "/scd1.dll",
-        WriteResourceLibrary(Scalable(classic, [](QSize s) { return DrawCardBack(13, s); },
-                                      {"Quillon Klassik", "Quillon Classic", "Quillon classique", "1",
-                                       "Quillon's own card drawing", "Scalable: 54 pictures of 500 x 726"})));
-  WriteFolder(out + "/scd2", Scalable(large, DrawLargeIndexBack,
-                                      {"Gro\xC3\x9F" "e Indizes, vier Farben", "Large Index, Four Colours",
-                                       "Grands index, quatre couleurs", "2", "Large corner indices",
-                                       "Clubs green, diamonds blue, hearts red, spades black"}));
+        WriteResourceLibrary(
+            Scalable(classic, [](QSize s) { return DrawCardBack(13, s); },
+                     {"Quillon Klassik", QT_TRANSLATE_NOOP("quillon::CardSets", "Quillon Classic"), "Quillon classique",
+                      "1", QT_TRANSLATE_NOOP("quillon::CardSets", "Quillon's own card drawing"),
+                      QT_TRANSLATE_NOOP("quillon::CardSets", "Scalable: 54 pictures of 500 x 726")})));
+  WriteFolder(
+      out + "/scd2",
+      Scalable(large, DrawLargeIndexBack,
+               {"Gro\xC3\x9F"
+                "e Indizes, vier Farben",
+                QT_TRANSLATE_NOOP("quillon::CardSets", "Large Index, Four Colours"), "Grands index, quatre couleurs",
+                "2", QT_TRANSLATE_NOOP("quillon::CardSets", "Large corner indices"),
+                QT_TRANSLATE_NOOP("quillon::CardSets", "Clubs green, diamonds blue, hearts red, spades black")}));
 
   ResourceLibraryContent fourColours;
   const auto largeBack = [](int, QSize s) { return DrawLargeIndexBack(s); };
   AddFixedSize(fourColours, kSmallSizeOffset, CardPixelSize(CardSize::Small), large, largeBack, false);
   AddFixedSize(fourColours, 0, CardPixelSize(CardSize::Normal), large, largeBack, false);
   AddFixedSize(fourColours, kLargeSizeOffset, CardPixelSize(CardSize::Large), large, largeBack, false);
-  fourColours.Strings = Strings({"Vier Farben", "Four Colours", "Quatre couleurs", "3", "Large corner indices",
-                                 "Small, normal and large sizes"});
+  fourColours.Strings = Strings({"Vier Farben", QT_TRANSLATE_NOOP("quillon::CardSets", "Four Colours"),
+                                 "Quatre couleurs", "3", QT_TRANSLATE_NOOP("quillon::CardSets", "Large corner indices"),
+                                 QT_TRANSLATE_NOOP("quillon::CardSets", "Small, normal and large sizes")});
   Write(out + "/cdeck1.dll", WriteResourceLibrary(fourColours));
 
   ResourceLibraryContent builtIn;
