@@ -8,10 +8,10 @@
 namespace quillon::records {
 
 namespace {
-
 constexpr int kMaxCopies = 100;
+}  // namespace
 
-std::filesystem::path FreeCopyName(const std::filesystem::path& file) {
+std::filesystem::path CopyAsideName(const std::filesystem::path& file) {
   std::error_code ec;
   for (int n = 1; n <= kMaxCopies; ++n) {
     std::filesystem::path copy = file;
@@ -22,11 +22,9 @@ std::filesystem::path FreeCopyName(const std::filesystem::path& file) {
   return {};
 }
 
-}  // namespace
-
 void DamagedFiles::Keep(const std::filesystem::path& file) {
   if (Contains(file)) return;
-  DamagedFile d{file, FreeCopyName(file)};
+  DamagedFile d{file, CopyAsideName(file)};
   std::error_code ec;
   if (d.Copy.empty() || !std::filesystem::copy_file(file, d.Copy, std::filesystem::copy_options::none, ec) || ec)
     d.Copy.clear();

@@ -10,6 +10,10 @@
 
 namespace quillon::records {
 
+// A free name for a copy of the file set aside: "<file>.corrupt", or "<file>.corrupt2", ... when older
+// copies are there (they are never overwritten); empty when a hundred are there.
+std::filesystem::path CopyAsideName(const std::filesystem::path& file);
+
 struct DamagedFile {
   std::filesystem::path File;
   std::filesystem::path Copy;  // empty when no copy could be made

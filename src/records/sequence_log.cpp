@@ -5,6 +5,7 @@
 
 #include "catalogue/catalogue.h"
 #include "io/binary_io.h"
+#include "records/damaged_files.h"
 #include "records/record_stream.h"
 #include "records/stat_counters.h"
 
@@ -73,7 +74,7 @@ std::vector<TSequenceLogRec> TSequenceLogManager::ReadSequenceLogRecList() {
       const TSequenceGameRec& r = all[i];
       if (r.snumber >= 537 && r.snumber <= 999) return result;
       if (r.snumber >= 1000 && !(games && games->CustomGameExists(r.snumber))) {
-        RemoveCustomGameAndReindex(r.snumber);
+        if (CustomGamesWhole) RemoveCustomGameAndReindex(r.snumber);
         return result;
       }
       if (r.orderNum >= 0 && static_cast<std::size_t>(r.orderNum) < played.SequenceGameRecList.size()) {
@@ -82,10 +83,11 @@ std::vector<TSequenceLogRec> TSequenceLogManager::ReadSequenceLogRecList() {
       }
       if (r.snumber < 0 || r.snumber > 8000) {
         if (manager_.context.messages) manager_.context.messages->Error(Tr("Records", kCorruptedMessage));
-        // The damaged log is put aside (not deleted) so that the next reading starts a fresh log.
+        // The damaged log is put aside (not deleted, and beside any copy put aside before) so that the
+        // next reading starts a fresh log.
         std::error_code ec;
-        std::filesystem::path aside = LogFile;
-        aside += ".corrupt";
+        std::filesystem::path aside = CopyAsideName(LogFile);
+        if (aside.empty()) (aside = LogFile) += ".corrupt";
         std::filesystem::rename(LogFile, aside, ec);
         return {};
       }

@@ -279,6 +279,9 @@ class TSequenceLogManager {
   const std::filesystem::path LogFile;
   const std::filesystem::path LogTmpFile;
   const std::filesystem::path CurrentSequenceFile;  // kept, never read or written
+  // False when the custom games file was damaged at start-up: a custom game missing from the list may
+  // be missing only for that reason, so reading the log never removes the records that name it.
+  bool CustomGamesWhole = true;
 
   TSequenceGameRec FillSequenceGameRec(const TLogRecord& game) const;
   bool AddtoLog(const TSequenceGameRec& record);

@@ -237,6 +237,7 @@ void TMain_F::LoadRecords() {
       std::make_unique<records::TSequenceManager>(data / "tolvarseq.dat", data / "tolvarseqcust.dat", context);
   sequenceLog_ = std::make_unique<records::TSequenceLogManager>(data / "tolvarlogseq.dat", *sequenceManager_,
                                                                 data / "tolvarcurseq.dat");
+  sequenceLog_->CustomGamesWhole = !damaged_.Contains(paths_.Data(kCustomGamesFileName).toStdString());
   sequenceLog_->CompactLog(settings_.Int("MaxLog"));
   gameRecords_->sequences = sequenceManager_.get();
   sequencePrompts_ = std::make_unique<QtSequencePrompts>(this, *sequenceManager_);

@@ -268,6 +268,42 @@ TEST_F(Sequences, CorruptedLogAndRemoval) {
   WriteBytes(seqLog.LogFile, std::vector<uint8_t>(badBytes.begin(), badBytes.end()));
   EXPECT_TRUE(seqLog.ReadSequenceLogRecList().empty());
   EXPECT_EQ(msgs.errors, std::vector<std::string>{"Log file was corrupted. All log records were lost."});
+  // The damaged log is put aside; a later damaged log goes beside it, never over it.
+  EXPECT_FALSE(std::filesystem::exists(seqLog.LogFile));
+  const std::vector<uint8_t> first(badBytes.begin(), badBytes.end());
+  EXPECT_EQ(ReadBytes(dir / "tolvarlogseq.dat.corrupt"), first);
+  bad.snumber = -7;
+  const auto secondBytes = bad.ToBytes();
+  WriteBytes(seqLog.LogFile, std::vector<uint8_t>(secondBytes.begin(), secondBytes.end()));
+  EXPECT_TRUE(seqLog.ReadSequenceLogRecList().empty());
+  EXPECT_EQ(ReadBytes(dir / "tolvarlogseq.dat.corrupt"), first);
+  EXPECT_EQ(ReadBytes(dir / "tolvarlogseq.dat.corrupt2"), std::vector<uint8_t>(secondBytes.begin(), secondBytes.end()));
+}
+
+// Reading the log removes the records of a custom game that is gone, but not when the custom games
+// file was damaged: the game may be missing only because its record could not be read.
+TEST_F(Sequences, RunsOfAMissingCustomGameStayWhileTheCustomGamesFileIsDamaged) {
+  TSequenceGameRec played;
+  played.sequenceID = 4;  // Klondike, a built-in sequence
+  played.sgNumber = 7;
+  played.Player = "Anna";
+  played.snumber = 1000;  // a custom game this list does not hold
+  ASSERT_TRUE(seqLog.AddtoLog(played));
+  played.snumber = 1001;
+  played.orderNum = 1;
+  ASSERT_TRUE(seqLog.AddtoLog(played));
+  const std::vector<uint8_t> before = ReadBytes(seqLog.LogFile);
+  seqLog.CustomGamesWhole = false;
+  EXPECT_TRUE(seqLog.ReadSequenceLogRecList().empty());
+  EXPECT_EQ(ReadBytes(seqLog.LogFile), before);
+  // With a whole custom games file the game is really gone: its records go and the later custom
+  // games' numbers close up.
+  seqLog.CustomGamesWhole = true;
+  EXPECT_TRUE(seqLog.ReadSequenceLogRecList().empty());
+  const std::vector<TSequenceGameRec> after = seqLog.ReadAll();
+  ASSERT_EQ(after.size(), 1u);
+  EXPECT_EQ(after[0].snumber, 1000);
+  EXPECT_EQ(after[0].orderNum, 1);
 }
 
 // ---- Current Sequence State ------------------------------------------------------------------------
