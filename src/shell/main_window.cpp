@@ -213,8 +213,8 @@ void TMain_F::LoadRecords() {
   const records::PlayerFiles playerFiles = records::PlayerFiles::InFolder(data);
   records::LoadPlayerList(players_, playerFiles, today, legacy, recordMessages_.get());
   // Players missing only because their statistics file is damaged keep their custom-game entries.
-  const bool playersWhole =
-      !damaged_.Contains(playerFiles.NewestPlayFile) && !damaged_.Contains(playerFiles.NewPlayFile);
+  const bool playersWhole = !damaged_.Contains(playerFiles.NewestPlayFile) &&
+                            !damaged_.Contains(playerFiles.NewPlayFile) && !damaged_.Contains(playerFiles.PlayFile);
   customStats_.Load(data / "tolvarcstat.dat", data / "custstat.dat", players_, today, playersWhole,
                     recordMessages_.get());
   log_ = std::make_unique<records::TLogManager>(data / "tolvarlog.dat", data / "tolvarlog.tmp");
@@ -287,7 +287,6 @@ void TMain_F::DeferredStart() {
   LayoutTable();
   const std::filesystem::path data = paths_.DataFolder.toStdString();
   const double now = clock_.Now();
-  ReportDamagedFiles();
   // A saved game named on the command line (one that cannot be opened is reported), else the game
   // auto-saved at the last exit.
   if (!commandLineFiles_.empty()) {
@@ -304,11 +303,14 @@ void TMain_F::DeferredStart() {
       RefreshStatusBar();
       RefreshMenuState();
     }
-    if (r == records::OpenResult::Damaged) {
+    // One that cannot be opened (damaged, a journal that does not fit its table, a custom game that
+    // is gone) is copied aside before the close writes over it.
+    if (r == records::OpenResult::Damaged || r == records::OpenResult::ReplayFailed ||
+        r == records::OpenResult::UnknownGameType)
       damaged_.Keep(files.AutoSaveFile);
-      ReportDamagedFiles();
-    }
   }
+  // The damaged files, the auto-saved game among them, in one message.
+  ReportDamagedFiles();
   // The game selection greets the player after every start; the first game is dealt from it. Closed
   // without a choice over an empty table, it leaves the stored game dealt rather than a bare table.
   QTimer::singleShot(0, this, [this] {

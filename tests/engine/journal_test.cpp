@@ -337,6 +337,15 @@ TEST_F(Journal, RedoRefusesAJournalThatDoesNotFitTheTable) {
   board.MIndex = -1;
   EXPECT_FALSE(board.RedoMove());
 
+  // The card lies on another pile than the record's source: it stays there.
+  const std::string before = Table();
+  m.DFrom = waste->DeckID();
+  m.DTo = b->DeckID();
+  board.AllMoves = {m};
+  board.MIndex = -1;
+  EXPECT_FALSE(board.RedoMove());
+  EXPECT_EQ(Table(), before);
+
   // A pile turned over onto itself.
   MoveData turnOver;
   turnOver.Kind = MoveKind::TurnOver;

@@ -291,9 +291,11 @@ TEST_P(CrashSafety, KillsLoseNothing) {
     ExpectNoMessage(child);
   }
   ASSERT_GT(longestClose, 0);
-  for (const DataFile& f : DataFiles())
-    if (f.path.find("seq") == std::string::npos && f.path.find("assf") == std::string::npos)
+  for (const DataFile& f : DataFiles()) {
+    if (f.path.find("seq") == std::string::npos && f.path.find("assf") == std::string::npos) {
       EXPECT_TRUE(FileExists(home / f.path)) << f.path;
+    }
+  }
   Held before = CheckFiles(home);
   ASSERT_TRUE(before.autoSave);
   ASSERT_GT(before.logRecords, 0u);

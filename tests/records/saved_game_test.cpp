@@ -205,16 +205,20 @@ TEST(SavedGame, MovesThatDoNotFitTheTableAreRefused) {
   struct Case {
     const char* what;
     int move;
-    int32_t card;  // the card the record names instead
+    int32_t card;  // the card the record names instead (-1: its own)
+    int32_t from;  // the source pile the record names instead (-1: its own)
   };
   // Records naming a card that is not on the record's source pile.
   const Case cases[] = {
-      {"card already moved to the target", 1, good.moves[0].CardID},
-      {"card that was never dealt (a second copy)", 1, 200},
+      {"card already moved to the target", 1, good.moves[0].CardID, -1},
+      {"card that was never dealt (a second copy)", 1, 200, -1},
+      {"card lying on another pile than the source", 1, -1, source.c->DeckID()},
   };
   for (const Case& c : cases) {
     SavedGame g = good;
-    g.moves[static_cast<std::size_t>(c.move)].CardID = c.card;
+    MoveData& m = g.moves[static_cast<std::size_t>(c.move)];
+    if (c.card >= 0) m.CardID = static_cast<uint8_t>(c.card);
+    if (c.from >= 0) m.DFrom = static_cast<decltype(m.DFrom)>(c.from);
     WriteBytes(dir / "bad.tolvar", EncodeSavedGame(g));
     FakeFlow flow;
     EXPECT_EQ(OpenGame(dir / "bad.tolvar", flow, kNow), OpenResult::ReplayFailed) << c.what;
