@@ -34,11 +34,13 @@ constexpr const char* kUsage =
     "  --version          show the version\n";
 
 // The application icon the build draws beside the program folder (share/icons/hicolor), else the
-// desktop theme's.
+// desktop theme's. Up to 256 pixels: the window manager gets every size as one window property, and
+// the 512-pixel picture alone would keep a megabyte in memory for a size no window title shows (the
+// desktop's launchers take the large icon from the theme).
 QIcon ApplicationIcon() {
   QIcon icon;
   const QDir themes(quillon::ProgramFolder() + "/../icons/hicolor");
-  for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
     const QString file = themes.filePath(QString("%1x%1/apps/org.quillon.Quillon.png").arg(size));
     if (QFile::exists(file)) icon.addFile(file, QSize(size, size));
   }
