@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
   const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("card-set-shots");
   QDir().mkpath(out);
   MemorySettingsBackend store;
-  store.Write("Cards", "Game", argc > 2 ? argv[2] : "0");
+  // The game the selection shows at start (its OK needs one): the given one, else the default.
+  if (argc > 2) store.Write("Cards", "Game", argv[2]);
   store.Write("Cards", "Confirm_New_Game", "0");
   store.Write("Cards", "FlipEnabled", "0");
   store.Write("Cards", "Confirm_On_Exit", "0");
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
     bool automatic;
   };
   // Every set at a small and a large window; the fixed-size sets also at each of their sizes.
-  const QSize small(1024, 700), large(1900, 1000);
+  const QSize small(1024, 768), large(1920, 1080);
   std::vector<std::pair<std::string, int>> scalable = {{"scd1", kDefaultScalableCardSet}, {"scd2", kDefaultScalableCardSet + 1}};
   for (const SvgDeck& d : DesktopSvgDecks())
     scalable.push_back({"svg-" + d.Name.toLower().replace(' ', '-').toStdString(), d.Id});
@@ -106,20 +107,27 @@ int main(int argc, char** argv) {
                 window->session().board.CardWidth, window->session().board.CardHeight);
     std::fflush(stdout);
   }
-  // The Card Sets page of the options, with the large-index set chosen.
+  // The Card Sets page of the options with a scalable set, a fixed-size set and a desktop deck
+  // chosen, at the dialog's size on a small screen and enlarged on a large one.
+  std::vector<std::pair<std::string, int>> pageSets = {{"scd2", kDefaultScalableCardSet + 1}, {"cdeck1", 1}};
+  if (!DesktopSvgDecks().empty()) pageSets.push_back({"svg", DesktopSvgDecks().front().Id});
   QTimer::singleShot(300, [&] {
     auto* dialog = qobject_cast<TOptions*>(QApplication::activeModalWidget());
     if (!dialog) return;
-    dialog->resize(900, 560);
     auto* page = static_cast<CardSetsPage*>(dialog->Page("Card Sets"));
     dialog->Tabs()->setCurrentWidget(page);
     QTimer::singleShot(1500, [&, dialog, page] {
-      page->SelectSet(kDefaultScalableCardSet + 1);
-      Settle(300);
-      dialog->grab().save(out + "/options-card-sets.png");
-      page->SelectSet(1);
-      Settle(300);
-      dialog->grab().save(out + "/options-card-sets-fixed.png");
+      for (const QSize& size : {QSize(900, 600), QSize(1400, 900)}) {
+        dialog->resize(size);
+        for (const auto& [name, set] : pageSets) {
+          page->SelectSet(set);
+          Settle(400);
+          dialog->grab().save(out + QString("/options-card-sets-%1-%2x%3.png")
+                                        .arg(QString::fromStdString(name))
+                                        .arg(size.width())
+                                        .arg(size.height()));
+        }
+      }
       dialog->reject();
     });
   });
