@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 
 #include <algorithm>
@@ -48,6 +49,17 @@ std::pair<QString, QString> ReadDeckIndex(const QString& path) {
 
 }  // namespace
 
+QString DeckNameOfFile(const QString& baseName) {
+  // "anglo_modern_4_color" shows as "Anglo Modern 4 Color", "swiss-xvii" as "Swiss XVII".
+  QStringList words = QString(baseName).replace('_', ' ').replace('-', ' ').split(' ', Qt::SkipEmptyParts);
+  static const QRegularExpression roman("^[ivx]{2,}$");  // a Roman numeral
+  for (QString& w : words) {
+    if (roman.match(w).hasMatch()) w = w.toUpper();
+    else w[0] = w[0].toUpper();
+  }
+  return words.join(' ');
+}
+
 std::vector<SvgDeck> ScanSvgDecks(const QStringList& folders) {
   std::vector<SvgDeck> decks;
   QStringList keys;  // what names a deck wherever it is installed: its folder and file, or its file
@@ -64,9 +76,7 @@ std::vector<SvgDeck> ScanSvgDecks(const QStringList& folders) {
     }
     // AisleRiot: the deck files themselves.
     for (const QString& file : dir.entryList({"*.svg", "*.svgz"}, QDir::Files, QDir::Name)) {
-      QString name = QFileInfo(file).completeBaseName();
-      if (!name.isEmpty()) name[0] = name[0].toUpper();
-      decks.push_back({0, dir.filePath(file), name});
+      decks.push_back({0, dir.filePath(file), DeckNameOfFile(QFileInfo(file).completeBaseName())});
       keys.push_back(file);
     }
   }

@@ -34,6 +34,9 @@ const std::vector<SvgDeck>& DesktopSvgDecks();
 const SvgDeck* FindSvgDeck(int set);
 // Whether a desktop deck parses and has every card it needs; each deck is tried once per run.
 bool SvgDeckUsable(int set);
+// The name a deck file without an index shows: its file name with words capitalised
+// ("anglo_modern_4_color" gives "Anglo Modern 4 Color").
+QString DeckNameOfFile(const QString& baseName);
 // The decks of the given folders (each holding KDE "index.desktop" deck folders or .svg/.svgz files).
 std::vector<SvgDeck> ScanSvgDecks(const QStringList& folders);
 // Gives each deck its number from its key (keys[i] for decks[i]): a hash within the decks' range,

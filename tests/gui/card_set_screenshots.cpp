@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
     } else {
       window->NewGame();
     }
+    window->resize(s.window);  // the start may have placed the window anew
     Settle(600);
     const QString file = out + "/" + QString::fromStdString(s.name) + ".png";
     window->grab().save(file);

@@ -496,6 +496,11 @@ TEST(SvgCardDecks, FoundByElementNamesAndDrawnAtAnyWidth) {
     EXPECT_GT(qBlue(deck->Render(54, QSize(50, 75)).pixel(25, 37)), 200);
   }
   EXPECT_EQ(loaded, 2);  // the deck without a back and the broken file are not offered
+  EXPECT_EQ(decks[1].Name, "Broken");
+  for (const auto& [file, name] : std::vector<std::pair<QString, QString>>{
+           {"anglo_modern_4_color", "Anglo Modern 4 Color"}, {"swiss-xvii", "Swiss XVII"},
+           {"guyenne-classic", "Guyenne Classic"}, {"атласные", "Атласные"}, {"a__b_", "A B"}, {"civil", "Civil"}})
+    EXPECT_EQ(DeckNameOfFile(file), name) << file.toStdString();
 }
 
 // A stored "CardSet" keeps naming its deck when other decks come and go, and two decks never share
