@@ -359,6 +359,8 @@ bool CardSets::RescaleTo(int w, const std::atomic<bool>* abort) {
   BuildDerivedImages(images, size, dpi, folder);
   if (stopped()) return false;
   QWriteLocker lock(&CardImageLock());
+  // Another set chosen meanwhile (its pictures are in the table now): these are of no use.
+  if (!ScalableSetLoaded || pictures_ != pictures || svg_ != svg) return false;
   CardImages().Install(std::move(images), size.width(), size.height(), CurrentCardSize);
   SetHasOwnBack = true;
   return true;

@@ -70,8 +70,9 @@ class CardSets {
   // table). A vector set changes nothing. A missing file gives the built-in set at the normal size.
   void LoadCardSet(int o, int s, int a, CardSize z);
 
-  // Rescales the current scalable set to width w. False when no scalable set is loaded or when
-  // `abort` was set (checked after every picture); the table then keeps its pictures.
+  // Rescales the current scalable set to width w. False when no scalable set is loaded, when
+  // `abort` was set (checked after every picture) or when another set was loaded meanwhile; the
+  // table then keeps its pictures.
   bool RescaleTo(int w, const std::atomic<bool>* abort = nullptr);
 
   // The aspect ratio (width / height) of source face 1, 0 without a scalable set.

@@ -77,6 +77,7 @@ void CardSetController::Start(int set) {
 }
 
 void CardSetController::LoadCardSet(int o, int s, int a, CardSize z) {
+  StopWorker();  // a resize's rescale of the old set
   CardSets& sets = CardSetState();
   sets.LoadCardSet(o, s, a, z);
   if (sets.ScalableSetLoaded) {
@@ -219,6 +220,7 @@ void CardSetController::ChangeCardSizeFromMenu(bool increase) {
 }
 
 void CardSetController::SetFixedCardSize(CardSize size) {
+  StopWorker();  // a resize's rescale of the old set
   CardSets& sets = CardSetState();
   if (sets.ScalableSetLoaded || IsVectorCardSet(sets.CurrentCardSet)) {
     settings_.SetInt("CardSize", static_cast<int>(size));
@@ -256,6 +258,7 @@ void CardSetController::RandomCardSet() {
     QReadLocker lock(&CardImageLock());
     width = CardImages().CardWidth();
   }
+  StopWorker();
   const int old = sets.CurrentCardSet;
   sets.LoadCardSet(old, pick, static_cast<int>(sets.CurrentCardSize), sets.CurrentCardSize);
   if (sets.ScalableSetLoaded) {
@@ -308,6 +311,7 @@ void CardSetController::RescaleFinished(unsigned generation) {
 }
 
 void CardSetController::ApplyChoice(const Choice& c) {
+  StopWorker();  // a resize's rescale of the old set
   CardSets& sets = CardSetState();
   settings_.SetInt("CardSize", static_cast<int>(c.Size));
   settings_.SetInt("ManualCardWidth", c.ManualWidth);

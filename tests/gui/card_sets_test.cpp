@@ -14,6 +14,7 @@
 #include <map>
 #include <set>
 #include <random>
+#include <thread>
 
 #include "config/settings.h"
 #include "engine/board.h"
@@ -283,6 +284,24 @@ TEST_F(CardSetLoading, AScalableSetIsDecodedAndRescaledToAnyWidth) {
   std::atomic<bool> abort{true};
   EXPECT_FALSE(sets.RescaleTo(80, &abort));
   EXPECT_EQ(TableSize().width(), 250);
+}
+
+TEST_F(CardSetLoading, ARescaleThatEndsAfterAnotherSetWasChosenLeavesThatSet) {
+  // Large pictures rescaled to a large width take a while; the built-in set is loaded meanwhile.
+  ResourceLibraryContent c;
+  const std::vector<uint8_t> picture = Encoded(Plain(QSize(1600, 2320), Qt::red), "jpg");
+  for (uint32_t k = 1; k <= 53; ++k) c.RcData[k] = picture;
+  c.RcData[kScalableBackResource] = picture;
+  Write("SCD1.DLL", c);
+  sets.LoadCardSet(kBuiltInCardSet, kDefaultScalableCardSet, -1, CardSize::Normal);
+  ASSERT_TRUE(sets.ScalableSetLoaded);
+  std::thread rescale([&] { sets.RescaleTo(250); });
+  sets.LoadCardSet(kDefaultScalableCardSet, kBuiltInCardSet, 1, CardSize::Normal);
+  rescale.join();
+  EXPECT_EQ(sets.CurrentCardSet, kBuiltInCardSet);
+  EXPECT_FALSE(sets.ScalableSetLoaded);
+  EXPECT_EQ(TableSize(), QSize(71, 96));
+  EXPECT_NE(qRed(CentrePixel(1)), 255) << "a face of the scalable set";
 }
 
 TEST_F(CardSetLoading, MiniatureDeckStripsAreReadWhenFirstAskedFor) {
