@@ -579,13 +579,15 @@ bool TBoard::DragCard(TCard* card, TDeck* dest) {
   bool accept = false;
   CheckTargetOnRule(over, card, dest, accept);
   if (accept) {
+    const TDeck* source = card->HostDeck();
     drag_.Accepted = true;
     drag_.Target = dest;
     SetGameStarted(1);
     card->CX = over->Left();
     card->CY = over->Top();
     DragDrop(dest);
-    return card->HostDeck() == dest;
+    // The card may have gone on from the target: a pair made takes both cards to the discard pile.
+    return card->HostDeck() != source;
   }
   EndDragWithoutDrop();
   return false;

@@ -9,6 +9,7 @@
 #include "engine/random.h"
 #include "games/game_session.h"
 #include "games/scripted_game.h"
+#include "solver/pairing_models.h"
 #include "solver/spider_model.h"
 #include "solver/tableau_model.h"
 
@@ -41,12 +42,15 @@ struct TableauLayout {
   int fanCards = 0;        // cards on the fan
   int foundations[4] = {};
   int foundationSuit[4] = {-1, -1, -1, -1};  // the suit on each foundation, -1 while empty
+  int kingFoundations[4] = {};               // Bisley: the King foundation of each suit
 };
 
 // The model's rules for the session's game, or why it has none.
 std::string TableauRulesOf(const GameSession& s, GameFamily family, TableauRules& r) {
   const RuleValues v = s.CurrentRules();
-  if (v.dfFnd != 0) return "foundations that do not build up in suit from the Ace (dfFnd " + std::to_string(v.dfFnd) + ")";
+  // Bisley's foundations build both ways in suit: up from the Aces, down from the Kings.
+  const bool bothWays = family == GameFamily::Bisley && v.dfFnd == rule_code::kBothWays + rule_code::kInSuit;
+  if (v.dfFnd != 0 && !bothWays) return "foundations that do not build up in suit from the Ace (dfFnd " + std::to_string(v.dfFnd) + ")";
   if (!RuleFromCode(v.dfTab, r.build)) return "tableau rule code " + std::to_string(v.dfTab);
   const int direction = v.dfTab & ~31;
   if (v.tabGrp == 8) {
@@ -88,6 +92,16 @@ std::string TableauRulesOf(const GameSession& s, GameFamily family, TableauRules
       r.columns = CountPiles(s.D2, 6);
       r.reserves = CountPiles(s.D1, 16);
       return {};
+    case GameFamily::Bisley:
+      r.columns = CountPiles(s.D1, 12);
+      r.kingFoundations = true;
+      // Each suit's halves meet on the foundations of the same place in their rows.
+      for (int i = 1; i <= 4; ++i) {
+        if (!s.D2[i] || !s.D3[i]) return "a foundation is missing";
+        for (const TDeck* d : {s.D2[i], s.D3[i]})
+          if (d->BottomCard && d->BottomCard->Suit() != i) return "a foundation holds a suit of another place";
+      }
+      return {};
     case GameFamily::Carpet:
       r.columns = 0;
       r.cells = CountPiles(s.D1, 20);
@@ -101,7 +115,7 @@ std::string TableauRulesOf(const GameSession& s, GameFamily family, TableauRules
 std::optional<GameFamily> TableauFamily(const GameSession& s) {
   const auto f = FamilyOf(s);
   if (f == GameFamily::FreeCell || f == GameFamily::Klondike || f == GameFamily::Russian ||
-      f == GameFamily::Stalls || f == GameFamily::Carpet)
+      f == GameFamily::Stalls || f == GameFamily::Carpet || f == GameFamily::Bisley)
     return f;
   return std::nullopt;
 }
@@ -111,6 +125,7 @@ struct TableauPiles {
   std::vector<const TDeck*> piles;
   const TDeck* fan = nullptr;
   const TDeck* foundations[4] = {};
+  const TDeck* kingFoundations[4] = {};
 };
 
 TableauPiles PilesOf(const GameSession& s, GameFamily family, const TableauRules& r) {
@@ -126,6 +141,8 @@ TableauPiles PilesOf(const GameSession& s, GameFamily family, const TableauRules
     l.fan = r.cardsOnClick == 3 ? s.Deck_A : nullptr;
   }
   for (int i = 0; i < 4; ++i) l.foundations[i] = s.D3[i + 1];
+  if (r.kingFoundations)
+    for (int i = 0; i < 4; ++i) l.kingFoundations[i] = s.D2[i + 1];
   return l;
 }
 
@@ -142,6 +159,8 @@ TableauLayout LayoutOf(const TableauPiles& p) {
     l.foundations[i] = f->DeckID();
     if (f->TopCard) l.foundationSuit[i] = f->TopCard->Suit() - 1;
   }
+  for (int i = 0; i < 4; ++i)
+    if (p.kingFoundations[i]) l.kingFoundations[i] = p.kingFoundations[i]->DeckID();
   return l;
 }
 
@@ -165,6 +184,8 @@ TableauModel::State ReadTable(const TableauModel& m, const TableauPiles& l) {
   piles.start[TableauModel::kMaxPiles] = static_cast<uint8_t>(pos);
   for (int i = 0; i < 4; ++i)
     if (const TDeck* f = l.foundations[i]; f && f->TopCard) st.found[f->TopCard->Suit() - 1] = static_cast<uint8_t>(f->CardsCount());
+  for (int i = 0; i < 4; ++i)
+    if (const TDeck* f = l.kingFoundations[i]; f && f->TopCard) st.kings[i] = static_cast<uint8_t>(f->CardsCount());
   const int redeals = m.rules().redeals;
   st.redeals = static_cast<uint8_t>(redeals < 0 ? 255 : std::min(redeals, 254));
   return st;
@@ -191,7 +212,9 @@ std::vector<std::string> TableauLines(const TableauModel& m, const TableauLayout
       lines.push_back("click " + stock);
       m.Click(st);
     }
-    if (mv.to >= TableauModel::kFoundation) {
+    if (mv.to >= TableauModel::kKingFoundation) {
+      lines.push_back("drag " + pileId(mv.from) + " 1 " + id(l.kingFoundations[mv.to - TableauModel::kKingFoundation]));
+    } else if (mv.to >= TableauModel::kFoundation) {
       const int suit = mv.to - TableauModel::kFoundation;
       if (suitPile[suit] < 0) {
         int i = 0;
@@ -297,6 +320,68 @@ std::function<Result(const Limits&)> SpiderSolver(const GameSession& s) {
                 });
 }
 
+// Nestor: the twelve piles (eight columns, then the four single cards), each pile's top onto another's.
+std::function<Result(const Limits&)> NestorSolver(const GameSession& s, std::string& note) {
+  NestorModel::Table table;
+  std::vector<int> ids;
+  NestorModel::State start;
+  for (int p = 1; p <= NestorModel::kMaxPiles && s.D1[p]; ++p) {
+    const TDeck* d = s.D1[p];
+    if (d->CardsCount() > NestorModel::kMaxDepth) {
+      note = "a pile holds more cards than the model's piles";
+      return {};
+    }
+    int pos = 0;
+    ReadPile(d, table.cards[static_cast<std::size_t>(table.piles)].data(), pos);
+    start.height[table.piles] = static_cast<uint8_t>(pos);
+    ids.push_back(d->DeckID());
+    ++table.piles;
+  }
+  return Solver(NestorModel(table), start,
+                [ids](const NestorModel&, const NestorModel::State&, const std::vector<NestorModel::Move>& moves) {
+                  std::vector<std::string> lines;
+                  for (const NestorModel::Move& m : moves)
+                    lines.push_back("drag " + std::to_string(ids[m.from]) + " 1 " + std::to_string(ids[m.to]));
+                  lines.push_back("tick");
+                  return lines;
+                });
+}
+
+// Monte Carlo: the grid in reading order and the stock, whose click closes the gaps.
+std::function<Result(const Limits&)> MonteCarloSolver(const GameSession& s, std::string& note) {
+  if (!s.Deck2 || s.Deck2->CardsCount() > MonteCarloModel::kStockMax) {
+    note = "no stock the model can hold";
+    return {};
+  }
+  MonteCarloModel::State start;
+  std::vector<int> ids;
+  for (int i = 1; i <= MonteCarloModel::kGrid; ++i) {
+    const TDeck* d = s.D1[i];
+    if (!d || d->CardsCount() > 1) {
+      note = "a grid place that is missing or holds more than one card";
+      return {};
+    }
+    start.grid[i - 1] = d->TopCard ? static_cast<Card>(CardOf(d->TopCard) & ~kFaceDown) : MonteCarloModel::kGap;
+    ids.push_back(d->DeckID());
+  }
+  Card stock[MonteCarloModel::kStockMax];
+  int count = 0;
+  ReadPile(s.Deck2, stock, count);
+  start.stock = static_cast<uint8_t>(count);
+  const int stockId = s.Deck2->DeckID();
+  return Solver(MonteCarloModel(stock, count), start,
+                [ids, stockId](const MonteCarloModel&, const MonteCarloModel::State&,
+                               const std::vector<MonteCarloModel::Move>& moves) {
+                  std::vector<std::string> lines;
+                  for (const MonteCarloModel::Move& m : moves)
+                    lines.push_back(m.from == MonteCarloModel::kRearrange
+                                        ? "click " + std::to_string(stockId)
+                                        : "drag " + std::to_string(ids[m.from]) + " 1 " + std::to_string(ids[m.to]));
+                  lines.push_back("tick");
+                  return lines;
+                });
+}
+
 }  // namespace
 
 const char* VerdictText(Verdict v) {
@@ -309,7 +394,8 @@ const char* VerdictText(Verdict v) {
 }
 
 std::string Unsupported(const GameSession& s) {
-  if (FamilyOf(s) == GameFamily::Spider) return {};
+  if (FamilyOf(s) == GameFamily::Spider || FamilyOf(s) == GameFamily::Nestor || FamilyOf(s) == GameFamily::MonteCarlo)
+    return {};
   const auto family = TableauFamily(s);
   if (!family) return FamilyOf(s) ? "no model for this game yet" : "no game on the table";
   TableauRules r;
@@ -320,6 +406,14 @@ PreparedTable PrepareTable(const GameSession& s) {
   PreparedTable out;
   if (FamilyOf(s) == GameFamily::Spider) {
     out.search_ = SpiderSolver(s);
+    return out;
+  }
+  if (FamilyOf(s) == GameFamily::Nestor) {
+    out.search_ = NestorSolver(s, out.note_);
+    return out;
+  }
+  if (FamilyOf(s) == GameFamily::MonteCarlo) {
+    out.search_ = MonteCarloSolver(s, out.note_);
     return out;
   }
   const auto family = TableauFamily(s);

@@ -54,14 +54,16 @@ uint64_t TableauModel::Hash(const State& s) const {
       h ^= z.pile[i][KeyOf(s.piles.Begin(Waste())[i])] * 3;
     if (rules_.redeals >= 0) h ^= z.extra[s.redeals];
   }
-  for (int u = 0; u < 4; ++u) h ^= z.found[u][s.found[u]];
+  for (int u = 0; u < 4; ++u) h ^= z.found[u][s.found[u]] ^ z.found[4 + u][s.kings[u]];
   return h;
 }
 
 bool TableauModel::SafeToFoundation(const State& s, Card c) const {
   uint64_t home = 0;
-  for (int u = 0; u < 4; ++u)
+  for (int u = 0; u < 4; ++u) {
     for (int r = 1; r <= s.found[u]; ++r) home |= Bit(MakeCard(u, r));
+    for (int r = 13; r > 13 - s.kings[u]; --r) home |= Bit(MakeCard(u, r));
+  }
   if (!rules_.fromFoundations) return (fitsOn_[IndexOf(c)] & ~home) == 0;
   // Cards can come back: safe only when every lower card is home, so nothing could come back to use it.
   for (int u = 0; u < 4; ++u)
@@ -125,7 +127,7 @@ void TableauModel::AddColumnMoves(const State& s, int from, MoveList<Move>& out)
         const Card under = s.piles.FromTop(from, k + 1);
         if (IsDown(under))
           score = kUncover + (n - k);
-        else if (s.found[SuitOf(under)] + 1 == RankOf(under))
+        else if (FoundationFor(s, under))
           score = std::max(score, kFeedsFoundation);
         else if (Links(under, bottom))
           score = kSplitsRun;
@@ -141,7 +143,7 @@ void TableauModel::AddColumnMoves(const State& s, int from, MoveList<Move>& out)
       int score = kToCell;
       if (n > 1) {
         const Card under = s.piles.FromTop(from, 2);
-        if (!IsDown(under) && s.found[SuitOf(under)] + 1 == RankOf(under)) score += 300;
+        if (!IsDown(under) && FoundationFor(s, under)) score += 300;
         if (IsDown(under)) score += 200;
       }
       out.Add({static_cast<uint8_t>(from), static_cast<uint8_t>(c), 1}, score);
@@ -166,7 +168,7 @@ void TableauModel::AddWasteMoves(const State& s, int clicks, MoveList<Move>& out
   auto add = [&](int to, int score) {
     out.Add({static_cast<uint8_t>(Waste()), static_cast<uint8_t>(to), 1, static_cast<uint8_t>(clicks)}, score + bonus);
   };
-  if (s.found[SuitOf(c)] + 1 == RankOf(c)) add(kFoundation + SuitOf(c), kToFoundation);
+  if (const int to = FoundationFor(s, c)) add(to, kToFoundation);
   if (rules_.aceToTableau || RankOf(c) != 1) {
     bool triedEmpty = false;
     for (int to = 0; to < rules_.columns; ++to) {
@@ -197,15 +199,15 @@ void TableauModel::Children(const State& s, MoveList<Move>& out) const {
 
   for (int i = 0; i < nTops; ++i) {
     const Card c = s.piles.Top(tops[i]);
-    if (s.found[SuitOf(c)] + 1 == RankOf(c) && SafeToFoundation(s, c)) {
-      out.Add({static_cast<uint8_t>(tops[i]), static_cast<uint8_t>(kFoundation + SuitOf(c)), 1}, kToFoundation);
+    if (const int to = FoundationFor(s, c); to && SafeToFoundation(s, c)) {
+      out.Add({static_cast<uint8_t>(tops[i]), static_cast<uint8_t>(to), 1}, kToFoundation);
       return;  // a safe move to the foundations is made at once
     }
   }
   for (int i = 0; i < nTops; ++i) {
     const Card c = s.piles.Top(tops[i]);
-    if (tops[i] != Waste() && s.found[SuitOf(c)] + 1 == RankOf(c))
-      out.Add({static_cast<uint8_t>(tops[i]), static_cast<uint8_t>(kFoundation + SuitOf(c)), 1}, kToFoundation);
+    if (const int to = FoundationFor(s, c); to && tops[i] != Waste())
+      out.Add({static_cast<uint8_t>(tops[i]), static_cast<uint8_t>(to), 1}, kToFoundation);
   }
   for (int p = 0; p < rules_.columns; ++p) AddColumnMoves(s, p, out);
 
@@ -260,7 +262,7 @@ void TableauModel::Children(const State& s, MoveList<Move>& out) const {
 
 int TableauModel::Score(const State& s) const {
   int score = 0;
-  for (int u = 0; u < 4; ++u) score += 60 * s.found[u];
+  for (int u = 0; u < 4; ++u) score += 60 * Home(s, u);
   for (int p = 0; p < rules_.columns; ++p) {
     const int n = s.piles.Size(p);
     if (n == 0) {
@@ -285,7 +287,10 @@ int TableauModel::Score(const State& s) const {
 
 void TableauModel::Apply(State& s, const Move& m) const {
   ClickFor(s, m);
-  if (m.to >= kFoundation) {
+  if (m.to >= kKingFoundation) {
+    s.piles.Pop(m.from);
+    ++s.kings[m.to - kKingFoundation];
+  } else if (m.to >= kFoundation) {
     s.piles.Pop(m.from);
     ++s.found[m.to - kFoundation];
   } else if (m.from >= kFoundation) {

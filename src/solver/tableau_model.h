@@ -3,7 +3,8 @@
 // The solver's model of the games built from the universal pile builders with one pack: tableau
 // columns, free cells, a stock with its waste and four foundations building up in suit from the Ace
 // (FreeCell and its variants, HardCell's face-down cards, Klondike with its redeals and three-card
-// stock, the Russian family, Flower Garden's bouquet, Carpet's cells filled from the waste). The rule values are those the builders read.
+// stock, the Russian family, Flower Garden's bouquet, Carpet's cells filled from the waste, Bisley's
+// second row of foundations building down from the Kings). The rule values are those the builders read.
 
 #include <cstdint>
 #include <string>
@@ -32,16 +33,19 @@ struct TableauRules {
   int fillEmpty = -1;              // 0 never, -1 any card or group, else the rank a group must start with
   bool aceToTableau = true;        // false: no move whose top card is an Ace goes to the tableau
   bool fromFoundations = false;    // cards may go back from the foundations
+  bool kingFoundations = false;    // a second foundation per suit builds down in suit from its King
 };
 
 class TableauModel {
  public:
   static constexpr int kMaxPiles = 24;
   static constexpr int kFoundation = 100;  // + suit, as a move's source or target
+  static constexpr int kKingFoundation = 110;  // + suit, as a move's target
 
   struct State {
     PackedPiles<52, kMaxPiles> piles;
     uint8_t found[4] = {};  // cards on each suit's foundation
+    uint8_t kings[4] = {};  // cards on each suit's King foundation, the King first
     uint8_t redeals = 0;    // redeals left (255 without limit)
   };
   // A move of count cards; a move from the waste first clicks the stock that many times (a click on
@@ -66,7 +70,13 @@ class TableauModel {
   }
   const TableauRules& rules() const { return rules_; }
 
-  bool Won(const State& s) const { return s.found[0] + s.found[1] + s.found[2] + s.found[3] == 52; }
+  bool Won(const State& s) const { return Home(s, 0) + Home(s, 1) + Home(s, 2) + Home(s, 3) == 52; }
+  // Cards of the suit on its foundations.
+  static int Home(const State& s, int suit) { return s.found[suit] + s.kings[suit]; }
+  // The rank the suit's King foundation takes next (13 while it is empty), 0 when there is none.
+  int NextKingRank(const State& s, int suit) const {
+    return rules_.kingFoundations && Home(s, suit) < 13 ? 13 - s.kings[suit] : 0;
+  }
   uint64_t Hash(const State& s) const;
   void Children(const State& s, MoveList<Move>& out) const;
   void Apply(State& s, const Move& m) const;
@@ -75,6 +85,12 @@ class TableauModel {
   int Score(const State& s) const;
 
  private:
+  // The foundation the card may go to (its Ace foundation first), 0 when none takes it.
+  int FoundationFor(const State& s, Card c) const {
+    if (s.found[SuitOf(c)] + 1 == RankOf(c)) return kFoundation + SuitOf(c);
+    if (NextKingRank(s, SuitOf(c)) == RankOf(c)) return kKingFoundation + SuitOf(c);
+    return 0;
+  }
   // Whether a card may go to its foundation and never be missed on the tableau.
   bool SafeToFoundation(const State& s, Card c) const;
   // The most cards a group move may carry onto `to` (one of the free spaces may be the target).

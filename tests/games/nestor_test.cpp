@@ -75,7 +75,7 @@ TEST_F(Nestor, PairsGoToTheDiscardPileAsOneMove) {
   Put(session.D1[5], Card(kSuitDiamonds, 9));
   TBoard& b = session.board;
   EXPECT_FALSE(b.DragCard(Card(kSuitDiamonds, 9), session.D1[1])) << "not the same rank";
-  b.DragCard(Card(kSuitHearts, 7), session.D1[1]);
+  EXPECT_TRUE(b.DragCard(Card(kSuitHearts, 7), session.D1[1])) << "the pair is made, though neither card stays";
   EXPECT_EQ(session.D3[1]->CardsCount(), 2);
   EXPECT_EQ(session.D1[1]->TopCard, Card(kSuitClubs, 3));
   EXPECT_EQ(b.Score(), -52 + 10);

@@ -1,6 +1,6 @@
-// Play by keyboard alone in the window: a whole game won with key presses on a game of each family the
-// solver covers (its move list says which keys to type), hinted moves on the others, the keys that
-// keep their meaning while keyboard play is off, and what a screen reader is told.
+// Play by keyboard alone in the window: a whole game won with key presses on a game of each family (the
+// solver's move list says which keys to type), the keys that keep their meaning while keyboard play is
+// off, and what a screen reader is told.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -126,30 +126,11 @@ INSTANTIATE_TEST_SUITE_P(Families, WholeGameByKeys,
                                            Game{108, 2},   // Klondike
                                            Game{514, 1},   // Open Yukon (Russian)
                                            Game{14, 1},    // Flower Garden
-                                           Game{17, 1}),   // Carpet
+                                           Game{17, 1},    // Carpet
+                                           Game{10, 5},    // Bisley, its King foundations
+                                           Game{71, 1},    // Nestor, pairs
+                                           Game{186, 1}),  // Monte Carlo, pairs and the stock's rearranging
                          [](const auto& info) { return "game" + std::to_string(info.param.type); });
-
-// The families the solver does not cover yet: the hints' moves, made with keys.
-TEST_F(KeyboardPlayTest, HintedMovesByKeysOnTheOtherFamilies) {
-  for (int32_t type : {10, 71, 186}) {  // Bisley, Nestor, Monte Carlo
-    Deal(type, 3);
-    keys().End();
-    int made = 0;
-    for (int i = 0; i < 5; ++i) {
-      board().GameTimer.SetEnabled(false);
-      TCard* card = nullptr;
-      TDeck* to = nullptr;
-      if (!board().FindNextMove(card, to, true) || !card || !to) break;
-      TDeck* from = card->HostDeck();
-      int n = 1;
-      while (from->GetCardByNum(n) != card) ++n;
-      MoveByKeys(from, n, to, "game " + std::to_string(type));
-      if (HasFatalFailure()) return;
-      ++made;
-    }
-    EXPECT_GT(made, 0) << "game " << type;
-  }
-}
 
 // Spider by keys: a card onto the next higher one, and the stock dealt with Space on it.
 TEST_F(KeyboardPlayTest, SpiderByKeys) {

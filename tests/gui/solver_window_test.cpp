@@ -53,7 +53,14 @@ TEST_F(SolverWindow, VerdictsInTheStatusBar) {
   EXPECT_EQ(Verdict(), "Cannot be won from here");
   EXPECT_FALSE(window->CommandAction(Cmd::ShowSolution)->isEnabled());
 
-  Deal(10, 1);  // Bisley: no model, no verdict
+  // A custom Klondike turning two cards a click lies outside every model: no verdict.
+  TCustomGame two;
+  two.GameBase = 108;
+  two.GameName = "Klondike by Twos";
+  two.CardsOnClick = 2;
+  window->customGames().AddGame(two);
+  Deal(kFirstCustomGameType + window->customGames().Count() - 1, 1);
+  ASSERT_EQ(s().LaunchedGameType, 108);
   EXPECT_TRUE(QTest::qWaitFor([&] { return solver().state() == TableSolver::State::None; }, 5000));
   EXPECT_EQ(Verdict(), "");
 }

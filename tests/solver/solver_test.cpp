@@ -1,13 +1,17 @@
 // The solver over real deals: known verdicts per game with their kept winning move lists replayed
 // through the engine, a proven loss, its limits and its cancellation.
 #include <atomic>
+#include <filesystem>
 #include <fstream>
+#include <utility>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "catalogue/catalogue.h"
+#include "games/custom_games.h"
 #include "games/scripted_game.h"
 #include "solver/solver.h"
 
@@ -83,7 +87,14 @@ INSTANTIATE_TEST_SUITE_P(Solver, KnownDeals,
                                            Deal{"17", "1", Verdict::Winnable},    // Carpet
                                            Deal{"17", "2", Verdict::Unwinnable},  // Carpet, proven lost
                                            Deal{"514", "1", Verdict::Winnable},   // Open Yukon
-                                           Deal{"531", "1", Verdict::Winnable}),  // Moosehide
+                                           Deal{"221", "3", Verdict::Winnable},   // Yukon
+                                           Deal{"531", "1", Verdict::Winnable},   // Moosehide
+                                           Deal{"10", "3", Verdict::Winnable},    // Bisley, Kings dealt home
+                                           Deal{"10", "5", Verdict::Winnable},    // Bisley
+                                           Deal{"71", "1", Verdict::Winnable},    // Nestor
+                                           Deal{"71", "2", Verdict::Unwinnable},  // Nestor, proven lost
+                                           Deal{"186", "1", Verdict::Winnable},   // Monte Carlo, rearranged
+                                           Deal{"186", "6", Verdict::Unwinnable}), // Monte Carlo, proven lost
                          [](const auto& info) {
                            return std::string("game") + info.param.game + "_" + info.param.shuffle;
                          });
@@ -137,12 +148,70 @@ TEST(Solver, CancellationFromAnotherThreadStopsTheSearch) {
   EXPECT_LT(r.stats.seconds, 5.0);
 }
 
-TEST(Solver, GamesWithoutAModelAreNamed) {
-  Dealt dealt("10", "1");  // Bisley
-  EXPECT_NE(Unsupported(dealt.game().session()), "");
-  const Result r = dealt.Solve(Quick());
-  EXPECT_EQ(r.verdict, Verdict::Unknown);
-  EXPECT_NE(r.note, "");
+// Custom games are searched wherever their rules stay within their family's model; the others are
+// named with the rule that takes them out.
+TEST(Solver, CustomGamesWithinAndOutsideTheModels) {
+  struct Custom {
+    int32_t base;
+    int dfTab, dfFnd, cardsOnClick;
+    const char* outside;  // what Unsupported names, empty when searchable
+  };
+  const Custom cases[] = {
+      {10, 32, 128, 1, ""},              // Bisley building down in suit on the tableau
+      {10, 64, 130, 1, "foundations"},   // Bisley's foundations in alternate colours
+      {108, 34, 0, 1, ""},               // Klondike one card at a time
+      {108, 34, 0, 2, "stock click 2"},  // two cards a click
+  };
+  const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "solver_custgame.dat";
+  TCustomGamesList customs;
+  for (const Custom& c : cases) {
+    TCustomGame g;
+    g.GameBase = c.base;
+    g.GameName = "Custom " + std::to_string(c.base);
+    g.Redeals = -1;
+    g.CardsOnClick = c.cardsOnClick;
+    g.dfTab = c.dfTab;
+    g.dfeTab = 0;
+    g.tabGrp = 8;
+    g.dfFnd = c.dfFnd;
+    customs.AddGame(g);
+  }
+  ASSERT_TRUE(customs.SaveGamesToFile(file));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    ScriptedGame game;
+    std::string error;
+    ASSERT_TRUE(game.UseCustomGames(file, error)) << error;
+    ASSERT_TRUE(game.Deal(std::to_string(1000 + i), "3", error)) << error;
+    const std::string why = Unsupported(game.session());
+    const PreparedTable table = PrepareDeal(static_cast<int32_t>(kFirstCustomGameType + i), 3, file);
+    if (*cases[i].outside == 0) {
+      EXPECT_EQ(why, "") << i;
+      EXPECT_TRUE(table.Searchable()) << i << ": " << table.Note();
+    } else {
+      EXPECT_NE(why.find(cases[i].outside), std::string::npos) << i << ": " << why;
+      EXPECT_FALSE(table.Searchable()) << i;
+      const Result r = table.Solve(Quick());
+      EXPECT_EQ(r.verdict, Verdict::Unknown);
+      EXPECT_EQ(r.note, why);
+    }
+  }
+  std::filesystem::remove(file);
+}
+
+// A table read in the middle of a game (foundations of both kinds partly built, the stock turned,
+// the grid rearranged): the moves found from there finish the game the kept moves began.
+TEST(Solver, SolvesFromTheMiddleOfAGame) {
+  const std::pair<const char*, const char*> deals[] = {{"10", "5"}, {"108", "2"}, {"186", "1"}, {"71", "1"}, {"487", "1"}};
+  for (const auto& [game, shuffle] : deals) {
+    std::vector<std::string> moves = ReadMoves(std::string(game) + "_" + shuffle + ".moves");
+    moves.resize(moves.size() / 2);
+    Dealt dealt(game, shuffle);
+    for (const std::string& m : moves) ASSERT_EQ(dealt.game().ApplyLine(m), "") << game << ": " << m;
+    const Result r = SolveTable(dealt.game().session(), Quick());
+    ASSERT_EQ(r.verdict, Verdict::Winnable) << game << ": " << r.note;
+    moves.insert(moves.end(), r.moves.begin(), r.moves.end());
+    EXPECT_EQ(CheckMoves(dealt.fresh(), moves), "") << game;
+  }
 }
 
 }  // namespace

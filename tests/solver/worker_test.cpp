@@ -47,13 +47,6 @@ TEST(Worker, ANewSearchCancelsTheOneUnderWayAndEachAnswerKeepsItsTicket) {
   EXPECT_EQ(worker.CancelledSearches(), 1);
 }
 
-TEST(Worker, AGameWithoutAModelIsNotSearchable) {
-  const PreparedTable bisley = Prepared("10", "1");
-  EXPECT_FALSE(bisley.Searchable());
-  EXPECT_NE(bisley.Note(), "");
-  EXPECT_EQ(bisley.Solve(Limits{}).verdict, Verdict::Unknown);
-}
-
 // The worker goes while a search runs: it is cancelled and the thread joined.
 TEST(Worker, DestroyingTheWorkerEndsTheSearch) {
   int answers = 0;
