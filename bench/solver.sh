@@ -7,7 +7,9 @@
 #  2. Klondike (three-card and one-card), Spider and Yukon, shuffles 1..M: the share decided (winnable
 #     or proven unwinnable) within the time per deal, the median time, and the most memory one search
 #     held (the solver stops at 1 GiB; the resident size of the process is measured too).
-# Usage: bench/solver.sh <build-dir> [N=1000] [M=1000] [seconds=2]
+#  3. Random shuffles (R FreeCell, K Klondike, from a printed seed): every move list solve returns wins
+#     through `quillon-cli play`.
+# Usage: bench/solver.sh <build-dir> [N=1000] [M=1000] [seconds=2] [R=100] [K=50] [seed=random]
 #   <build-dir>: a Release build (quillon-cli). fc-solve comes with freecell-solver-bin
 #   (scripts/install-deps --bench).
 set -euo pipefail
@@ -15,6 +17,9 @@ build=${1:-build-rel}
 freecells=${2:-1000}
 others=${3:-1000}
 seconds=${4:-2}
+randomFreecells=${5:-100}
+randomKlondikes=${6:-50}
+seed=${7:-$RANDOM}
 cli=$build/quillon-cli
 [ -x "$cli" ] || { echo "solver.sh: $cli is missing" >&2; exit 1; }
 command -v fc-solve >/dev/null || { echo "solver.sh: fc-solve is missing (scripts/install-deps --bench)" >&2; exit 1; }
@@ -100,4 +105,23 @@ decided 108 "  Klondike, three cards"
 decided 0 "  Klondike, one card" --custom "$work/custgame.dat"
 decided 181 "  Spider (four suits)"
 decided 221 "  Yukon"
+
+# ---- Random shuffles through play ----------------------------------------------------------------------
+randomDeals() {
+  local game=$1 count=$2 label=$3 returned=0 won=0 refused=""
+  for n in $(awk -v s="$seed$game" -v c="$count" 'BEGIN { srand(s); for (i = 0; i < c; ++i) printf "%d\n", rand() * 4294967295 }'); do
+    "$cli" solve "$game" "$n" --seconds "$seconds" > "$work/random" 2>/dev/null || true
+    [ "$(tail -n 1 "$work/random")" = "tick" ] || continue
+    returned=$((returned + 1))
+    if "$cli" play "$game" "$n" "$work/random" 2>/dev/null | tail -n 1 | grep -q ' won$'; then
+      won=$((won + 1))
+    else
+      refused="$refused $n"
+    fi
+  done
+  echo "$label: $count random shuffles, $returned move lists returned, $won of them won through play${refused:+ (not won:$refused)}"
+}
+echo "Random shuffles (seed $seed), at most $seconds s each"
+randomDeals 32 "$randomFreecells" "  FreeCell"
+randomDeals 108 "$randomKlondikes" "  Klondike, three cards"
 echo "ratio $freecellRatio"
