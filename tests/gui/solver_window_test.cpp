@@ -48,7 +48,7 @@ TEST_F(SolverWindow, VerdictsInTheStatusBar) {
   EXPECT_EQ(Verdict(), "Winnable");
   EXPECT_TRUE(window->CommandAction(Cmd::ShowSolution)->isEnabled());
 
-  Deal(467, 1);  // Two Cells 1: proven lost
+  Deal(108, 10);  // Klondike 10: proven lost in a moment
   ASSERT_TRUE(WaitForVerdict());
   EXPECT_EQ(Verdict(), "Cannot be won from here");
   EXPECT_FALSE(window->CommandAction(Cmd::ShowSolution)->isEnabled());
