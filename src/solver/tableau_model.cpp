@@ -80,31 +80,39 @@ bool TableauModel::Links(Card lower, Card upper) const {
   return false;
 }
 
-int TableauModel::GroupLimit(const State& s, int from, int to) const {
-  if (rules_.groups != TableauRules::Single) return 52;
-  if (!rules_.supermove) return 1;
-  int cells = 0, columns = 0;
+TableauModel::Spaces TableauModel::CountSpaces(const State& s) const {
+  Spaces sp;
   if (!rules_.cellsTakeOnlyWaste)
-    for (int p = rules_.columns; p < CellsEnd(); ++p) cells += s.piles.Empty(p);
+    for (int p = rules_.columns; p < CellsEnd(); ++p) sp.cells += s.piles.Empty(p);
   if (rules_.columnsAreFreeSpaces)
-    for (int p = 0; p < rules_.columns; ++p) columns += p != from && p != to && s.piles.Empty(p);
-  return (cells + 1) << std::min(columns, 20);
+    for (int p = 0; p < rules_.columns; ++p) sp.columns += s.piles.Empty(p);
+  return sp;
 }
 
-int TableauModel::Liftable(const State& s, int column) const {
+int TableauModel::GroupLimit(const Spaces& sp, bool toEmpty) const {
+  if (rules_.groups != TableauRules::Single) return 52;
+  if (!rules_.supermove) return 1;
+  const int columns = rules_.columnsAreFreeSpaces ? sp.columns - (toEmpty ? 1 : 0) : 0;
+  return (sp.cells + 1) << std::min(columns, 20);
+}
+
+int TableauModel::Liftable(const State& s, int column, const Spaces& sp) const {
   const int n = s.piles.Size(column);
   if (n == 0 || IsDown(s.piles.Top(column))) return 0;
   int k = 1;
   while (k < n && Links(s.piles.FromTop(column, k + 1), s.piles.FromTop(column, k))) ++k;
-  if (rules_.groups == TableauRules::Single) k = std::min(k, GroupLimit(s, column, -1));
+  if (rules_.groups == TableauRules::Single) k = std::min(k, GroupLimit(sp, false));
   return k;
 }
 
-void TableauModel::AddColumnMoves(const State& s, int from, MoveList<Move>& out) const {
+void TableauModel::AddColumnMoves(const State& s, int from, const Spaces& sp, MoveList<Move>& out) const {
   const int n = s.piles.Size(from);
-  const int lift = Liftable(s, from);
+  const int lift = Liftable(s, from, sp);
   if (lift == 0) return;
   if (!rules_.aceToTableau && RankOf(s.piles.Top(from)) == 1) return;
+  // The cards that may head a group lifted from here, to rule out most targets at once.
+  uint64_t heads = 0;
+  for (int k = 1; k <= lift; ++k) heads |= Bit(s.piles.FromTop(from, k));
   bool triedEmpty = false;
   for (int to = 0; to < rules_.columns; ++to) {
     if (to == from) continue;
@@ -112,8 +120,10 @@ void TableauModel::AddColumnMoves(const State& s, int from, MoveList<Move>& out)
     if (empty) {
       if (triedEmpty || rules_.fillEmpty == 0) continue;
       triedEmpty = true;  // empty columns are interchangeable
+    } else if (IsDown(s.piles.Top(to)) || (fitsOn_[IndexOf(s.piles.Top(to))] & heads) == 0) {
+      continue;
     }
-    const int limit = std::min(lift, GroupLimit(s, from, to));
+    const int limit = std::min(lift, GroupLimit(sp, empty));
     for (int k = 1; k <= limit; ++k) {
       const Card bottom = s.piles.FromTop(from, k);
       if (empty) {
@@ -209,7 +219,8 @@ void TableauModel::Children(const State& s, MoveList<Move>& out) const {
     if (const int to = FoundationFor(s, c); to && tops[i] != Waste())
       out.Add({static_cast<uint8_t>(tops[i]), static_cast<uint8_t>(to), 1}, kToFoundation);
   }
-  for (int p = 0; p < rules_.columns; ++p) AddColumnMoves(s, p, out);
+  const Spaces spaces = CountSpaces(s);
+  for (int p = 0; p < rules_.columns; ++p) AddColumnMoves(s, p, spaces, out);
 
   // Single cards from the cells and the waste onto the columns, and from the waste into a cell.
   auto addSingle = [&](int from, int baseScore) {

@@ -93,12 +93,17 @@ class TableauModel {
   }
   // Whether a card may go to its foundation and never be missed on the tableau.
   bool SafeToFoundation(const State& s, Card c) const;
-  // The most cards a group move may carry onto `to` (one of the free spaces may be the target).
-  int GroupLimit(const State& s, int from, int to) const;
+  // The free spaces a group may move through: empty cells, and empty columns where they count.
+  struct Spaces {
+    int cells = 0, columns = 0;
+  };
+  Spaces CountSpaces(const State& s) const;
+  // The most cards a group move may carry (onto an empty column, which is then no free space).
+  int GroupLimit(const Spaces& sp, bool toEmpty) const;
   // How many top cards of the column form a group that may be lifted.
-  int Liftable(const State& s, int column) const;
+  int Liftable(const State& s, int column, const Spaces& sp) const;
   bool Links(Card lower, Card upper) const;
-  void AddColumnMoves(const State& s, int from, MoveList<Move>& out) const;
+  void AddColumnMoves(const State& s, int from, const Spaces& sp, MoveList<Move>& out) const;
   // The waste's top card onto the columns, a cell or its foundation, after `clicks` stock clicks.
   void AddWasteMoves(const State& s, int clicks, MoveList<Move>& out) const;
 
