@@ -3666,7 +3666,7 @@ Der Klang bleibt unverändert.</translation>
     </message>
     <message>
         <source>Click on the Stock to deal one card to each tableau pile</source>
-        <translation>Klicken Sie auf den Talon, um auf jeden Stapel eine Karte auszuteilen</translation>
+        <translation>Talon anklicken: eine Karte auf jeden Stapel</translation>
     </message>
     <message>
         <source>Move a sequence of cards built down in suit from Kings to Ace to an empty Foundation</source>
@@ -3682,11 +3682,11 @@ Der Klang bleibt unverändert.</translation>
     </message>
     <message>
         <source>Click on the Stock to deal three cards at a time to the waste pile</source>
-        <translation>Klicken Sie auf den Talon, um jeweils drei Karten auf den Abwurfstapel zu legen</translation>
+        <translation>Talon anklicken: je drei Karten auf den Abwurfstapel</translation>
     </message>
     <message>
         <source>Click on the Stock to turn over a card to the waste pile</source>
-        <translation>Klicken Sie auf den Talon, um eine Karte auf den Abwurfstapel aufzudecken</translation>
+        <translation>Talon anklicken: eine Karte auf den Abwurfstapel</translation>
     </message>
 </context>
 <context>

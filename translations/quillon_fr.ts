@@ -3682,7 +3682,7 @@ Le son reste inchangé.</translation>
     </message>
     <message>
         <source>Click on the Stock to deal three cards at a time to the waste pile</source>
-        <translation>Cliquez sur le talon pour retourner trois cartes à la fois sur la défausse</translation>
+        <translation>Cliquez sur le talon pour retourner trois cartes sur la défausse</translation>
     </message>
     <message>
         <source>Click on the Stock to turn over a card to the waste pile</source>

@@ -3682,11 +3682,11 @@ Il suono resta invariato.</translation>
     </message>
     <message>
         <source>Click on the Stock to deal three cards at a time to the waste pile</source>
-        <translation>Fare clic sul tallone per scoprire tre carte alla volta sugli scarti</translation>
+        <translation>Clic sul tallone: tre carte alla volta sugli scarti</translation>
     </message>
     <message>
         <source>Click on the Stock to turn over a card to the waste pile</source>
-        <translation>Fare clic sul tallone per scoprire una carta sugli scarti</translation>
+        <translation>Clic sul tallone: una carta sugli scarti</translation>
     </message>
 </context>
 <context>
