@@ -211,7 +211,7 @@ void TMain_F::BuildMenus() {
   AddHiddenCommand(AddCommand(options, Cmd::NVidia, tr("NVidia"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_N), [this] {
     const bool on = !settings_.Bool("NVIDIA2");
     settings_.SetBool("NVIDIA2", on);
-    prompts_.Information((on ? tr("NVIDIA mode is ON. Please restart TOLVAR Solitaire Collection")
+    session_->board.prompts->Information((on ? tr("NVIDIA mode is ON. Please restart TOLVAR Solitaire Collection")
                              : tr("NVIDIA mode is OFF. Please restart TOLVAR Solitaire Collection"))
                              .toStdString());
   }));

@@ -8,6 +8,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QReadLocker>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -17,7 +21,11 @@
 #include "config/toolbar_config.h"
 #include "catalogue/catalogue.h"
 #include "options_fixture.h"
+#include "presentation/card_images.h"
+#include "presentation/picture_back.h"
 #include "shell/desktop_entries.h"
+#include "presentation/card_sets.h"
+#include "shell/options/card_sets_page.h"
 #include "shell/options/favorites_page.h"
 
 namespace quillon {
@@ -57,6 +65,18 @@ class Options : public test::OptionsFixture {
   // Lets the toolbar rebuild timer run.
   static void Settle() { QTest::qWait(60); }
 };
+
+// Whether the picture back on the cards is the one cut without a border from its file.
+bool PictureBackIsBorderless(const Settings& settings) {
+  QImage shown;
+  {
+    QReadLocker lock(&CardImageLock());
+    shown = PictureBack();
+  }
+  if (shown.isNull() || !BuildPictureBack(QString::fromStdString(settings.String("CustBackFile")), true)) return false;
+  QReadLocker lock(&CardImageLock());
+  return PictureBack() == shown;
+}
 
 struct ControlCase {
   const char* control;
@@ -112,6 +132,7 @@ std::vector<ControlCase> ControlCases() {
        [](O& t) { O::Settle(); return t.window->ToolBar()->Options().Look == ToolbarLook::WindowsClassic; }},
       {"cbStyle", 2, "OldTBStyle", 1,
        [](O& t) { O::Settle(); return t.window->ToolBar()->Options().Look == ToolbarLook::OldStyle; }},
+      {"cbFlat", 0, "Flat Buttons", 0, [](O& t) { O::Settle(); return !t.window->ToolBar()->Options().Flat; }},
       {"cbShowHints", 0, "Show Hints", 0, [](O& t) { O::Settle(); return !t.window->ToolBar()->Options().Hints; }},
       {"cbLockToolbar", 1, "LockToolbar", 1, [](O& t) { O::Settle(); return !t.window->ToolBar()->isMovable(); }},
       {"cb_MenuXP", 1, "MenuXP", 1, [](O& t) { return !t.window->menuBar()->styleSheet().isEmpty(); }},
@@ -122,6 +143,14 @@ std::vector<ControlCase> ControlCases() {
       {"cbMinEsc", 1, "Minimize_On_ESC", 1, nullptr},
       {"cbSaveWindowPosition", 1, "SaveWindowPosition", 1, nullptr},
       {"udMaxLog", 500, "MaxLog", 500, nullptr},
+      {"cbWinnableOnly", 1, "WinnableOnly", 1, nullptr},
+      // The picture pages' plain controls (their pictures have tests of their own).
+      {"cbFade", 0, "Fade", 0, [](O& t) { return !t.window->appearance().Background().State.Fade; }},
+      {"rgDirection", 1, "Direction", 1, [](O& t) { return t.window->appearance().Background().State.Direction == 1; }},
+      {"cbRandomBackground", 1, "RandomBackground", 1,
+       [](O& t) { return t.window->appearance().Background().State.RandomBackground; }},
+      {"cbHideBorder", 1, "CustBackStyle", 1, [](O& t) { return PictureBackIsBorderless(t.window->settings()); }},
+      {"cbRandomCardBack", 1, "RandomCardBack", 1, nullptr},
   };
 }
 
@@ -182,6 +211,110 @@ TEST_F(Options, EachControlSetsItsSettingActsAndSurvivesARestart) {
       }
     }
     Reopen();
+  }
+}
+
+// The Card Sets page's controls for a scalable set: manual width, resizing quality.
+TEST_F(Options, ScalableCardControlsSizeTheCardsAndSurviveARestart) {
+  ASSERT_TRUE(CardSetState().ScalableSetLoaded);
+  WithOptions([&](TOptions& d) {
+    d.Tabs()->setCurrentWidget(d.Page("Card Sets"));
+    EXPECT_FALSE(Control(d, "tbCardWidth")->isVisible()) << "automatic sizing hides the width";
+    Set(d, "cbAutoCardSizing", 0);
+    EXPECT_TRUE(Control(d, "tbCardWidth")->isVisible());
+    Set(d, "tbCardWidth", 150);
+    Control<QAbstractButton>(d, "rbQualityNormal")->click();
+  });
+  auto check = [&](const char* when) {
+    EXPECT_FALSE(window->settings().Bool("AutoCardSetSizing")) << when;
+    EXPECT_EQ(window->settings().Int("ManualCardWidth"), 150) << when;
+    EXPECT_FALSE(window->settings().Bool("ResizingQuality1")) << when;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return board().CardWidth == 150; }, 5000)) << when << ": " << board().CardWidth;
+    QReadLocker lock(&CardImageLock());
+    EXPECT_FALSE(CardSetState().HighQualityResize) << when;
+  };
+  check("after OK");
+  window->settings().SetBool("Confirm_On_Exit", false);
+  Restart(true);
+  check("after a restart");
+}
+
+// "Select random card set" asks which kinds in a dialog of its own; the next deal draws a set of them.
+TEST_F(Options, RandomCardSetsOfTheChosenKindAtTheNextDeal) {
+  bool asked = false;
+  WithOptions([&](TOptions& d) {
+    auto* page = static_cast<CardSetsPage*>(d.Page("Card Sets"));
+    d.Tabs()->setCurrentWidget(page);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->Listed(); }, 20000));
+    auto* random = Control<QCheckBox>(d, "cbRandomCardSet");
+    ASSERT_TRUE(random->isEnabled());
+    QTimer::singleShot(0, [&] {
+      auto* kinds = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(kinds, nullptr);
+      asked = true;
+      for (QCheckBox* box : kinds->findChildren<QCheckBox*>()) box->setChecked(box->text() == "Fixed Size Cards");
+      kinds->accept();
+    });
+    random->click();
+    EXPECT_EQ(random->checkState(), Qt::PartiallyChecked) << "one kind of two";
+  });
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(window->settings().Bool("RandomCardSet"));
+  EXPECT_TRUE(window->settings().Bool("RandomCardSetFixed"));
+  EXPECT_FALSE(window->settings().Bool("RandomCardSetScalable"));
+  ASSERT_TRUE(CardSetState().ScalableSetLoaded);
+  window->NewGame();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return s().LastDealDone() && !s().redeal_timer.Enabled(); }, 10000));
+  EXPECT_FALSE(CardSetState().ScalableSetLoaded) << "set " << CardSetState().CurrentCardSet;
+}
+
+// The "&Toolbar" and "&Status Bar" items hide their bars, and the bars stay hidden at the next start.
+TEST_F(Options, HiddenToolbarAndStatusBarStayHiddenAfterARestart) {
+  window->CommandAction(Cmd::ToolBar)->trigger();
+  window->CommandAction(Cmd::StatusBar)->trigger();
+  EXPECT_FALSE(window->ToolBar()->isVisible());
+  EXPECT_FALSE(window->StatusBarVisible());
+  Restart(true);
+  EXPECT_FALSE(window->settings().Bool("ToolBar"));
+  EXPECT_FALSE(window->settings().Bool("StatusBar"));
+  EXPECT_FALSE(window->ToolBar()->isVisible());
+  EXPECT_FALSE(window->StatusBarVisible());
+  EXPECT_FALSE(window->CommandAction(Cmd::ToolBar)->isChecked());
+  EXPECT_FALSE(window->CommandAction(Cmd::StatusBar)->isChecked());
+}
+
+// A first start on a 1024-pixel screen gives large toolbar buttons and large cards; on an 800-pixel
+// one, small buttons and normal cards. Each start runs in a child process on an offscreen screen of
+// that size.
+TEST(FirstStart, TheScreenWidthChoosesTheButtonAndCardSizes) {
+  struct Case {
+    const char* screen;
+    int large;
+    int icon;
+    int cardSize;
+  };
+  const Case cases[] = {{"1024x768", 1, 24, 2}, {"800x600", 0, 16, 1}, {"901x700", 1, 24, 2}, {"900x700", 0, 16, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    QTemporaryDir home;
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_DATA_HOME", home.path() + "/data");
+    env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+    env.insert("QUILLON_PROGRAM_FOLDER", QUILLON_PROGRAM_DATA);
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");
+    child.setProcessEnvironment(env);
+    child.start(QUILLON_FIRST_START_DRIVER, {c.screen});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+    const QString out = QString::fromUtf8(child.readAllStandardOutput());
+    const QString expected = QString("screen %1\nlarge buttons %2\nicon size %3\ncard size %4\n"
+                                     "stored large buttons %2\nstored card size %4\n")
+                                 .arg(QString(c.screen).section('x', 0, 0))
+                                 .arg(c.large)
+                                 .arg(c.icon)
+                                 .arg(c.cardSize);
+    EXPECT_EQ(out.toStdString(), expected.toStdString());
   }
 }
 

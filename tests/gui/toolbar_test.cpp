@@ -111,6 +111,14 @@ TEST_F(ToolBar, HiddenMenuItemsAnswerTheirShortcuts) {
   QTest::keyClick(window.get(), Qt::Key_F5);
   EXPECT_EQ(window->settings().Bool("Play_Sound"), !sound);
   EXPECT_EQ(board().settings.PlaySound, !sound);
+  // The graphics-driver mode, for the next start.
+  ASSERT_TRUE(window->settings().Bool("NVIDIA2"));
+  QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_FALSE(window->settings().Bool("NVIDIA2"));
+  ASSERT_EQ(prompts.Log.size(), 1u);
+  EXPECT_EQ(prompts.Log[0].Text, "NVIDIA mode is OFF. Please restart TOLVAR Solitaire Collection");
+  window->close();
+  EXPECT_EQ(store.Read("Cards", "NVIDIA2"), "0");
 }
 
 TEST(ToolbarCustomizer, MovesButtonsAndSeparators) {

@@ -336,6 +336,32 @@ void BackgroundPage::BuildTree() {
   for (const BuiltInEntry& g : BuiltInGroups(builtIns_)) AddNode(nullptr, {g.Label, 1, g.FullName, true});
   AddNode(nullptr, {tr("Custom"), 4, folders_.CustomBackgroundLocation});
   SortChildren(nullptr);
+  // The picture on the table is shown selected, with its preview.
+  if (type_ == kPatternColor) return;
+  for (int i = 0; i < tree_->topLevelItemCount(); ++i)
+    if (QTreeWidgetItem* current = FindCurrent(tree_->topLevelItem(i))) {
+      tree_->setCurrentItem(current);
+      tree_->scrollToItem(current);
+      return;
+    }
+}
+
+QTreeWidgetItem* BackgroundPage::FindCurrent(QTreeWidgetItem* item) {
+  const int type = item->data(0, kTypeRole).toInt();
+  const QString full = item->data(0, kFullNameRole).toString();
+  if (type == 0 || type == 2) return type_ == kPatternFile && full == file_ ? item : nullptr;
+  if (type == 3)
+    return type_ == kPatternBuiltIn && MixedCaseName(full).compare(name_, Qt::CaseInsensitive) == 0 ? item : nullptr;
+  const bool group = item->data(0, kGroupRole).toBool();
+  const bool holds = group ? type_ == kPatternBuiltIn : type_ == kPatternFile && file_.startsWith(full + "/");
+  if (!holds) return nullptr;
+  Expand(item);
+  for (int i = 0; i < item->childCount(); ++i)
+    if (QTreeWidgetItem* found = FindCurrent(item->child(i))) {
+      item->setExpanded(true);
+      return found;
+    }
+  return nullptr;
 }
 
 void BackgroundPage::Expand(QTreeWidgetItem* item) {

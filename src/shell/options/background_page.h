@@ -96,6 +96,9 @@ class BackgroundPage final : public OptionsPage {
   void ContextMenu(const QPoint& at);
   void ShowProperties(QTreeWidgetItem* item);
   QTreeWidgetItem* CustomNode() const;
+  // The node of the picture the dialog opened with, under `item`, its folders filled on the way;
+  // null when it is not there.
+  QTreeWidgetItem* FindCurrent(QTreeWidgetItem* item);
   void SetColor(const QColor& color);
   void FillColorList();
 

@@ -54,8 +54,19 @@ CardBackGrid::CardBackGrid(QWidget* parent) : QWidget(parent) {
 void CardBackGrid::SetEntries(std::vector<TNamedBitmap> entries) {
   entries_ = std::move(entries);
   selected_ = -1;
-  const int rows = (static_cast<int>(entries_.size()) + kColumns - 1) / kColumns;
-  setFixedSize(kColumns * kCell.width(), std::max(1, rows) * kCell.height());
+  Resize();
+}
+
+void CardBackGrid::FitWidth(int width) {
+  const int columns = std::max(1, width / kCell.width());
+  if (columns == columns_) return;
+  columns_ = columns;
+  Resize();
+}
+
+void CardBackGrid::Resize() {
+  const int rows = (static_cast<int>(entries_.size()) + columns_ - 1) / columns_;
+  setFixedSize(columns_ * kCell.width(), std::max(1, rows) * kCell.height());
   update();
 }
 
@@ -70,8 +81,8 @@ void CardBackGrid::Select(int index) {
 int CardBackGrid::IndexAt(QPoint at) const {
   if (at.x() < 0 || at.y() < 0) return -1;
   const int column = at.x() / kCell.width(), row = at.y() / kCell.height();
-  const int index = row * kColumns + column;
-  return column < kColumns && index < static_cast<int>(entries_.size()) ? index : -1;
+  const int index = row * columns_ + column;
+  return column < columns_ && index < static_cast<int>(entries_.size()) ? index : -1;
 }
 
 QImage CardBackGrid::Thumbnail(const TNamedBitmap& entry) const {
@@ -109,7 +120,7 @@ void CardBackGrid::paintEvent(QPaintEvent* event) {
   font.setPointSize(NamePointSize(logicalDpiY()));
   p.setFont(font);
   for (int i = 0; i < static_cast<int>(entries_.size()); ++i) {
-    const QRect cell(QPoint((i % kColumns) * kCell.width(), (i / kColumns) * kCell.height()), kCell);
+    const QRect cell(QPoint((i % columns_) * kCell.width(), (i / columns_) * kCell.height()), kCell);
     if (!event->rect().intersects(cell)) continue;
     TNamedBitmap& entry = entries_[i];
     if (entry.Bitmap.isNull()) entry.Bitmap = Thumbnail(entry);
@@ -155,6 +166,10 @@ CardBacksPage::CardBacksPage(OptionsContext& context, QWidget* parent)
   grid_ = new CardBackGrid(scroll);
   scroll->setWidget(grid_);
   scroll->setMinimumWidth(CardBackGrid::kColumns * CardBackGrid::kCell.width() + 24);
+  // One colour behind the cells and around them; as many columns as the width holds.
+  scroll->setBackgroundRole(QPalette::Base);
+  scroll->viewport()->installEventFilter(this);
+  gridViewport_ = scroll->viewport();
   row->addWidget(scroll, 1);
   layout->addLayout(row, 1);
   auto* bottom = new QHBoxLayout;
@@ -188,6 +203,11 @@ void CardBacksPage::Store(OptionsContext& context) {
 }
 
 bool CardBacksPage::Changed() const { return OptionsPage::Changed() || chosen_ != filledChosen_; }
+
+bool CardBacksPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == gridViewport_ && event->type() == QEvent::Resize) grid_->FitWidth(gridViewport_->width());
+  return OptionsPage::eventFilter(watched, event);
+}
 
 void CardBacksPage::showEvent(QShowEvent* event) {
   OptionsPage::showEvent(event);

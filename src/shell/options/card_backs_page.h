@@ -25,12 +25,13 @@ struct TNamedBitmap {
   qint64 Size = 0;
 };
 
-// The grid of card backs: 4 columns of 116 x 185 cells, each a card-shaped thumbnail with a shadow
-// and its name below; the selected cell framed in the highlight colour.
+// The grid of card backs: as many columns of 116 x 185 cells as its width holds (4 at least in
+// the dialog), each a card-shaped thumbnail with a shadow and its name below; the selected cell
+// framed in the highlight colour.
 class CardBackGrid : public QWidget {
   Q_OBJECT
  public:
-  static constexpr int kColumns = 4;
+  static constexpr int kColumns = 4;  // the columns the dialog leaves room for
   static constexpr QSize kCell{116, 185};
   static constexpr QSize kThumbnail{96, 130};
 
@@ -41,6 +42,9 @@ class CardBackGrid : public QWidget {
   void Select(int index);
   int IndexAt(QPoint at) const;
   QSize sizeHint() const override;
+  // Lays the cells out in as many columns as `width` pixels hold.
+  void FitWidth(int width);
+  int Columns() const { return columns_; }
 
  signals:
   void selected(int index);
@@ -52,8 +56,10 @@ class CardBackGrid : public QWidget {
 
  private:
   QImage Thumbnail(const TNamedBitmap& entry) const;
+  void Resize();
   std::vector<TNamedBitmap> entries_;
   int selected_ = -1;
+  int columns_ = kColumns;
 };
 
 // "Card Backs": the card set's own back or a picture back from the program's or the player's
@@ -83,6 +89,7 @@ class CardBacksPage final : public OptionsPage {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildTree();
@@ -96,6 +103,7 @@ class CardBacksPage final : public OptionsPage {
   PictureFolders folders_;
   QTreeWidget* tree_ = nullptr;
   CardBackGrid* grid_ = nullptr;
+  QWidget* gridViewport_ = nullptr;
   QCheckBox* hideBorder_ = nullptr;
   bool built_ = false;
   QString chosen_, filledChosen_;

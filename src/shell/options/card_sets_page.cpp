@@ -172,6 +172,8 @@ CardSetsPage::CardSetsPage(OptionsContext& context, QWidget* parent) : OptionsPa
   auto* qualityLayout = new QHBoxLayout(qualityBox);
   quality_[0] = new QRadioButton(tr("Normal (Fast)"), qualityBox);
   quality_[1] = new QRadioButton(tr("High (Slow)"), qualityBox);
+  quality_[0]->setObjectName("rbQualityNormal");
+  quality_[1]->setObjectName("rbQualityHigh");
   qualityLayout->addWidget(quality_[0]);
   qualityLayout->addWidget(quality_[1]);
   scalable->addWidget(qualityBox);

@@ -3,9 +3,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QLabel>
 #include <QSlider>
-#include <QVBoxLayout>
 
 namespace quillon {
 
@@ -69,14 +67,6 @@ bool OptionsPage::Changed() const {
   for (const Binding& b : bindings_)
     if (b.get() != b.filled) return true;
   return false;
-}
-
-PendingPage::PendingPage(const QString& title, const QString& what, QWidget* parent) : OptionsPage(title, parent) {
-  auto* layout = new QVBoxLayout(this);
-  auto* label = new QLabel(what, this);
-  label->setWordWrap(true);
-  label->setAlignment(Qt::AlignCenter);
-  layout->addWidget(label);
 }
 
 }  // namespace quillon

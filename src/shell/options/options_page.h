@@ -3,7 +3,7 @@
 // One page of the options dialog. A page fills its controls from the settings when the dialog
 // opens, writes them back when OK is pressed, and may act itself at one of the steps of OK (the
 // pages that rebuild pictures). A page plugs into the dialog with one line in
-// TOptions::BuildPages (options_dialog.cpp), in the place kept for it.
+// TOptions::BuildPages (options_dialog.cpp).
 
 #include <QWidget>
 
@@ -105,13 +105,6 @@ class OptionsPage : public QWidget {
   };
   QString title_;
   std::vector<Binding> bindings_;
-};
-
-// A page whose own class has not been written yet: it keeps the tab's place and changes nothing.
-class PendingPage final : public OptionsPage {
-  Q_OBJECT
- public:
-  PendingPage(const QString& title, const QString& what, QWidget* parent = nullptr);
 };
 
 }  // namespace quillon
