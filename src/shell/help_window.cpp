@@ -20,6 +20,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace quillon {
 
 namespace {
@@ -149,7 +151,11 @@ HelpWindow::HelpWindow(HelpBook book, QWidget* parent) : QWidget(parent, Qt::Win
   split->addWidget(browser_);
   split->setStretchFactor(0, 0);
   split->setStretchFactor(1, 1);
-  split->setSizes({280, 640});
+  // The contents pane is wide enough for its longest title, whatever the language, within reason
+  // (24: the tab page's frame and margins around the tree).
+  const int titles = static_cast<const QAbstractItemView*>(tree_)->sizeHintForColumn(0);
+  const int pane = std::clamp(titles + 2 * tree_->frameWidth() + 24, 280, 400);
+  split->setSizes({pane, 920 - pane});
   layout->addWidget(split, 1);
 
   connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {

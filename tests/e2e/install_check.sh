@@ -22,8 +22,10 @@ for sound in CARDDEAL CARDDRAG CARDFLIP COLLECTCARDS PLYSEL PLYWIN SHUFFLE TURN 
 done
 test -s "$share/quillon/scd1.dll"
 test -s "$share/quillon/help/contents.xml"
-test -s "$share/quillon/help/en/keys.html"
-test -s "$share/quillon/help/en/rules/klondike.html"
+for language in en fr de it; do
+  test -s "$share/quillon/help/$language/keys.html"
+  test -s "$share/quillon/help/$language/rules/klondike.html"
+done
 test -s "$share/man/man6/quillon.6"
 test -s "$share/man/man6/quillon-cli.6"
 test -x "$root/usr/bin/quillon-cli"

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "shell/help_window.h"
+#include "shell/language.h"
 
 using namespace quillon;
 
@@ -34,7 +35,14 @@ int main(int argc, char** argv) {
   const std::map<QString, QString> searchWord = {
       {"en", "foundation"}, {"fr", "fondation"}, {"de", "Ablagestapel"}, {"it", "base"}};
 
+  // The interface language of each help language, so that the window's own texts match its pages.
+  const std::map<QString, std::string> interfaceCode = {{"fr", "FRA"}, {"de", "GERM"}, {"it", "ITA"}};
+
   for (const QString& language : languages) {
+    RemoveLanguage();
+    const auto code = interfaceCode.find(language);
+    if (code != interfaceCode.end() && !InstallLanguage(code->second, TranslationsFolder(QUILLON_PROGRAM_DATA)))
+      std::fprintf(stderr, "no catalogue for %s: the window's texts stay English\n", qPrintable(language));
     QString error;
     std::optional<HelpBook> book = HelpBook::Open(HelpBook::FolderIn(QUILLON_PROGRAM_DATA), language, &error);
     if (!book) {

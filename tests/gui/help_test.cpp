@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QFile>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -16,6 +18,7 @@
 #include <algorithm>
 
 #include "catalogue/catalogue.h"
+#include "i18n/text.h"
 #include "shell/help_window.h"
 #include "window_fixture.h"
 
@@ -108,6 +111,112 @@ TEST_F(Help, PagesAreShownWithTheHelpStyleSheet) {
     help.ShowPage(page);
     const QTextBlock heading = help.Browser().document()->begin();
     EXPECT_EQ(heading.begin().fragment().charFormat().foreground().color(), QColor("#1d5e2b")) << heading.text().toStdString();
+  }
+}
+
+// The translations of the help, with a few words each of them must show where the English has others.
+struct HelpTranslation {
+  const char* folder;         // the help's language folder
+  const char* interfaceCode;  // the interface language that reads it
+  const char* contentsTitle;  // the title of contents.html, the first entry of the contents tree
+  const char* rulesHeading;   // a heading of every game's rules ("How to play")
+  const char* searchWord;     // a word of Flower Garden's rules, found first there
+};
+constexpr HelpTranslation kHelpTranslations[] = {
+    {"fr", "FRA", "Aide de Quillon", "Comment jouer", "parterres"},
+    {"de", "GERM", "Quillon-Hilfe", "So wird gespielt", "Beete"},
+    {"it", "ITA", "Guida di Quillon", "Come si gioca", "aiuole"},
+};
+
+TEST_F(Help, TheHelpOpensInTheInterfaceLanguage) {
+  struct RestoreEnglish {
+    ~RestoreEnglish() { SetCurrentLanguageCode("ENGL"); }
+  } restore;
+  for (const HelpTranslation& t : kHelpTranslations) {
+    SCOPED_TRACE(t.folder);
+    window.reset();
+    SetCurrentLanguageCode(t.interfaceCode);
+    ASSERT_NO_FATAL_FAILURE(Open());
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    HelpWindow* help = window->helpWindow();
+    ASSERT_TRUE(help && help->isVisible());
+    EXPECT_EQ(help->Book().Language(), t.folder);
+    // Klondike's rules, read from the language's own folder and not from the English one.
+    const QString page = help->Browser().Page();
+    EXPECT_EQ(page, "rules/klondike.html");
+    EXPECT_TRUE(help->Book().FileOf(page).endsWith(QString("/help/%1/rules/klondike.html").arg(t.folder)))
+        << help->Book().FileOf(page).toStdString();
+    const QString text = help->Browser().toPlainText();
+    EXPECT_TRUE(text.contains(t.rulesHeading)) << text.toStdString();
+    EXPECT_FALSE(text.contains("How to play"));
+    // The contents tree takes the titles of the translated pages, and its pane shows them whole.
+    QTreeWidget& tree = help->ContentsTree();
+    EXPECT_EQ(tree.topLevelItem(0)->text(0), t.contentsTitle);
+    EXPECT_LE(static_cast<const QAbstractItemView&>(tree).sizeHintForColumn(0), tree.viewport()->width());
+    // The search reads the translated pages.
+    const std::vector<HelpBook::Hit> hits = help->Book().Search(t.searchWord);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front().page, "rules/flower-garden.html");
+  }
+}
+
+// The links and anchors of a page, in the order they come.
+QStringList LinksAndAnchors(const QString& html) {
+  static const QRegularExpression re(R"re(<(?:a|link)\b[^>]*\bhref="([^"]*)"|\bid="([^"]*)")re");
+  QStringList found;
+  for (auto m = re.globalMatch(html); m.hasNext();) {
+    const QRegularExpressionMatch match = m.next();
+    found << (match.hasCaptured(1) ? "href " + match.captured(1) : "id " + match.captured(2));
+  }
+  return found;
+}
+
+QString ReadPage(const QString& file) {
+  QFile f(file);
+  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// Every page of the English help exists in each translation, with the same links and anchors, and
+// every link leads to a page (and an anchor) of the same language.
+TEST(HelpTranslations, EveryEnglishPageIsTranslatedWithItsLinksIntact) {
+  const QDir help(HelpBook::FolderIn(QUILLON_PROGRAM_DATA));
+  const QDir english(help.filePath("en"));
+  QStringList pages;
+  for (QDirIterator it(english.path(), {"*.html"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+    pages << english.relativeFilePath(it.next());
+  pages.sort();
+  ASSERT_GE(pages.size(), 31) << "the English help is incomplete";
+
+  for (const HelpTranslation& t : kHelpTranslations) {
+    const QDir language(help.filePath(t.folder));
+    for (const QString& page : pages) {
+      SCOPED_TRACE(QString("%1/%2").arg(t.folder, page).toStdString());
+      const QString html = ReadPage(language.filePath(page));
+      ASSERT_FALSE(html.isEmpty()) << "missing";
+      const QString englishHtml = ReadPage(english.filePath(page));
+      EXPECT_NE(html, englishHtml) << "not translated";
+      EXPECT_TRUE(html.contains(QString("<html lang=\"%1\">").arg(t.folder)));
+      const QStringList links = LinksAndAnchors(html);
+      EXPECT_EQ(links.join(' ').toStdString(), LinksAndAnchors(englishHtml).join(' ').toStdString());
+      for (const QString& link : links) {
+        if (!link.startsWith("href ")) continue;
+        const QString target = link.mid(5);
+        const QString file = QDir::cleanPath(QFileInfo(language.filePath(page)).dir().filePath(target.section('#', 0, 0)));
+        // The style sheet is shared: a language folder may leave it to the English one.
+        const QString fallback = english.filePath(language.relativeFilePath(file));
+        if (target.endsWith(".css")) {
+          EXPECT_TRUE(QFileInfo::exists(file) || QFileInfo::exists(fallback)) << target.toStdString();
+          continue;
+        }
+        if (!QFileInfo::exists(file)) {
+          ADD_FAILURE() << "a broken link: " << target.toStdString();
+          continue;
+        }
+        const QString anchor = target.section('#', 1);
+        if (!anchor.isEmpty())
+          EXPECT_TRUE(LinksAndAnchors(ReadPage(file)).contains("id " + anchor)) << "a broken anchor: " << target.toStdString();
+      }
+    }
   }
 }
 
