@@ -47,9 +47,12 @@ class Dealt {
   ScriptedGame game_, fresh_;
 };
 
+// A node limit rather than a time limit, so that the verdicts stay the same on a busy machine; every
+// kept deal is decided well within it (Moosehide 1, the longest, in under a million positions).
 Limits Quick() {
   Limits l;
-  l.maxSeconds = 30;
+  l.maxNodes = 3'000'000;
+  l.maxSeconds = 1200;
   return l;
 }
 
