@@ -14,6 +14,8 @@
 #include <QReadLocker>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -160,6 +162,12 @@ TEST_F(Options, OpensOnPreferencesWithEveryPage) {
   WithOptions([&](TOptions& d) {
     for (int i = 0; i < d.Tabs()->count(); ++i) titles << d.Tabs()->tabText(i);
     current = d.Tabs()->currentIndex();
+    // The tests' screen is 800 x 600, smaller than the pages: the dialog fits, its pages scroll.
+    const QSize room = d.screen()->availableGeometry().size();
+    EXPECT_LE(d.frameGeometry().width(), room.width());
+    EXPECT_LE(d.frameGeometry().height(), room.height());
+    EXPECT_LT(d.width(), d.Tabs()->minimumSizeHint().width());
+    EXPECT_TRUE(d.findChild<QScrollArea*>("PageScroll")->horizontalScrollBar()->isVisible());
   }, false);
   EXPECT_EQ(titles, QStringList({"Preferences", "Layout", "Card Sets", "Background", "Card Backs", "Interface",
                                  "Statistics", "Favorites"}));
@@ -266,6 +274,65 @@ TEST_F(Options, RandomCardSetsOfTheChosenKindAtTheNextDeal) {
   window->NewGame();
   ASSERT_TRUE(QTest::qWaitFor([&] { return s().LastDealDone() && !s().redeal_timer.Enabled(); }, 10000));
   EXPECT_FALSE(CardSetState().ScalableSetLoaded) << "set " << CardSetState().CurrentCardSet;
+}
+
+// The undo mode decides what "&Undo" and "&Redo" offer (and their toolbar buttons, the same
+// actions): after two moves, then after one undo.
+TEST_F(Options, TheUndoModeDecidesWhatUndoAndRedoOffer) {
+  struct Case {
+    int mode;
+    bool undoAfterMoves;
+    bool undoAfterUndo;
+    bool redoAfterUndo;
+  };
+  const Case cases[] = {{0, false, false, false}, {1, true, false, true}, {2, true, true, true}};
+  QAction* undo = window->CommandAction(Cmd::Undo);
+  QAction* redo = window->CommandAction(Cmd::Redo);
+  auto same = [&](QAction* a) { return window->ToolBar()->widgetForAction(a)->isEnabled() == a->isEnabled(); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    WithOptions([&](TOptions& d) {
+      Set(d, "Undoredo_RG", c.mode);
+      Set(d, "cbConfirmNewGame", 0);
+      Control<QAbstractButton>(d, "btAutoplayOff")->click();  // no moves of its own after the clicks
+    });
+    s().GameType = 108;
+    s().SavedRandSeed = 3;
+    s().deal_mode = 1;
+    window->NewGame();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s().LastDealDone() && !s().redeal_timer.Enabled(); }, 10000));
+    const QPoint stock(s().Deck2->Left() + s().Deck2->Width() / 2, s().Deck2->Top() + s().Deck2->Height() / 2);
+    // The table is idle once no move has come for a while (the deal's own autoplayed cards).
+    auto settle = [&] {
+      for (int last = -2; last != board().MIndex || window->view().Animating();) {
+        last = board().MIndex;
+        QTest::qWait(300);
+      }
+    };
+    settle();
+    const int dealt = board().MIndex;
+    for (int i = 0; i < 2; ++i) {
+      QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, stock);
+      settle();
+    }
+    const int moved = board().MIndex;
+    ASSERT_GE(moved, dealt + 2);
+    EXPECT_EQ(undo->isEnabled(), c.undoAfterMoves);
+    EXPECT_FALSE(redo->isEnabled());
+    EXPECT_TRUE(same(undo) && same(redo));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    if (c.undoAfterMoves) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return board().MIndex < moved && !window->view().Animating(); }, 5000));
+    } else {
+      QTest::qWait(100);
+      EXPECT_EQ(board().MIndex, moved) << "Ctrl+Z undoes nothing with undo off";
+    }
+    EXPECT_EQ(undo->isEnabled(), c.undoAfterUndo);
+    EXPECT_EQ(redo->isEnabled(), c.redoAfterUndo);
+    EXPECT_TRUE(same(undo) && same(redo));
+  }
 }
 
 // The "&Toolbar" and "&Status Bar" items hide their bars, and the bars stay hidden at the next start.

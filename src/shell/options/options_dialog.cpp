@@ -2,9 +2,13 @@
 
 #include <QDialogButtonBox>
 #include <QFontMetrics>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "shell/options/background_page.h"
 #include "shell/options/card_backs_page.h"
@@ -17,6 +21,13 @@
 
 namespace quillon {
 
+namespace {
+
+// What a window frame and a taskbar may take beside the work area.
+constexpr int kFrameRoom = 40;
+
+}  // namespace
+
 TOptions::TOptions(OptionsContext& context, StepHandler applyStep, QWidget* parent)
     : QDialog(parent), context_(context), opened_(context.settings), applyStep_(std::move(applyStep)) {
   setWindowTitle(tr("Options"));
@@ -25,7 +36,13 @@ TOptions::TOptions(OptionsContext& context, StepHandler applyStep, QWidget* pare
   tabs_->setObjectName("PageControl");
   // Tabs a little taller than their text.
   tabs_->setStyleSheet(QString("QTabBar::tab { min-height: %1px; }").arg(QFontMetrics(font()).height() + 12 - 6));
-  layout->addWidget(tabs_);
+  // The pages scroll when the screen is smaller than they are (long translations on a small screen).
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName("PageScroll");
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidget(tabs_);
+  layout->addWidget(scroll, 1);
   BuildPages();
   for (OptionsPage* page : pages_) page->Fill(context_);
   tabs_->setCurrentIndex(0);  // "Preferences"
@@ -34,6 +51,21 @@ TOptions::TOptions(OptionsContext& context, StepHandler applyStep, QWidget* pare
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
+  FitToScreen();
+}
+
+void TOptions::FitToScreen() {
+  // The pages' own size, and no more than the screen's work area (with room for the frame).
+  const QMargins m = layout()->contentsMargins();
+  const QSize buttons = layout()->itemAt(1)->sizeHint();
+  QSize wanted(std::max(tabs_->sizeHint().width(), buttons.width()) + m.left() + m.right(),
+               tabs_->sizeHint().height() + layout()->spacing() + buttons.height() + m.top() + m.bottom());
+  if (const QScreen* s = parentWidget() ? parentWidget()->screen() : screen()) {
+    const QSize room = s->availableGeometry().size() - QSize(kFrameRoom, kFrameRoom);
+    wanted = wanted.boundedTo(room);
+  }
+  setMinimumSize(0, 0);
+  resize(wanted);
 }
 
 void TOptions::BuildPages() {

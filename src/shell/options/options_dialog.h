@@ -32,6 +32,7 @@ class TOptions : public QDialog {
 
  private:
   void BuildPages();
+  void FitToScreen();
   void AddPage(OptionsPage* page);
 
   OptionsContext& context_;

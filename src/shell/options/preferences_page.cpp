@@ -56,14 +56,16 @@ PreferencesPage::PreferencesPage(OptionsContext& context, QWidget* parent) : Opt
     auto* reset = new QPushButton(tr("Default"), speeds);
     reset->setObjectName(QString(name) + "Default");
     connect(reset, &QPushButton::clicked, slider, [slider, def] { slider->setValue(def); });
-    grid->addWidget(new QLabel(text, speeds), row, 0);
-    grid->addWidget(new QLabel(tr("Slow"), speeds), row, 1);
-    grid->addWidget(slider, row, 2);
-    grid->addWidget(new QLabel(tr("Fast"), speeds), row, 3);
-    grid->addWidget(reset, row, 4);
+    // The caption above its slider, so that a long caption does not widen the page.
+    grid->addWidget(new QLabel(text, speeds), 2 * row, 0, 1, 4);
+    grid->addWidget(new QLabel(tr("Slow"), speeds), 2 * row + 1, 0);
+    grid->addWidget(slider, 2 * row + 1, 1);
+    grid->addWidget(new QLabel(tr("Fast"), speeds), 2 * row + 1, 2);
+    grid->addWidget(reset, 2 * row + 1, 3);
   };
   speedRow(0, tr("Dragged cards"), "DragSteps", "tbDragSpeed", 5);
   speedRow(1, tr("Point-and-click and autoplay"), "ClickSteps", "tbClickSpeed", 4);
+  grid->setColumnStretch(1, 1);
   left->addWidget(speeds);
 
   auto* mouse = new QGroupBox(tr("Mouse"), this);
