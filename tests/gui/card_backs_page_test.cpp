@@ -26,6 +26,16 @@ class CardBackOptions : public test::PicturePageFixture<CardBacksPage> {
   }
 };
 
+TEST(CardBackGridColumns, WidenWithTheScreensDensity) {
+  const struct {
+    int dotsPerInch;
+    int width;
+  } cases[] = {{72, 116}, {96, 116}, {97, 136}, {120, 136}, {139, 136}, {140, 116},
+               {141, 150}, {190, 150}, {191, 160}, {288, 160}};
+  for (const auto& c : cases)
+    EXPECT_EQ(CardBackGrid::ColumnWidthForDensity(c.dotsPerInch), c.width) << c.dotsPerInch << " dpi";
+}
+
 TEST_F(CardBackOptions, TheTreeAndTheGridShowTheShippedBacks) {
   WithPage([&](CardBacksPage& page) {
     QStringList nodes;

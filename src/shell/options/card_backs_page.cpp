@@ -45,10 +45,18 @@ int NamePointSize(int dpi) { return dpi < 141 ? 7 : dpi <= 190 ? 6 : 5; }
 
 // ---- The grid -------------------------------------------------------------------------------------
 
+int CardBackGrid::ColumnWidthForDensity(int dotsPerInch) {
+  if (dotsPerInch > 96 && dotsPerInch < 140) return 136;
+  if (dotsPerInch >= 141 && dotsPerInch <= 190) return 150;
+  if (dotsPerInch > 190) return 160;
+  return kCell.width();
+}
+
 CardBackGrid::CardBackGrid(QWidget* parent) : QWidget(parent) {
   setObjectName("dgCardBacks");
   setAutoFillBackground(true);
   setBackgroundRole(QPalette::Base);
+  cell_.setWidth(ColumnWidthForDensity(logicalDpiX()));
 }
 
 void CardBackGrid::SetEntries(std::vector<TNamedBitmap> entries) {
@@ -58,7 +66,7 @@ void CardBackGrid::SetEntries(std::vector<TNamedBitmap> entries) {
 }
 
 void CardBackGrid::FitWidth(int width) {
-  const int columns = std::max(1, width / kCell.width());
+  const int columns = std::max(1, width / cell_.width());
   if (columns == columns_) return;
   columns_ = columns;
   Resize();
@@ -66,7 +74,7 @@ void CardBackGrid::FitWidth(int width) {
 
 void CardBackGrid::Resize() {
   const int rows = (static_cast<int>(entries_.size()) + columns_ - 1) / columns_;
-  setFixedSize(columns_ * kCell.width(), std::max(1, rows) * kCell.height());
+  setFixedSize(columns_ * cell_.width(), std::max(1, rows) * cell_.height());
   update();
 }
 
@@ -80,7 +88,7 @@ void CardBackGrid::Select(int index) {
 
 int CardBackGrid::IndexAt(QPoint at) const {
   if (at.x() < 0 || at.y() < 0) return -1;
-  const int column = at.x() / kCell.width(), row = at.y() / kCell.height();
+  const int column = at.x() / cell_.width(), row = at.y() / cell_.height();
   const int index = row * columns_ + column;
   return column < columns_ && index < static_cast<int>(entries_.size()) ? index : -1;
 }
@@ -120,14 +128,14 @@ void CardBackGrid::paintEvent(QPaintEvent* event) {
   font.setPointSize(NamePointSize(logicalDpiY()));
   p.setFont(font);
   for (int i = 0; i < static_cast<int>(entries_.size()); ++i) {
-    const QRect cell(QPoint((i % columns_) * kCell.width(), (i / columns_) * kCell.height()), kCell);
+    const QRect cell(QPoint((i % columns_) * cell_.width(), (i / columns_) * cell_.height()), cell_);
     if (!event->rect().intersects(cell)) continue;
     TNamedBitmap& entry = entries_[i];
     if (entry.Bitmap.isNull()) entry.Bitmap = Thumbnail(entry);
-    const QPoint at(cell.left() + (kCell.width() - kThumbnail.width()) / 2 - 2, cell.top() + kThumbnailTop - 2);
+    const QPoint at(cell.left() + (cell_.width() - kThumbnail.width()) / 2 - 2, cell.top() + kThumbnailTop - 2);
     p.drawImage(at, entry.Bitmap);
-    const QRect text(cell.left() + 4, cell.top() + kThumbnailTop + kThumbnail.height() + 6, kCell.width() - 8,
-                     kCell.height() - kThumbnailTop - kThumbnail.height() - 8);
+    const QRect text(cell.left() + 4, cell.top() + kThumbnailTop + kThumbnail.height() + 6, cell_.width() - 8,
+                     cell_.height() - kThumbnailTop - kThumbnail.height() - 8);
     p.setPen(palette().color(QPalette::Text));
     p.drawText(text, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, entry.Name);
     if (i == selected_) {
@@ -165,7 +173,7 @@ CardBacksPage::CardBacksPage(OptionsContext& context, QWidget* parent)
   auto* scroll = new QScrollArea(this);
   grid_ = new CardBackGrid(scroll);
   scroll->setWidget(grid_);
-  scroll->setMinimumWidth(CardBackGrid::kColumns * CardBackGrid::kCell.width() + 24);
+  scroll->setMinimumWidth(CardBackGrid::kColumns * grid_->Cell().width() + 24);
   // One colour behind the cells and around them; as many columns as the width holds.
   scroll->setBackgroundRole(QPalette::Base);
   scroll->viewport()->installEventFilter(this);

@@ -25,15 +25,19 @@ struct TNamedBitmap {
   qint64 Size = 0;
 };
 
-// The grid of card backs: as many columns of 116 x 185 cells as its width holds (4 at least in
-// the dialog), each a card-shaped thumbnail with a shadow and its name below; the selected cell
-// framed in the highlight colour.
+// The grid of card backs: as many columns of cells 185 high as its width holds (4 at least in the
+// dialog), each a card-shaped thumbnail with a shadow and its name below; the selected cell framed
+// in the highlight colour. The cells are 116 wide on an ordinary screen and wider on dense ones.
 class CardBackGrid : public QWidget {
   Q_OBJECT
  public:
   static constexpr int kColumns = 4;  // the columns the dialog leaves room for
   static constexpr QSize kCell{116, 185};
   static constexpr QSize kThumbnail{96, 130};
+
+  // The width of a column on a screen of `dotsPerInch`: 136 above 96 and below 140, 150 from 141
+  // to 190, 160 above 190, else the designed 116.
+  static int ColumnWidthForDensity(int dotsPerInch);
 
   explicit CardBackGrid(QWidget* parent = nullptr);
   void SetEntries(std::vector<TNamedBitmap> entries);
@@ -45,6 +49,7 @@ class CardBackGrid : public QWidget {
   // Lays the cells out in as many columns as `width` pixels hold.
   void FitWidth(int width);
   int Columns() const { return columns_; }
+  QSize Cell() const { return cell_; }
 
  signals:
   void selected(int index);
@@ -60,6 +65,7 @@ class CardBackGrid : public QWidget {
   std::vector<TNamedBitmap> entries_;
   int selected_ = -1;
   int columns_ = kColumns;
+  QSize cell_ = kCell;
 };
 
 // "Card Backs": the card set's own back or a picture back from the program's or the player's
