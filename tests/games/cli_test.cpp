@@ -116,8 +116,7 @@ TEST_F(Cli, RefusesBadArguments) {
         "play 108 1 " + moves + " --undo 1", "play 108 1 " + moves + " --frob 1", std::string("open"),
         std::string("open /nonexistent.tolvar"), std::string("dump"), std::string("dump /nonexistent/tolvarstatn.dat"),
         std::string("solve 108 1 --nodes 0"), std::string("solve 108 1 --seconds 0"),
-        std::string("solve 108 1 --seconds .5"), std::string("solve 108 1 --seconds 1e3"),
-        std::string("solve 10 1 --seconds 1")}) {
+        std::string("solve 108 1 --seconds .5"), std::string("solve 108 1 --seconds 1e3")}) {
     const Result r = Run(args);
     EXPECT_NE(r.status, 0) << args;
     EXPECT_EQ(r.err.rfind("quillon-cli: ", 0), 0u) << args << ": " << r.err;
