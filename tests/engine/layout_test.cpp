@@ -188,7 +188,8 @@ TEST_F(Layout, PileTipsAndCardCount) {
 }
 
 TEST_F(Layout, PileTipsReadInTheInterfaceLanguage) {
-  // A stand-in catalogue: a few tips, a rule and rank labels in French; everything else stays as it is.
+  // The test's translator knows French for a few tips, one rule and the rank labels, and leaves every
+  // other text as it is.
   SetTextTranslator([](const char* context, const char* source) -> std::string {
     static const std::map<std::pair<std::string, std::string>, std::string> kFrench = {
         {{"quillon::Tips", "Build the Tableau %s"}, "Construire le tableau %s"},
