@@ -107,9 +107,8 @@ TEST_F(TableWindow, SpiderDealLeavesTheWindowAnsweringAndRepaintsOnlyTheMovingCa
   for (int i = 1; i <= 10; ++i) EXPECT_EQ(s().D1[i]->CardsCount(), i <= 4 ? 7 : 6) << "pile " << i;
 
   // The New Game chosen meanwhile runs once the cards have landed.
-  QTest::qWait(100);
-  EXPECT_NE(s().SavedRandSeed, dealt);
-  EXPECT_EQ(s().Deck2->CardsCount(), 50);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return s().SavedRandSeed != dealt && s().Deck2->CardsCount() == 50; }, 10000))
+      << "seed " << s().SavedRandSeed << ", stock " << s().Deck2->CardsCount();
 }
 
 TEST_F(TableWindow, CloseDuringAnAnimationWaitsForTheCardsToLand) {
@@ -119,8 +118,7 @@ TEST_F(TableWindow, CloseDuringAnAnimationWaitsForTheCardsToLand) {
   QTimer::singleShot(200, window.get(), [this] { window->close(); });
   QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, Centre(s().Deck2));
   EXPECT_TRUE(window->isVisible()) << "closed under the moving cards";
-  QTest::qWait(100);
-  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !window->isVisible(); }, 10000));
 }
 
 TEST_F(TableWindow, PileInformationIsWrittenWholeIntoTheMenuBar) {
@@ -269,9 +267,10 @@ TEST_F(TableWindow, AChosenShuffleSaysOnceThatItIsNotCounted) {
   Open(true);
   EXPECT_FALSE(window->PanelText(3).contains("not counted"));
   ASSERT_EQ(s().SelectShuffleOK("1234"), SelectShuffleResult::Accepted);
-  QTest::qWait(200);  // the deal timer
   ASSERT_EQ(s().SavedRandSeed, 1234u);
-  EXPECT_TRUE(window->PanelText(3).contains("not counted")) << window->PanelText(3).toStdString();
+  // The deal runs on the deal timer, which a loaded machine may hold back well past its interval.
+  EXPECT_TRUE(QTest::qWaitFor([this] { return window->PanelText(3).contains("not counted"); }, 10000))
+      << window->PanelText(3).toStdString();
   window->NewGame();
   EXPECT_FALSE(window->PanelText(3).contains("not counted"));
 }

@@ -56,7 +56,8 @@ TEST_F(ToolBar, ContextMenuTogglesTheLookAndTheButtons) {
   PopupItem(menu.get(), "Use large toolbar buttons")->trigger();
   PopupItem(menu.get(), "Lock toolbar")->trigger();
   PopupItem(menu.get(), "Windows Classic")->trigger();
-  QTest::qWait(60);  // the rebuild timer
+  // The toolbar is rebuilt on a timer.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return bar().Options().Look == ToolbarLook::WindowsClassic; }, 10000));
   EXPECT_EQ(window->settings().Bool("Large Buttons"), !large);
   EXPECT_EQ(bar().iconSize().width() == 24, !large);
   EXPECT_FALSE(bar().isMovable());
@@ -68,14 +69,11 @@ TEST_F(ToolBar, ContextMenuTogglesTheLookAndTheButtons) {
   EXPECT_TRUE(PopupItem(menu.get(), "Use flat toolbar buttons")->isVisible());
   EXPECT_TRUE(PopupItem(menu.get(), "Windows Classic")->isChecked());
   PopupItem(menu.get(), "Use flat toolbar buttons")->trigger();
-  QTest::qWait(60);
-  auto* button = qobject_cast<QToolButton*>(bar().widgetForAction(window->CommandAction(Cmd::NewGame)));
-  ASSERT_NE(button, nullptr);
-  EXPECT_FALSE(button->autoRaise());
+  auto button = [&] { return qobject_cast<QToolButton*>(bar().widgetForAction(window->CommandAction(Cmd::NewGame))); };
+  EXPECT_TRUE(QTest::qWaitFor([&] { return button() && !button()->autoRaise(); }, 10000));
   menu.reset(window->createPopupMenu());
   PopupItem(menu.get(), "Old Style")->trigger();
-  QTest::qWait(60);
-  EXPECT_EQ(bar().Options().Look, ToolbarLook::OldStyle);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return bar().Options().Look == ToolbarLook::OldStyle; }, 10000));
   EXPECT_TRUE(window->settings().Bool("OldTBStyle"));
 }
 
@@ -86,15 +84,12 @@ TEST_F(ToolBar, DockPositionSurvivesARestartPerLook) {
   EXPECT_EQ(window->toolBarArea(window->ToolBar()), Qt::LeftToolBarArea);
   // The classic toolbar keeps its own place: it starts at the top, and the Office one goes back left.
   window->SetToolbarLook(ToolbarLook::WindowsClassic);
-  QTest::qWait(60);
-  EXPECT_EQ(window->toolBarArea(window->ToolBar()), Qt::TopToolBarArea);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window->toolBarArea(window->ToolBar()) == Qt::TopToolBarArea; }, 10000));
   window->addToolBar(Qt::BottomToolBarArea, window->ToolBar());
   window->SetToolbarLook(ToolbarLook::OfficeLook);
-  QTest::qWait(60);
-  EXPECT_EQ(window->toolBarArea(window->ToolBar()), Qt::LeftToolBarArea);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window->toolBarArea(window->ToolBar()) == Qt::LeftToolBarArea; }, 10000));
   window->SetToolbarLook(ToolbarLook::WindowsClassic);
-  QTest::qWait(60);
-  EXPECT_EQ(window->toolBarArea(window->ToolBar()), Qt::BottomToolBarArea);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window->toolBarArea(window->ToolBar()) == Qt::BottomToolBarArea; }, 10000));
 }
 
 TEST_F(ToolBar, HiddenMenuItemsAnswerTheirShortcuts) {
