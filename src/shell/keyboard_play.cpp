@@ -152,6 +152,22 @@ void KeyboardPlay::Activate() {
   Focus(start, 1);
 }
 
+bool KeyboardPlay::FocusCard(const TCard* card) {
+  TDeck* d = card ? card->HostDeck() : nullptr;
+  if (!d || !d->Visible()) return false;
+  if (held_) {
+    // The held group goes onto the found card, so only a top card is a place to drop it.
+    if (card != d->TopCard) return false;
+    Focus(d, 1);
+    return true;
+  }
+  const int group = d->GetCardPosition(card);
+  if (group > d->CardsCount() || !Liftable(d, group)) return false;
+  active_ = true;
+  Focus(d, group);
+  return true;
+}
+
 void KeyboardPlay::End() {
   if (!active_) return;
   active_ = false;

@@ -36,6 +36,10 @@ class KeyboardPlay : public QObject {
   bool Key(const QKeyEvent& e);
   // Ends keyboard play: no focus, nothing held.
   void End();
+  // Puts the focus on a card found on the table (the keyboard card search), starting keyboard play:
+  // on the group from that card to the top, so Space picks it up; with a group held, on its pile as
+  // the place to drop it. False, and nothing changed, when the card cannot be taken so.
+  bool FocusCard(const TCard* card);
 
   bool Active() const { return active_; }
   GameSession& session() const { return session_; }

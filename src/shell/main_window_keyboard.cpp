@@ -21,6 +21,8 @@ void TMain_F::StartKeyboardPlay() {
   });
   connect(keyboardPlay_, &KeyboardPlay::refused, this,
           [this] { ShowStatusNotice(tr("That move is not allowed").toStdString()); });
+  // A card found with the keyboard search becomes keyboard play's focus, ready to be picked up.
+  modes_->CardFound = [this](TCard* card) { return keyboardPlay_->FocusCard(card); };
 }
 
 bool TMain_F::KeyboardInput(QObject* watched, QEvent* event) {

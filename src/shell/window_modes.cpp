@@ -337,7 +337,13 @@ bool WindowModes::CardSearchKey(const QKeyEvent& event) {
   const int rank = searchRank_;
   searchArmed_ = false;
   searchRank_ = -1;
-  if (index >= 0) board_.HighLightVisibleCardsByCardFace(Face(index + 1, rank));
+  if (index < 0) return true;
+  const int face = Face(index + 1, rank);
+  const std::vector<TCard*> found = board_.FindVisibleCardsByCardFace(face);
+  board_.HighLightVisibleCardsByCardFace(face);
+  if (CardFound)
+    for (TCard* c : found)
+      if (CardFound(c)) break;
   return true;
 }
 

@@ -17,6 +17,7 @@ class QSystemTrayIcon;
 namespace quillon {
 
 class TBoard;
+class TCard;
 class TDeck;
 
 // "Press F11 to exit full screen": a dark strip over the window that fades away by itself.
@@ -115,6 +116,9 @@ class WindowModes final : public QObject {
   bool CardSearchArmed() const { return searchArmed_; }
   // Takes the key when a search is armed; true when it did.
   bool CardSearchKey(const QKeyEvent& event);
+  // Offered the cards a search found, in table order, after they were highlighted; true when one
+  // was taken (keyboard play focuses it).
+  std::function<bool(TCard*)> CardFound;
 
  private:
   void RemoveTrayIcon();

@@ -232,6 +232,44 @@ TEST_F(Modes, TheKeyboardSearchTakesARankThenASuit) {
   EXPECT_FALSE(lit);
 }
 
+TEST_F(Modes, AMoveIsPlayedWithTheKeyboardSearchAndTheSpaceBar) {
+  // Shuffle 5: the two of diamonds lies on the fifth pile and goes onto the three of clubs on the third.
+  Deal(5);
+  TDeck* from = s().D1[5];
+  TDeck* to = s().D1[3];
+  ASSERT_EQ(from->TopCard->CardFace(), MakeCardFace(2, 2));
+  ASSERT_EQ(to->TopCard->CardFace(), MakeCardFace(1, 3));
+  const TCard* two = from->TopCard;
+  const int fromCount = from->CardsCount(), toCount = to->CardsCount();
+  auto search = [this](const char* keys) {
+    QTest::keyClick(view(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(view(), keys);
+  };
+  KeyboardPlay& play = window->keyboardPlay();
+  ASSERT_FALSE(play.Active());
+
+  search("2d");
+  EXPECT_TRUE(play.Active());
+  EXPECT_EQ(play.FocusPile(), from);
+  EXPECT_EQ(play.Group(), 1);
+  QTest::keyClick(view(), Qt::Key_Space);
+  EXPECT_EQ(play.HeldPile(), from);
+  EXPECT_EQ(play.HeldCount(), 1);
+
+  // With the card held, the search names where it goes.
+  search("3c");
+  EXPECT_EQ(play.FocusPile(), to);
+  QTest::keyClick(view(), Qt::Key_Space);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return to->TopCard == two; }, 10000));
+  EXPECT_EQ(to->CardsCount(), toCount + 1);
+  EXPECT_EQ(from->CardsCount(), fromCount - 1);
+  EXPECT_EQ(play.HeldPile(), nullptr);
+
+  // A face that is nowhere in reach leaves the focus where it was.
+  search("kh");
+  EXPECT_EQ(play.FocusPile(), to);
+}
+
 TEST_F(Modes, TheSpaceBarDealsFromAFaceDownStockOnly) {
   Deal(3);
   TDeck* stock = s().Deck2;
