@@ -27,6 +27,7 @@ namespace {
 constexpr int kTipTickMs = 40;
 constexpr int kTipFadeFrom = 15;  // the first tick that fades
 constexpr int kTipFadeStep = 11;
+constexpr int kSearchLightMs = 700;  // as long as the card finder lights a face
 
 const char kRankChars[] = "A23456789TJQK";
 // The suit symbols, clubs, diamonds, hearts, spades.
@@ -172,7 +173,11 @@ void TfmAnalyzeHand::closeEvent(QCloseEvent* event) {
 // ---- The modes -------------------------------------------------------------------------------------
 
 WindowModes::WindowModes(QMainWindow& window, TBoard& board, Host host)
-    : window_(window), board_(board), host_(std::move(host)) {}
+    : window_(window), board_(board), host_(std::move(host)) {
+  searchLight_.setSingleShot(true);
+  searchLight_.setInterval(kSearchLightMs);
+  connect(&searchLight_, &QTimer::timeout, this, &WindowModes::EndSearchLight);
+}
 
 WindowModes::~WindowModes() {
   RemoveTrayIcon();
@@ -315,6 +320,13 @@ bool WindowModes::DealFromStock(TDeck* stock) {
   return true;
 }
 
+void WindowModes::EndSearchLight() {
+  searchLight_.stop();
+  for (int id : searchLit_)
+    if (TCard* c = board_.FindCardByID(id)) c->SetSelected(false);
+  searchLit_.clear();
+}
+
 void WindowModes::ArmCardSearch() {
   searchArmed_ = true;
   searchRank_ = -1;
@@ -338,9 +350,15 @@ bool WindowModes::CardSearchKey(const QKeyEvent& event) {
   searchArmed_ = false;
   searchRank_ = -1;
   if (index < 0) return true;
-  const int face = Face(index + 1, rank);
-  const std::vector<TCard*> found = board_.FindVisibleCardsByCardFace(face);
-  board_.HighLightVisibleCardsByCardFace(face);
+  // The found cards light up as the card finder lights them, but without holding the keys back: the
+  // first one keyboard play can take gets its focus at once, so Space picks it up while it is lit.
+  EndSearchLight();
+  const std::vector<TCard*> found = board_.FindVisibleCardsByCardFace(Face(index + 1, rank));
+  for (TCard* c : found) {
+    c->SetSelected(true);
+    searchLit_.push_back(c->CardID());
+  }
+  if (!found.empty()) searchLight_.start();
   if (CardFound)
     for (TCard* c : found)
       if (CardFound(c)) break;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QAbstractButton;
 class QMainWindow;
@@ -142,6 +143,10 @@ class WindowModes final : public QObject {
   // The search: armed, and the rank once its key was pressed (-1 before).
   bool searchArmed_ = false;
   int searchRank_ = -1;
+  // The cards a search lit (by card number), put out when the timer ends; keys go on meanwhile.
+  std::vector<int> searchLit_;
+  QTimer searchLight_;
+  void EndSearchLight();
 };
 
 }  // namespace quillon

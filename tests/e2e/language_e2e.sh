@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Starts the real quillon under Xvfb with French chosen in the settings ("LocalizerExt" = "FRA") on a
 # German desktop: the desktop's language is not consulted, the game selection greets the player in
-# French and the menu bar is French.
-#   language_e2e.sh QUILLON [OUTPUT_FOLDER]
+# French and the menu bar is French. Then, still in French, a saved deal is opened and a move is
+# played with the keyboard alone: the card search finds the two of diamonds, Space picks it up, a
+# second search finds the three of clubs, Space drops it there; the game saved at the close shows it.
+#   language_e2e.sh QUILLON QUILLON_CLI [OUTPUT_FOLDER]
 set -euo pipefail
 quillon="$1"
-out="${2:-$(pwd)/e2e-artifacts}"
+cli="$2"
+out="${3:-$(pwd)/e2e-artifacts}"
 mkdir -p "$out"
 source "$(dirname "$0")/e2e_common.sh"
 e2e_fresh_home
@@ -16,6 +19,7 @@ e2e_settings <<'CONF'
 Game=108
 RunMaximized=0
 Confirm_On_Exit=0
+Save_On_Exit=1
 LocalizerExt=FRA
 CONF
 unset LC_ALL
@@ -50,3 +54,42 @@ if [ "$menus" != "$expected" ]; then
   exit 1
 fi
 echo "ok: $menus"
+
+# Klondike shuffle 5: the two of diamonds tops the fifth pile (deck 12), the three of clubs the third
+# (deck 10).
+echo -n | "$cli" play 108 5 - --save "$home/five.tolvar" > /dev/null
+"$quillon" "$home/five.tolvar" > "$out/language-e2e-keys.log" 2>&1 &
+pid=$!
+if ! win=$(e2e_wait_window "^Quillon  -  Klondike \\[#5\\]$"); then
+  echo "FAIL: the saved deal did not open"
+  exit 1
+fi
+# The game selection greets the player after the saved game is on the table; Escape keeps that game.
+if ! select=$(e2e_wait_window "^Choisir une r.+ussite$"); then
+  echo "FAIL: no game selection after the saved game opened"
+  exit 1
+fi
+sleep 0.5
+xdotool windowfocus --sync "$select" 2>/dev/null || true
+xdotool key --window "$select" Escape 2>/dev/null || xdotool key Escape
+sleep 1
+xdotool windowfocus --sync "$win" 2>/dev/null || true
+xdotool key ctrl+v 2 d space ctrl+v 3 c space
+# The card flies in a moment; the close then saves the game with the move.
+sleep 2
+import -window root "$out/language-keys.png"
+"$quillon" -STOP
+wait "$pid" || true
+pid=""
+saved="$XDG_DATA_HOME/Quillon/asg.lpg"
+if [ ! -s "$saved" ]; then
+  echo "FAIL: no game was saved at the close, so no move was played"
+  exit 1
+fi
+table=$("$cli" open "$saved")
+if ! grep -q "^10 D1\[3\] 4: .* 3C 2D$" <<< "$table" || ! grep -q "^12 D1\[5\] 4: .* 7S$" <<< "$table"; then
+  echo "FAIL: the two of diamonds is not on the three of clubs:"
+  echo "$table"
+  exit 1
+fi
+echo "ok: a move played with the keyboard card search"

@@ -212,24 +212,21 @@ TEST_F(Modes, TheKeyboardSearchTakesARankThenASuit) {
   TCard* target = TableauTop(2);
   const char ranks[] = "a23456789tjqk";
   const char suits[] = "cdhs";
-  bool lit = false;
-  QTimer::singleShot(100, [&] { lit = target->Selected(); });
   QTest::keyClick(view(), Qt::Key_V, Qt::ControlModifier);
   EXPECT_TRUE(window->modes().CardSearchArmed());
   QTest::keyClicks(view(), QString(ranks[target->Rank() - 1]));
   QTest::keyClicks(view(), QString(suits[target->Suit() - 1]));
-  EXPECT_TRUE(lit);
+  EXPECT_TRUE(target->Selected());
   EXPECT_FALSE(window->modes().CardSearchArmed());
+  // The light goes out by itself.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !target->Selected(); }, 5000));
 
   // Any other first key cancels, and is not taken as the start of a new search.
   QTest::keyClick(view(), Qt::Key_V, Qt::ControlModifier);
   QTest::keyClicks(view(), "x");
   EXPECT_FALSE(window->modes().CardSearchArmed());
-  lit = false;
-  QTimer::singleShot(100, [&] { lit = target->Selected(); });
   QTest::keyClicks(view(), QString(suits[target->Suit() - 1]));
-  QTest::qWait(150);
-  EXPECT_FALSE(lit);
+  EXPECT_FALSE(target->Selected());
 }
 
 TEST_F(Modes, AMoveIsPlayedWithTheKeyboardSearchAndTheSpaceBar) {
@@ -252,6 +249,8 @@ TEST_F(Modes, AMoveIsPlayedWithTheKeyboardSearchAndTheSpaceBar) {
   EXPECT_TRUE(play.Active());
   EXPECT_EQ(play.FocusPile(), from);
   EXPECT_EQ(play.Group(), 1);
+  // Still lit: the Space is not held back by the light.
+  EXPECT_TRUE(two->Selected());
   QTest::keyClick(view(), Qt::Key_Space);
   EXPECT_EQ(play.HeldPile(), from);
   EXPECT_EQ(play.HeldCount(), 1);
