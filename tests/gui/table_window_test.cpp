@@ -14,6 +14,8 @@
 #include <algorithm>
 
 #include "presentation/card_images.h"
+#include "presentation/card_set_file.h"
+#include "presentation/card_sets.h"
 #include "window_fixture.h"
 
 namespace quillon {
@@ -260,6 +262,47 @@ TEST_F(TableWindow, RedoAnswersTheDesktopsRedoKeys) {
     ASSERT_EQ(s().Deck2->CardsCount(), before);
     QTest::keySequence(window.get(), keys);
     EXPECT_EQ(s().Deck2->CardsCount(), after);
+  }
+}
+
+TEST_F(TableWindow, TheCardSizeKeysGrowAndShrinkTheCards) {
+  struct Case {
+    const char* set;
+    bool scalable;
+    const char* stored;  // the setting the keys change
+  };
+  const Case cases[] = {{"20001", true, "ManualCardWidth"}, {"1", false, "CardSize"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.set);
+    if (window) window->close();  // the close stores the set in use
+    window.reset();
+    store.Write("Cards", "CardSet", c.set);
+    Open();
+    Deal(108, 3);
+    ASSERT_EQ(CardSetState().ScalableSetLoaded, c.scalable);
+    auto pictures = [] {
+      QReadLocker lock(&CardImageLock());
+      return CardImages().CardWidth();
+    };
+    // The table takes a new width at once; a scalable set's pictures follow from its worker.
+    auto settled = [&] {
+      return QTest::qWaitFor([&] { return pictures() == board().CardWidth && s().D1[7]->TopCard->Width() == pictures(); },
+                             10000);
+    };
+    ASSERT_TRUE(settled());
+    const int start = pictures();
+    const int before = window->settings().Int(c.stored);
+
+    QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_Semicolon));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pictures() > start; }, 10000)) << "Increase CardSize from " << start;
+    EXPECT_TRUE(settled());
+    EXPECT_NE(window->settings().Int(c.stored), before);
+
+    QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_Period));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pictures() == start; }, 10000)) << pictures();
+    QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_Period));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pictures() < start; }, 10000)) << "Decrease CardSize from " << start;
+    EXPECT_TRUE(settled());
   }
 }
 
