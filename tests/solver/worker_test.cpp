@@ -30,10 +30,10 @@ TEST(Worker, ANewSearchCancelsTheOneUnderWayAndEachAnswerKeepsItsTicket) {
   });
   Limits limits;
   limits.maxSeconds = 60;
-  // Klondike shuffle 1 takes millions of positions; shuffle 2 is won in a moment.
+  // Klondike shuffle 1 takes millions of positions; shuffle 36 is won in about 1,500.
   const uint64_t longSearch = worker.Start(Prepared("108", "1"), limits);
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  const uint64_t next = worker.Start(Prepared("108", "2"), limits);
+  const uint64_t next = worker.Start(Prepared("108", "36"), limits);
   EXPECT_NE(longSearch, next);
 
   std::unique_lock lock(m);
