@@ -34,6 +34,12 @@ void CardImageTable::Build(CardSize size) {
   FCardWidth = pixels.width();
   FCardHeight = pixels.height();
   FCurrentCardSize = size;
+  MarkBacks();
+}
+
+void CardImageTable::MarkBacks() {
+  for (int back = 1; back <= 12; ++back)
+    FBackReady[static_cast<std::size_t>(back - 1)].store(!FImages[BackSlot(back)].isNull(), std::memory_order_release);
 }
 
 void CardImageTable::Install(std::array<QImage, kCardImageSlots + 1> images, int width, int height, CardSize size) {
@@ -41,11 +47,25 @@ void CardImageTable::Install(std::array<QImage, kCardImageSlots + 1> images, int
   FCardWidth = width;
   FCardHeight = height;
   FCurrentCardSize = size;
+  MarkBacks();
 }
 
 const QImage& CardImageTable::Slot(int slot) const {
   static const QImage none;
   if (slot < 1 || slot > kCardImageSlots) return none;
+  const int back = slot - BackSlot(1) + 1;
+  if (back >= 1 && back <= 12 && FCardWidth > 0) {
+    // Readers share the read lock, so the first use draws under a mutex of its own; no writer can
+    // swap the table meanwhile.
+    std::atomic<bool>& ready = FBackReady[static_cast<std::size_t>(back - 1)];
+    if (!ready.load(std::memory_order_acquire)) {
+      std::lock_guard lock(FBackDrawing);
+      if (!ready.load(std::memory_order_relaxed)) {
+        FImages[slot] = DrawCardBack(back, QSize(FCardWidth, FCardHeight));
+        ready.store(true, std::memory_order_release);
+      }
+    }
+  }
   return FImages[slot];
 }
 

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <atomic>
+#include <mutex>
 
 #include "presentation/card_painter.h"
 
@@ -58,6 +59,8 @@ class CardImageTable {
   void Install(std::array<QImage, kCardImageSlots + 1> images, int width, int height, CardSize size);
 
   // Slot 1..90; a null image for an empty or out-of-range slot. Hold CardImageLock() for reading.
+  // The drawn backs 1..12 may be installed null: each is drawn at the card size when first asked for
+  // (a table shows one back, and a rescale need not draw twelve).
   const QImage& Slot(int slot) const;
   int CardWidth() const { return FCardWidth; }
   int CardHeight() const { return FCardHeight; }
@@ -68,7 +71,12 @@ class CardImageTable {
   static std::array<QImage, kCardImageSlots + 1> DrawAll(QSize size);
 
  private:
-  std::array<QImage, kCardImageSlots + 1> FImages;
+  // Mutable for the backs drawn on first use; the rest changes only under the write lock.
+  mutable std::array<QImage, kCardImageSlots + 1> FImages;
+  // Per drawn back 1..12: its picture is in FImages (set once drawn, cleared by Build and Install).
+  mutable std::array<std::atomic<bool>, 12> FBackReady{};
+  mutable std::mutex FBackDrawing;
+  void MarkBacks();
   int FCardWidth = 0;
   int FCardHeight = 0;
   CardSize FCurrentCardSize = CardSize::Normal;

@@ -321,13 +321,13 @@ bool CardSets::RescaleTo(int w, const std::atomic<bool>* abort) {
   // The card's outline, drawn once for all 54 pictures.
   const QImage shape = DrawMarker(kCardShapeMaskSlot, size);
   std::array<QImage, 91> images;
-  // Each slot is its own job: the faces first, then the joker, the set's back and the pictures drawn
-  // by our painter. Jobs write distinct slots only.
+  // Each slot is its own job: the faces first, then the joker, the set's back and the markers. Jobs
+  // write distinct slots only. Our drawn backs 1..12 are left to the table, which draws each at its
+  // first use.
   std::vector<int> order;
   for (int k = 1; k <= 52; ++k) order.push_back(k);
   order.push_back(kJokerImageSlot);
   order.push_back(BackSlot(13));
-  for (int back = 1; back <= 12; ++back) order.push_back(BackSlot(back));
   for (int k = 67; k <= 79; ++k) order.push_back(k);
   auto make = [&](int slot) {
     if (slot <= 52) {
@@ -347,8 +347,6 @@ bool CardSets::RescaleTo(int w, const std::atomic<bool>* abort) {
         const QImage back = source(54);
         images[slot] = back.isNull() ? DrawCardBack(13, size) : CutToCardShape(ResampleCardPicture(back, size), shape);
       }
-    } else if (slot < BackSlot(13)) {
-      images[slot] = DrawCardBack(slot - BackSlot(1) + 1, size);
     } else {
       images[slot] = DrawMarker(slot, size);
     }

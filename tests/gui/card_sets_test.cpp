@@ -275,6 +275,8 @@ TEST_F(CardSetLoading, AScalableSetIsDecodedAndRescaledToAnyWidth) {
       }
     // The rounded corner is cut away; the middle shows the picture.
     EXPECT_LE(qAlpha(CardImages().Slot(5).pixel(0, 0)), 16);
+    // Our drawn backs come at their first use, as they would have been drawn with the set.
+    EXPECT_EQ(CardImages().Slot(BackSlot(7)), DrawCardBack(7, size));
   }
   // Every face lands in its own slot (the faces are made on two threads).
   for (int k = 1; k <= 52; ++k) EXPECT_NEAR(qRed(CentrePixel(k)), k * 4, 3) << k;
