@@ -13,6 +13,12 @@
 //   void Children(const State&, MoveList<Move>&) const;  // best first; one forced move where safe
 //   void Apply(State&, const Move&) const;
 //   int Score(const State&) const;      // for the best-first search: higher looks closer to a win
+// and may provide, for the best-first search to find a child's hash and score from its parent's
+// without going over the whole child:
+//   struct Parent;                      // what Prepare keeps of a position
+//   void Prepare(const State&, Parent&) const;
+//   uint64_t ChildHash(const Parent&, const State& child, const Move&) const;  // == Hash(child)
+//   int ChildScore(const Parent&, const State& child, const Move&) const;     // == Score(child)
 
 #include <algorithm>
 #include <atomic>
@@ -120,6 +126,17 @@ class HashSet {
   std::size_t count_ = 0;
   std::size_t maxBytes_;
   bool full_ = false;
+};
+
+// The model's Parent, or an empty stand-in for a model without one.
+template <class Model>
+struct ParentOf {
+  struct type {};
+};
+template <class Model>
+  requires requires { typename Model::Parent; }
+struct ParentOf<Model> {
+  using type = typename Model::Parent;
 };
 
 template <class Model>
@@ -235,10 +252,20 @@ SearchOutcome<Model> BestFirstSearch(const Model& model, const typename Model::S
     out.stats.memoryBytes = std::max(out.stats.memoryBytes, bytes());
     return out;
   };
-  auto push = [&](const State& s, uint32_t parent, const Move& m, int d) {
-    nodes.push_back({s, parent, m});
+  constexpr bool kPilewise = requires { typename Model::Parent; };
+  typename ParentOf<Model>::type parent;
+  auto hashOf = [&](const State& child, const Move& m) {
+    if constexpr (kPilewise) return model.ChildHash(parent, child, m);
+    else return model.Hash(child);
+  };
+  auto scoreOf = [&](const State& child, const Move& m) {
+    if constexpr (kPilewise) return model.ChildScore(parent, child, m);
+    else return model.Score(child);
+  };
+  auto push = [&](const State& s, uint32_t parentNode, const Move& m, int score, int d) {
+    nodes.push_back({s, parentNode, m});
     depth.push_back(static_cast<uint16_t>(std::min(d, 65535)));
-    open.push_back({model.Score(s) - d, static_cast<uint32_t>(nodes.size() - 1)});
+    open.push_back({score - d, static_cast<uint32_t>(nodes.size() - 1)});
     std::push_heap(open.begin(), open.end());
   };
   auto path = [&](uint32_t n) {
@@ -248,7 +275,7 @@ SearchOutcome<Model> BestFirstSearch(const Model& model, const typename Model::S
 
   if (model.Won(start)) return finish(Verdict::Winnable);
   seen.Insert(model.Hash(start));
-  push(start, 0, Move{}, 0);
+  push(start, 0, Move{}, model.Score(start), 0);
   while (!open.empty()) {
     std::pop_heap(open.begin(), open.end());
     const uint32_t n = open.back().node;
@@ -256,6 +283,7 @@ SearchOutcome<Model> BestFirstSearch(const Model& model, const typename Model::S
     const State s = nodes[n].state;
     const int d = depth[n] + 1;
     model.Children(s, children);
+    if constexpr (kPilewise) model.Prepare(s, parent);
     for (int i = 0; i < children.size; ++i) {
       ++out.stats.nodes;
       if ((out.stats.nodes & 1023) == 0) {
@@ -274,7 +302,7 @@ SearchOutcome<Model> BestFirstSearch(const Model& model, const typename Model::S
       if (out.stats.nodes >= limits.maxNodes) return finish(Verdict::Unknown);
       State child = s;
       model.Apply(child, children.items[i]);
-      if (!seen.Insert(model.Hash(child))) {
+      if (!seen.Insert(hashOf(child, children.items[i]))) {
         if (seen.full()) {
           out.stats.outOfMemory = true;
           return finish(Verdict::Unknown);
@@ -286,7 +314,7 @@ SearchOutcome<Model> BestFirstSearch(const Model& model, const typename Model::S
         out.moves.push_back(children.items[i]);
         return finish(Verdict::Winnable);
       }
-      push(child, n, children.items[i], d);
+      push(child, n, children.items[i], scoreOf(child, children.items[i]), d);
     }
   }
   return finish(Verdict::Unwinnable);

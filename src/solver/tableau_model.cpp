@@ -30,54 +30,87 @@ TableauModel::TableauModel(const TableauRules& rules) : rules_(rules) {
     for (int r = 1; r <= 13; ++r) {
       const Card lower = MakeCard(s, r);
       for (int s2 = 0; s2 < 4; ++s2)
-        for (int r2 = 1; r2 <= 13; ++r2)
-          if (rules_.build.Fits(lower, MakeCard(s2, r2))) fitsOn_[IndexOf(lower)] |= Bit(MakeCard(s2, r2));
+        for (int r2 = 1; r2 <= 13; ++r2) {
+          const Card upper = MakeCard(s2, r2);
+          if (rules_.build.Fits(lower, upper)) fitsOn_[IndexOf(lower)] |= Bit(upper);
+          const bool links = rules_.groups == TableauRules::Single   ? rules_.build.Fits(lower, upper)
+                             : rules_.groups == TableauRules::Linked ? rules_.groupRule.Fits(lower, upper)
+                                                                     : true;
+          if (links) linksOn_[IndexOf(lower)] |= Bit(upper);
+        }
     }
 }
 
-uint64_t TableauModel::Hash(const State& s) const {
-  const Zobrist& z = Zobrist::Get();
-  uint64_t h = 0;
-  for (int p = 0; p < rules_.columns; ++p) {
+uint64_t TableauModel::PileKey(const State& s, int p) const {
+  if (p < rules_.columns) {
     uint64_t col = 0x51ED27ULL;
     const Card* c = s.piles.Begin(p);
-    for (int i = 0, n = s.piles.Size(p); i < n; ++i) col ^= z.pile[i][KeyOf(c[i])];
-    h += Mix(col);  // columns are interchangeable: their keys add up
+    for (int i = 0, n = s.piles.Size(p); i < n; ++i) col ^= z_->pile[i][KeyOf(c[i])];
+    return Mix(col);  // columns are interchangeable: their keys add up
   }
-  for (int p = rules_.columns; p < CellsEnd(); ++p)
-    if (!s.piles.Empty(p)) h += z.cell[KeyOf(s.piles.Top(p))];
-  for (int p = CellsEnd(); p < Stock(); ++p)
-    if (!s.piles.Empty(p)) h += z.stock[0][KeyOf(s.piles.Top(p))];
+  if (s.piles.Empty(p)) return 0;
+  return p < CellsEnd() ? z_->cell[KeyOf(s.piles.Top(p))] : z_->stock[0][KeyOf(s.piles.Top(p))];
+}
+
+uint64_t TableauModel::RestKey(const State& s) const {
+  uint64_t h = 0;
   if (rules_.stock) {
-    for (int i = 0, n = s.piles.Size(Stock()); i < n; ++i) h ^= z.stock[i][KeyOf(s.piles.Begin(Stock())[i])];
+    for (int i = 0, n = s.piles.Size(Stock()); i < n; ++i) h ^= z_->stock[i][KeyOf(s.piles.Begin(Stock())[i])];
     for (int i = 0, n = s.piles.Size(Waste()); i < n; ++i)
-      h ^= z.pile[i][KeyOf(s.piles.Begin(Waste())[i])] * 3;
-    if (rules_.redeals >= 0) h ^= z.extra[s.redeals];
+      h ^= z_->pile[i][KeyOf(s.piles.Begin(Waste())[i])] * 3;
+    if (rules_.redeals >= 0) h ^= z_->extra[s.redeals];
   }
-  for (int u = 0; u < 4; ++u) h ^= z.found[u][s.found[u]] ^ z.found[4 + u][s.kings[u]];
+  for (int u = 0; u < 4; ++u) h ^= z_->found[u][s.found[u]] ^ z_->found[4 + u][s.kings[u]];
   return h;
 }
 
-bool TableauModel::SafeToFoundation(const State& s, Card c) const {
+uint64_t TableauModel::Hash(const State& s) const {
+  uint64_t keys = 0;
+  for (int p = 0; p < Stock(); ++p) keys += PileKey(s, p);
+  return keys ^ RestKey(s);
+}
+
+void TableauModel::Prepare(const State& s, Parent& parent) const {
+  parent.keys = 0;
+  parent.score = 0;
+  for (int p = 0; p < Stock(); ++p) {
+    parent.keys += parent.pileKey[p] = PileKey(s, p);
+    parent.score += parent.pileScore[p] = PileScore(s, p);
+  }
+}
+
+uint64_t TableauModel::ChildHash(const Parent& parent, const State& child, const Move& m) const {
+  // Only the move's source and target among the columns, cells and reserves have changed; clicks
+  // change the stock and the waste, which are in the rest.
+  uint64_t keys = parent.keys;
+  if (m.from < Stock()) keys += PileKey(child, m.from) - parent.pileKey[m.from];
+  if (m.to < Stock()) keys += PileKey(child, m.to) - parent.pileKey[m.to];
+  return keys ^ RestKey(child);
+}
+
+int TableauModel::ChildScore(const Parent& parent, const State& child, const Move& m) const {
+  int score = parent.score;
+  if (m.from < Stock()) score += PileScore(child, m.from) - parent.pileScore[m.from];
+  if (m.to < Stock()) score += PileScore(child, m.to) - parent.pileScore[m.to];
+  return score + HomeScore(child);
+}
+
+uint64_t TableauModel::HomeCards(const State& s) {
   uint64_t home = 0;
   for (int u = 0; u < 4; ++u) {
-    for (int r = 1; r <= s.found[u]; ++r) home |= Bit(MakeCard(u, r));
-    for (int r = 13; r > 13 - s.kings[u]; --r) home |= Bit(MakeCard(u, r));
+    // Suit u's cards are bits 13u..13u+12, the Ace lowest.
+    home |= ((uint64_t{1} << s.found[u]) - 1) << (13 * u);
+    home |= ((uint64_t{1} << s.kings[u]) - 1) << (13 * u + 13 - s.kings[u]);
   }
+  return home;
+}
+
+bool TableauModel::SafeToFoundation(const State& s, Card c, uint64_t home) const {
   if (!rules_.fromFoundations) return (fitsOn_[IndexOf(c)] & ~home) == 0;
   // Cards can come back: safe only when every lower card is home, so nothing could come back to use it.
   for (int u = 0; u < 4; ++u)
     if (s.found[u] + 1 < RankOf(c)) return false;
   return true;
-}
-
-bool TableauModel::Links(Card lower, Card upper) const {
-  switch (rules_.groups) {
-    case TableauRules::Single: return rules_.build.Fits(lower, upper);
-    case TableauRules::Linked: return rules_.groupRule.Fits(lower, upper);
-    case TableauRules::AnyGroup: return !IsDown(lower) && !IsDown(upper);
-  }
-  return false;
 }
 
 TableauModel::Spaces TableauModel::CountSpaces(const State& s) const {
@@ -129,7 +162,7 @@ void TableauModel::AddColumnMoves(const State& s, int from, const Spaces& sp, Mo
       if (empty) {
         if (k == n) break;  // the whole column into an empty one changes nothing
         if (rules_.fillEmpty > 0 && RankOf(bottom) != rules_.fillEmpty) continue;
-      } else if (!rules_.build.Fits(s.piles.Top(to), bottom)) {
+      } else if (!Fits(s.piles.Top(to), bottom)) {
         continue;
       }
       int score = empty ? kToEmptyColumn : kBuild;
@@ -186,7 +219,7 @@ void TableauModel::AddWasteMoves(const State& s, int clicks, MoveList<Move>& out
         if (triedEmpty || rules_.fillEmpty == 0 || (rules_.fillEmpty > 0 && RankOf(c) != rules_.fillEmpty)) continue;
         triedEmpty = true;
         add(to, kWasteToColumn - 250);
-      } else if (rules_.build.Fits(s.piles.Top(to), c)) {
+      } else if (Fits(s.piles.Top(to), c)) {
         add(to, kWasteToColumn);
       }
     }
@@ -207,9 +240,10 @@ void TableauModel::Children(const State& s, MoveList<Move>& out) const {
     if (!s.piles.Empty(p) && !IsDown(s.piles.Top(p))) tops[nTops++] = p;
   if (rules_.stock && !s.piles.Empty(Waste())) tops[nTops++] = Waste();  // before any click
 
+  const uint64_t home = HomeCards(s);
   for (int i = 0; i < nTops; ++i) {
     const Card c = s.piles.Top(tops[i]);
-    if (const int to = FoundationFor(s, c); to && SafeToFoundation(s, c)) {
+    if (const int to = FoundationFor(s, c); to && SafeToFoundation(s, c, home)) {
       out.Add({static_cast<uint8_t>(tops[i]), static_cast<uint8_t>(to), 1}, kToFoundation);
       return;  // a safe move to the foundations is made at once
     }
@@ -232,7 +266,7 @@ void TableauModel::Children(const State& s, MoveList<Move>& out) const {
         if (triedEmpty || rules_.fillEmpty == 0 || (rules_.fillEmpty > 0 && RankOf(c) != rules_.fillEmpty)) continue;
         triedEmpty = true;
         out.Add({static_cast<uint8_t>(from), static_cast<uint8_t>(to), 1}, baseScore - 250);
-      } else if (rules_.build.Fits(s.piles.Top(to), c)) {
+      } else if (Fits(s.piles.Top(to), c)) {
         out.Add({static_cast<uint8_t>(from), static_cast<uint8_t>(to), 1}, baseScore);
       }
     }
@@ -262,7 +296,7 @@ void TableauModel::Children(const State& s, MoveList<Move>& out) const {
         if (s.piles.Empty(to)) {
           if (triedEmpty || rules_.fillEmpty == 0 || (rules_.fillEmpty > 0 && RankOf(c) != rules_.fillEmpty)) continue;
           triedEmpty = true;
-        } else if (!rules_.build.Fits(s.piles.Top(to), c)) {
+        } else if (!Fits(s.piles.Top(to), c)) {
           continue;
         }
         out.Add({static_cast<uint8_t>(kFoundation + u), static_cast<uint8_t>(to), 1}, kFromFoundation);
@@ -271,28 +305,28 @@ void TableauModel::Children(const State& s, MoveList<Move>& out) const {
   out.Sort();
 }
 
-int TableauModel::Score(const State& s) const {
+int TableauModel::PileScore(const State& s, int p) const {
+  if (p >= rules_.columns) return p < CellsEnd() && s.piles.Empty(p) ? 10 : 0;
+  const int n = s.piles.Size(p);
+  if (n == 0) return rules_.fillEmpty == 0 ? 0 : 25;
+  const Card* c = s.piles.Begin(p);
   int score = 0;
-  for (int u = 0; u < 4; ++u) score += 60 * Home(s, u);
-  for (int p = 0; p < rules_.columns; ++p) {
-    const int n = s.piles.Size(p);
-    if (n == 0) {
-      score += rules_.fillEmpty == 0 ? 0 : 25;
-      continue;
+  int lowest = 14;
+  for (int i = 0; i < n; ++i) {
+    if (IsDown(c[i])) {
+      score -= 12;
+    } else if (RankOf(c[i]) > lowest) {
+      score -= 6;  // buried under it is a lower card that must come out first
     }
-    const Card* c = s.piles.Begin(p);
-    int lowest = 14;
-    for (int i = 0; i < n; ++i) {
-      if (IsDown(c[i])) {
-        score -= 12;
-      } else if (RankOf(c[i]) > lowest) {
-        score -= 6;  // buried under it is a lower card that must come out first
-      }
-      if (i > 0 && !rules_.build.Fits(c[i - 1], c[i])) score -= 2;
-      lowest = std::min(lowest, RankOf(c[i]));
-    }
+    if (i > 0 && !Fits(c[i - 1], c[i])) score -= 2;
+    lowest = std::min(lowest, RankOf(c[i]));
   }
-  for (int p = rules_.columns; p < CellsEnd(); ++p) score += s.piles.Empty(p) ? 10 : 0;
+  return score;
+}
+
+int TableauModel::Score(const State& s) const {
+  int score = HomeScore(s);
+  for (int p = 0; p < CellsEnd(); ++p) score += PileScore(s, p);
   return score;
 }
 
