@@ -2,6 +2,7 @@
 // figures found from the whole child, along random games of several rule sets.
 
 #include <algorithm>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ struct Table {
   // Deals a shuffled pack onto a fresh table.
   State (*deal)(const TableauModel& m, std::vector<Card> pack);
 };
+
+void PrintTo(const Table& t, std::ostream* os) { *os << t.name; }
 
 // Fills the piles in order, each pile from the front of its own list.
 State Lay(const std::vector<std::vector<Card>>& piles) {
