@@ -17,6 +17,9 @@ inline constexpr bool IsDown(Card c) { return (c & kFaceDown) != 0; }
 inline constexpr bool IsRed(Card c) { return SuitOf(c) == 1 || SuitOf(c) == 2; }
 // 0..51, suit major.
 inline constexpr int IndexOf(Card c) { return SuitOf(c) * 13 + RankOf(c) - 1; }
+// 0..63, suit major with sixteen places a suit (the rank's): the card's bit in a 64-bit set of cards,
+// found without arithmetic.
+inline constexpr int SlotOf(Card c) { return c & 63; }
 // 0..127: the card with its face, for the hash keys.
 inline constexpr int KeyOf(Card c) { return (c & 0x3F) | ((c >> 1) & 0x40); }
 

@@ -30,12 +30,22 @@ struct PackedPiles {
     Erase(p, 1);
     return c;
   }
-  // Moves the top n cards of one pile onto another, keeping their order.
+  // Moves the top n cards of one pile onto another, keeping their order: the cards between the two
+  // places shift by n, and so do the starts of the piles between.
   void MoveGroup(int from, int to, int n) {
     Card group[kCards];
-    std::memcpy(group, cards + start[from + 1] - n, static_cast<std::size_t>(n));
-    Erase(from, n);
-    Insert(to, group, n);
+    const auto size = static_cast<std::size_t>(n);
+    const int src = start[from + 1] - n, dst = start[to + 1];
+    std::memcpy(group, cards + src, size);
+    if (from < to) {
+      std::memmove(cards + src, cards + src + n, static_cast<std::size_t>(dst - src - n));
+      std::memcpy(cards + dst - n, group, size);
+      for (int q = from + 1; q <= to; ++q) start[q] = static_cast<uint8_t>(start[q] - n);
+    } else {
+      std::memmove(cards + dst + n, cards + dst, static_cast<std::size_t>(src - dst));
+      std::memcpy(cards + dst, group, size);
+      for (int q = to + 1; q <= from; ++q) start[q] = static_cast<uint8_t>(start[q] + n);
+    }
   }
 
  private:

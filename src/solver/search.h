@@ -17,8 +17,8 @@
 // without going over the whole child:
 //   struct Parent;                      // what Prepare keeps of a position
 //   void Prepare(const State&, Parent&) const;
-//   uint64_t ChildHash(const Parent&, const State& child, const Move&) const;  // == Hash(child)
-//   int ChildScore(const Parent&, const State& child, const Move&) const;     // == Score(child)
+//   FiguresOf(const Parent&, const State& child, const Move&) const;  // .hash == Hash(child),
+//                                                                     // .score == Score(child)
 
 #include <algorithm>
 #include <atomic>
@@ -84,7 +84,7 @@ struct MoveList {
 // A set of 64-bit hashes, open addressing, doubling until the memory budget is spent.
 class HashSet {
  public:
-  explicit HashSet(std::size_t maxBytes) : maxBytes_(maxBytes) { Resize(std::size_t{1} << 16); }
+  explicit HashSet(std::size_t maxBytes) : maxBytes_(maxBytes) { Resize(std::size_t{1} << 12); }
   // True when the hash was not there and has been added; false when seen before or out of memory
   // (full() then tells which).
   bool Insert(uint64_t h) {
@@ -254,12 +254,21 @@ SearchOutcome<Model> BestFirstSearch(const Model& model, const typename Model::S
   };
   constexpr bool kPilewise = requires { typename Model::Parent; };
   typename ParentOf<Model>::type parent;
-  auto hashOf = [&](const State& child, const Move& m) {
-    if constexpr (kPilewise) return model.ChildHash(parent, child, m);
-    else return model.Hash(child);
+  struct Figures {
+    uint64_t hash;
+    int score;
   };
-  auto scoreOf = [&](const State& child, const Move& m) {
-    if constexpr (kPilewise) return model.ChildScore(parent, child, m);
+  // The score only counts for a child not seen before: a model without FiguresOf finds it later.
+  auto figuresOf = [&](const State& child, const Move& m) -> Figures {
+    if constexpr (kPilewise) {
+      const auto f = model.FiguresOf(parent, child, m);
+      return {f.hash, f.score};
+    } else {
+      return {model.Hash(child), 0};
+    }
+  };
+  auto scoreOf = [&](const State& child, const Figures& f) {
+    if constexpr (kPilewise) return f.score;
     else return model.Score(child);
   };
   auto push = [&](const State& s, uint32_t parentNode, const Move& m, int score, int d) {
@@ -302,7 +311,8 @@ SearchOutcome<Model> BestFirstSearch(const Model& model, const typename Model::S
       if (out.stats.nodes >= limits.maxNodes) return finish(Verdict::Unknown);
       State child = s;
       model.Apply(child, children.items[i]);
-      if (!seen.Insert(hashOf(child, children.items[i]))) {
+      const Figures figures = figuresOf(child, children.items[i]);
+      if (!seen.Insert(figures.hash)) {
         if (seen.full()) {
           out.stats.outOfMemory = true;
           return finish(Verdict::Unknown);
@@ -314,7 +324,7 @@ SearchOutcome<Model> BestFirstSearch(const Model& model, const typename Model::S
         out.moves.push_back(children.items[i]);
         return finish(Verdict::Winnable);
       }
-      push(child, n, children.items[i], scoreOf(child, children.items[i]), d);
+      push(child, n, children.items[i], scoreOf(child, figures), d);
     }
   }
   return finish(Verdict::Unwinnable);

@@ -1,6 +1,7 @@
 #include "solver/tableau_model.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace quillon::solver {
 
@@ -20,7 +21,7 @@ constexpr int kSplitsRun = 100;
 constexpr int kPerClick = 8;
 constexpr int kFromFoundation = 20;
 
-uint64_t Bit(Card c) { return uint64_t{1} << IndexOf(c); }
+uint64_t Bit(Card c) { return uint64_t{1} << SlotOf(c); }
 
 }  // namespace
 
@@ -32,24 +33,38 @@ TableauModel::TableauModel(const TableauRules& rules) : rules_(rules) {
       for (int s2 = 0; s2 < 4; ++s2)
         for (int r2 = 1; r2 <= 13; ++r2) {
           const Card upper = MakeCard(s2, r2);
-          if (rules_.build.Fits(lower, upper)) fitsOn_[IndexOf(lower)] |= Bit(upper);
+          if (rules_.build.Fits(lower, upper)) fitsOn_[SlotOf(lower)] |= Bit(upper);
           const bool links = rules_.groups == TableauRules::Single   ? rules_.build.Fits(lower, upper)
                              : rules_.groups == TableauRules::Linked ? rules_.groupRule.Fits(lower, upper)
                                                                      : true;
-          if (links) linksOn_[IndexOf(lower)] |= Bit(upper);
+          if (links) linksOn_[SlotOf(lower)] |= Bit(upper);
         }
     }
 }
 
-uint64_t TableauModel::PileKey(const State& s, int p) const {
-  if (p < rules_.columns) {
-    uint64_t col = 0x51ED27ULL;
-    const Card* c = s.piles.Begin(p);
-    for (int i = 0, n = s.piles.Size(p); i < n; ++i) col ^= z_->pile[i][KeyOf(c[i])];
-    return Mix(col);  // columns are interchangeable: their keys add up
+TableauModel::Figures TableauModel::PileFigures(const State& s, int p) const {
+  if (p >= rules_.columns) {
+    const bool cell = p < CellsEnd();
+    if (s.piles.Empty(p)) return {0, cell ? 10 : 0};
+    return {cell ? z_->cell[KeyOf(s.piles.Top(p))] : z_->stock[0][KeyOf(s.piles.Top(p))], 0};
   }
-  if (s.piles.Empty(p)) return 0;
-  return p < CellsEnd() ? z_->cell[KeyOf(s.piles.Top(p))] : z_->stock[0][KeyOf(s.piles.Top(p))];
+  const int n = s.piles.Size(p);
+  uint64_t col = 0x51ED27ULL;
+  if (n == 0) return {Mix(col), rules_.fillEmpty == 0 ? 0 : 25};
+  const Card* c = s.piles.Begin(p);
+  int score = 0;
+  int lowest = 14;
+  for (int i = 0; i < n; ++i) {
+    col ^= z_->pile[i][KeyOf(c[i])];
+    if (IsDown(c[i])) {
+      score -= 12;
+    } else if (RankOf(c[i]) > lowest) {
+      score -= 6;  // buried under it is a lower card that must come out first
+    }
+    if (i > 0 && !Fits(c[i - 1], c[i])) score -= 2;
+    lowest = std::min(lowest, RankOf(c[i]));
+  }
+  return {Mix(col), score};  // columns are interchangeable: their keys add up
 }
 
 uint64_t TableauModel::RestKey(const State& s) const {
@@ -66,47 +81,50 @@ uint64_t TableauModel::RestKey(const State& s) const {
 
 uint64_t TableauModel::Hash(const State& s) const {
   uint64_t keys = 0;
-  for (int p = 0; p < Stock(); ++p) keys += PileKey(s, p);
+  for (int p = 0; p < Stock(); ++p) keys += PileFigures(s, p).key;
   return keys ^ RestKey(s);
 }
 
+int TableauModel::Score(const State& s) const {
+  int score = HomeScore(s);
+  for (int p = 0; p < CellsEnd(); ++p) score += PileFigures(s, p).score;
+  return score;
+}
+
 void TableauModel::Prepare(const State& s, Parent& parent) const {
-  parent.keys = 0;
-  parent.score = 0;
+  parent.sum = {0, 0};
   for (int p = 0; p < Stock(); ++p) {
-    parent.keys += parent.pileKey[p] = PileKey(s, p);
-    parent.score += parent.pileScore[p] = PileScore(s, p);
+    const Figures f = parent.pile[p] = PileFigures(s, p);
+    parent.sum.key += f.key;
+    parent.sum.score += f.score;
   }
 }
 
-uint64_t TableauModel::ChildHash(const Parent& parent, const State& child, const Move& m) const {
+TableauModel::ChildFigures TableauModel::FiguresOf(const Parent& parent, const State& child, const Move& m) const {
   // Only the move's source and target among the columns, cells and reserves have changed; clicks
   // change the stock and the waste, which are in the rest.
-  uint64_t keys = parent.keys;
-  if (m.from < Stock()) keys += PileKey(child, m.from) - parent.pileKey[m.from];
-  if (m.to < Stock()) keys += PileKey(child, m.to) - parent.pileKey[m.to];
-  return keys ^ RestKey(child);
-}
-
-int TableauModel::ChildScore(const Parent& parent, const State& child, const Move& m) const {
-  int score = parent.score;
-  if (m.from < Stock()) score += PileScore(child, m.from) - parent.pileScore[m.from];
-  if (m.to < Stock()) score += PileScore(child, m.to) - parent.pileScore[m.to];
-  return score + HomeScore(child);
+  Figures sum = parent.sum;
+  for (const int p : {int{m.from}, int{m.to}})
+    if (p < Stock()) {
+      const Figures f = PileFigures(child, p);
+      sum.key += f.key - parent.pile[p].key;
+      sum.score += f.score - parent.pile[p].score;
+    }
+  return {sum.key ^ RestKey(child), sum.score + HomeScore(child)};
 }
 
 uint64_t TableauModel::HomeCards(const State& s) {
   uint64_t home = 0;
   for (int u = 0; u < 4; ++u) {
-    // Suit u's cards are bits 13u..13u+12, the Ace lowest.
-    home |= ((uint64_t{1} << s.found[u]) - 1) << (13 * u);
-    home |= ((uint64_t{1} << s.kings[u]) - 1) << (13 * u + 13 - s.kings[u]);
+    // Suit u's cards are bits 16u+1..16u+13, the Ace lowest.
+    home |= ((uint64_t{1} << s.found[u]) - 1) << (16 * u + 1);
+    home |= ((uint64_t{1} << s.kings[u]) - 1) << (16 * u + 14 - s.kings[u]);
   }
   return home;
 }
 
 bool TableauModel::SafeToFoundation(const State& s, Card c, uint64_t home) const {
-  if (!rules_.fromFoundations) return (fitsOn_[IndexOf(c)] & ~home) == 0;
+  if (!rules_.fromFoundations) return (fitsOn_[SlotOf(c)] & ~home) == 0;
   // Cards can come back: safe only when every lower card is home, so nothing could come back to use it.
   for (int u = 0; u < 4; ++u)
     if (s.found[u] + 1 < RankOf(c)) return false;
@@ -138,7 +156,28 @@ int TableauModel::Liftable(const State& s, int column, const Spaces& sp) const {
   return k;
 }
 
-void TableauModel::AddColumnMoves(const State& s, int from, const Spaces& sp, MoveList<Move>& out) const {
+TableauModel::Targets TableauModel::TargetsOf(const State& s) const {
+  Targets t;
+  for (int p = 0; p < rules_.columns; ++p) {
+    if (s.piles.Empty(p)) {
+      t.empty |= 1u << p;
+      t.takes[p] = 0;
+    } else {
+      const Card top = s.piles.Top(p);
+      t.takes[p] = IsDown(top) ? 0 : fitsOn_[SlotOf(top)];
+    }
+  }
+  if (!rules_.cellsTakeOnlyWaste)
+    for (int c = rules_.columns; c < CellsEnd(); ++c)
+      if (s.piles.Empty(c)) {
+        t.cell = c;
+        break;
+      }
+  return t;
+}
+
+void TableauModel::AddColumnMoves(const State& s, int from, const Spaces& sp, const Targets& t,
+                                  MoveList<Move>& out) const {
   const int n = s.piles.Size(from);
   const int lift = Liftable(s, from, sp);
   if (lift == 0) return;
@@ -146,23 +185,23 @@ void TableauModel::AddColumnMoves(const State& s, int from, const Spaces& sp, Mo
   // The cards that may head a group lifted from here, to rule out most targets at once.
   uint64_t heads = 0;
   for (int k = 1; k <= lift; ++k) heads |= Bit(s.piles.FromTop(from, k));
-  bool triedEmpty = false;
-  for (int to = 0; to < rules_.columns; ++to) {
-    if (to == from) continue;
-    const bool empty = s.piles.Empty(to);
-    if (empty) {
-      if (triedEmpty || rules_.fillEmpty == 0) continue;
-      triedEmpty = true;  // empty columns are interchangeable
-    } else if (IsDown(s.piles.Top(to)) || (fitsOn_[IndexOf(s.piles.Top(to))] & heads) == 0) {
-      continue;
-    }
+  // The columns to try, in order: those whose top takes one of the heads, and the first empty one
+  // (empty columns are interchangeable; this one is never the source, which has cards).
+  uint32_t targets = 0;
+  for (int to = 0; to < rules_.columns; ++to)
+    if (t.takes[to] & heads) targets |= 1u << to;
+  targets &= ~(1u << from);
+  if (rules_.fillEmpty != 0) targets |= t.empty & (0u - t.empty);
+  for (; targets; targets &= targets - 1) {
+    const int to = std::countr_zero(targets);
+    const bool empty = (t.empty >> to) & 1;
     const int limit = std::min(lift, GroupLimit(sp, empty));
     for (int k = 1; k <= limit; ++k) {
       const Card bottom = s.piles.FromTop(from, k);
       if (empty) {
         if (k == n) break;  // the whole column into an empty one changes nothing
         if (rules_.fillEmpty > 0 && RankOf(bottom) != rules_.fillEmpty) continue;
-      } else if (!Fits(s.piles.Top(to), bottom)) {
+      } else if (!((t.takes[to] >> SlotOf(bottom)) & 1)) {
         continue;
       }
       int score = empty ? kToEmptyColumn : kBuild;
@@ -181,17 +220,15 @@ void TableauModel::AddColumnMoves(const State& s, int from, const Spaces& sp, Mo
     }
   }
   // The top card into a free cell (the cells are interchangeable: the first empty one).
-  for (int c = rules_.columns; c < CellsEnd() && !rules_.cellsTakeOnlyWaste; ++c)
-    if (s.piles.Empty(c)) {
-      int score = kToCell;
-      if (n > 1) {
-        const Card under = s.piles.FromTop(from, 2);
-        if (!IsDown(under) && FoundationFor(s, under)) score += 300;
-        if (IsDown(under)) score += 200;
-      }
-      out.Add({static_cast<uint8_t>(from), static_cast<uint8_t>(c), 1}, score);
-      break;
+  if (t.cell >= 0) {
+    int score = kToCell;
+    if (n > 1) {
+      const Card under = s.piles.FromTop(from, 2);
+      if (!IsDown(under) && FoundationFor(s, under)) score += 300;
+      if (IsDown(under)) score += 200;
     }
+    out.Add({static_cast<uint8_t>(from), static_cast<uint8_t>(t.cell), 1}, score);
+  }
 }
 
 bool TableauModel::Click(State& s) const {
@@ -254,7 +291,8 @@ void TableauModel::Children(const State& s, MoveList<Move>& out) const {
       out.Add({static_cast<uint8_t>(tops[i]), static_cast<uint8_t>(to), 1}, kToFoundation);
   }
   const Spaces spaces = CountSpaces(s);
-  for (int p = 0; p < rules_.columns; ++p) AddColumnMoves(s, p, spaces, out);
+  const Targets targets = TargetsOf(s);
+  for (int p = 0; p < rules_.columns; ++p) AddColumnMoves(s, p, spaces, targets, out);
 
   // Single cards from the cells and the waste onto the columns, and from the waste into a cell.
   auto addSingle = [&](int from, int baseScore) {
@@ -266,7 +304,7 @@ void TableauModel::Children(const State& s, MoveList<Move>& out) const {
         if (triedEmpty || rules_.fillEmpty == 0 || (rules_.fillEmpty > 0 && RankOf(c) != rules_.fillEmpty)) continue;
         triedEmpty = true;
         out.Add({static_cast<uint8_t>(from), static_cast<uint8_t>(to), 1}, baseScore - 250);
-      } else if (Fits(s.piles.Top(to), c)) {
+      } else if (!IsDown(c) && ((targets.takes[to] >> SlotOf(c)) & 1)) {
         out.Add({static_cast<uint8_t>(from), static_cast<uint8_t>(to), 1}, baseScore);
       }
     }
@@ -303,31 +341,6 @@ void TableauModel::Children(const State& s, MoveList<Move>& out) const {
       }
     }
   out.Sort();
-}
-
-int TableauModel::PileScore(const State& s, int p) const {
-  if (p >= rules_.columns) return p < CellsEnd() && s.piles.Empty(p) ? 10 : 0;
-  const int n = s.piles.Size(p);
-  if (n == 0) return rules_.fillEmpty == 0 ? 0 : 25;
-  const Card* c = s.piles.Begin(p);
-  int score = 0;
-  int lowest = 14;
-  for (int i = 0; i < n; ++i) {
-    if (IsDown(c[i])) {
-      score -= 12;
-    } else if (RankOf(c[i]) > lowest) {
-      score -= 6;  // buried under it is a lower card that must come out first
-    }
-    if (i > 0 && !Fits(c[i - 1], c[i])) score -= 2;
-    lowest = std::min(lowest, RankOf(c[i]));
-  }
-  return score;
-}
-
-int TableauModel::Score(const State& s) const {
-  int score = HomeScore(s);
-  for (int p = 0; p < CellsEnd(); ++p) score += PileScore(s, p);
-  return score;
 }
 
 void TableauModel::Apply(State& s, const Move& m) const {

@@ -85,17 +85,22 @@ class TableauModel {
   int Score(const State& s) const;
 
   // A position's hash and score kept pile by pile: a move changes at most two of the columns, cells
-  // and reserves, so a child's hash and score come from those two piles alone. Equal to Hash and
-  // Score of the child.
+  // and reserves, so a child's hash and score come from those two piles and the rest of the table
+  // (stock, waste, foundations), equal to Hash and Score of the child.
+  struct Figures {
+    uint64_t key = 0;  // added up over the piles, then the rest's key taken with xor
+    int score = 0;
+  };
   struct Parent {
-    uint64_t keys = 0;  // the piles' keys added up
-    int score = 0;      // the piles' scores added up
-    uint64_t pileKey[kMaxPiles];
-    int pileScore[kMaxPiles];
+    Figures sum;
+    Figures pile[kMaxPiles];
+  };
+  struct ChildFigures {
+    uint64_t hash;
+    int score;
   };
   void Prepare(const State& s, Parent& parent) const;
-  uint64_t ChildHash(const Parent& parent, const State& child, const Move& m) const;
-  int ChildScore(const Parent& parent, const State& child, const Move& m) const;
+  ChildFigures FiguresOf(const Parent& parent, const State& child, const Move& m) const;
 
  private:
   // The foundation the card may go to (its Ace foundation first), 0 when none takes it.
@@ -104,19 +109,18 @@ class TableauModel {
     if (NextKingRank(s, SuitOf(c)) == RankOf(c)) return kKingFoundation + SuitOf(c);
     return 0;
   }
-  // Whether a card may go to its foundation and never be missed on the tableau; home holds the bits
-  // of the cards on the foundations.
+  // Whether a card may go to its foundation and never be missed on the tableau; home is the set of
+  // the cards on the foundations.
   bool SafeToFoundation(const State& s, Card c, uint64_t home) const;
   static uint64_t HomeCards(const State& s);
   // The parts of the hash and score: a column, cell or reserve's, and the rest (the stock, the waste,
   // the foundations), which the hash takes with xor.
-  uint64_t PileKey(const State& s, int p) const;
-  int PileScore(const State& s, int p) const;
+  Figures PileFigures(const State& s, int p) const;
   uint64_t RestKey(const State& s) const;
   static int HomeScore(const State& s) { return 60 * (Home(s, 0) + Home(s, 1) + Home(s, 2) + Home(s, 3)); }
   // The building rule by table.
   bool Fits(Card lower, Card upper) const {
-    return !IsDown(lower) && !IsDown(upper) && ((fitsOn_[IndexOf(lower)] >> IndexOf(upper)) & 1) != 0;
+    return !IsDown(lower) && !IsDown(upper) && ((fitsOn_[SlotOf(lower)] >> SlotOf(upper)) & 1) != 0;
   }
   // The free spaces a group may move through: empty cells, and empty columns where they count.
   struct Spaces {
@@ -128,15 +132,23 @@ class TableauModel {
   // How many top cards of the column form a group that may be lifted.
   int Liftable(const State& s, int column, const Spaces& sp) const;
   bool Links(Card lower, Card upper) const {
-    return !IsDown(lower) && !IsDown(upper) && ((linksOn_[IndexOf(lower)] >> IndexOf(upper)) & 1) != 0;
+    return !IsDown(lower) && !IsDown(upper) && ((linksOn_[SlotOf(lower)] >> SlotOf(upper)) & 1) != 0;
   }
-  void AddColumnMoves(const State& s, int from, const Spaces& sp, MoveList<Move>& out) const;
+  // What the columns and cells of a position take, found once for all its moves.
+  struct Targets {
+    uint64_t takes[kMaxPiles];  // per column: the cards its top takes (none when empty or face down)
+    uint32_t empty = 0;         // the empty columns
+    int cell = -1;              // the first empty cell a column's card may go to
+  };
+  Targets TargetsOf(const State& s) const;
+  void AddColumnMoves(const State& s, int from, const Spaces& sp, const Targets& t, MoveList<Move>& out) const;
   // The waste's top card onto the columns, a cell or its foundation, after `clicks` stock clicks.
   void AddWasteMoves(const State& s, int clicks, MoveList<Move>& out) const;
 
   TableauRules rules_;
-  uint64_t fitsOn_[64] = {};  // per card index: the cards that may be placed on it
-  uint64_t linksOn_[64] = {};  // per card index: the cards that stay linked to it when a group is lifted
+  // Sets of cards by SlotOf.
+  uint64_t fitsOn_[64] = {};   // per card: the cards that may be placed on it
+  uint64_t linksOn_[64] = {};  // per card: the cards that stay linked to it when a group is lifted
   const Zobrist* z_ = &Zobrist::Get();
 };
 

@@ -142,8 +142,9 @@ TEST_P(ChildFigures, MatchTheWholeChildsAlongRandomGames) {
         SCOPED_TRACE("game " + std::to_string(game) + " step " + std::to_string(step) + " move " +
                      std::to_string(mv.from) + "->" + std::to_string(mv.to) + " x" + std::to_string(mv.count) +
                      " clicks " + std::to_string(mv.clicks));
-        ASSERT_EQ(m.ChildHash(parent, child, mv), m.Hash(child));
-        ASSERT_EQ(m.ChildScore(parent, child, mv), m.Score(child));
+        const TableauModel::ChildFigures f = m.FiguresOf(parent, child, mv);
+        ASSERT_EQ(f.hash, m.Hash(child));
+        ASSERT_EQ(f.score, m.Score(child));
         ++checked;
       }
       s = [&] {
@@ -154,6 +155,38 @@ TEST_P(ChildFigures, MatchTheWholeChildsAlongRandomGames) {
     }
   }
   EXPECT_GT(checked, 1000);  // the walks went somewhere
+}
+
+// Random group moves between piles, either way round and next to each other or far apart, against
+// plain vectors.
+TEST(PackedPiles, GroupMovesKeepEveryPileInOrder) {
+  constexpr int kPiles = 6;
+  std::vector<std::vector<Card>> want(kPiles);
+  std::vector<Card> pack = Pack();
+  for (std::size_t i = 0; i < pack.size(); ++i) want[i % 4].push_back(pack[i]);  // two piles start empty
+  PackedPiles<52, kPiles> piles;
+  int pos = 0;
+  for (int p = 0; p < kPiles; ++p) {
+    piles.start[p] = static_cast<uint8_t>(pos);
+    for (Card c : want[static_cast<std::size_t>(p)]) piles.cards[pos++] = c;
+  }
+  piles.start[kPiles] = static_cast<uint8_t>(pos);
+  std::mt19937 rng(3);
+  for (int step = 0; step < 2000; ++step) {
+    const int from = std::uniform_int_distribution<int>(0, kPiles - 1)(rng);
+    const int to = std::uniform_int_distribution<int>(0, kPiles - 2)(rng);
+    const int target = to < from ? to : to + 1;
+    auto& src = want[static_cast<std::size_t>(from)];
+    if (src.empty()) continue;
+    const int n = std::uniform_int_distribution<int>(1, static_cast<int>(src.size()))(rng);
+    auto& dst = want[static_cast<std::size_t>(target)];
+    dst.insert(dst.end(), src.end() - n, src.end());
+    src.resize(src.size() - static_cast<std::size_t>(n));
+    piles.MoveGroup(from, target, n);
+    for (int p = 0; p < kPiles; ++p)
+      ASSERT_EQ(std::vector<Card>(piles.Begin(p), piles.Begin(p) + piles.Size(p)), want[static_cast<std::size_t>(p)])
+          << "pile " << p << " after " << n << " cards from " << from << " to " << target << " at step " << step;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, ChildFigures, ::testing::ValuesIn(Tables()),
