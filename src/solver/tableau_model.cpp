@@ -67,14 +67,17 @@ TableauModel::Figures TableauModel::PileFigures(const State& s, int p) const {
   return {Mix(col), score};  // columns are interchangeable: their keys add up
 }
 
-uint64_t TableauModel::RestKey(const State& s) const {
+uint64_t TableauModel::StockKey(const State& s) const {
   uint64_t h = 0;
-  if (rules_.stock) {
-    for (int i = 0, n = s.piles.Size(Stock()); i < n; ++i) h ^= z_->stock[i][KeyOf(s.piles.Begin(Stock())[i])];
-    for (int i = 0, n = s.piles.Size(Waste()); i < n; ++i)
-      h ^= z_->pile[i][KeyOf(s.piles.Begin(Waste())[i])] * 3;
-    if (rules_.redeals >= 0) h ^= z_->extra[s.redeals];
-  }
+  if (!rules_.stock) return h;
+  for (int i = 0, n = s.piles.Size(Stock()); i < n; ++i) h ^= z_->stock[i][KeyOf(s.piles.Begin(Stock())[i])];
+  for (int i = 0, n = s.piles.Size(Waste()); i < n; ++i) h ^= z_->pile[i][KeyOf(s.piles.Begin(Waste())[i])] * 3;
+  if (rules_.redeals >= 0) h ^= z_->extra[s.redeals];
+  return h;
+}
+
+uint64_t TableauModel::FoundationKey(const State& s) const {
+  uint64_t h = 0;
   for (int u = 0; u < 4; ++u) h ^= z_->found[u][s.found[u]] ^ z_->found[4 + u][s.kings[u]];
   return h;
 }
@@ -82,7 +85,7 @@ uint64_t TableauModel::RestKey(const State& s) const {
 uint64_t TableauModel::Hash(const State& s) const {
   uint64_t keys = 0;
   for (int p = 0; p < Stock(); ++p) keys += PileFigures(s, p).key;
-  return keys ^ RestKey(s);
+  return keys ^ StockKey(s) ^ FoundationKey(s);
 }
 
 int TableauModel::Score(const State& s) const {
@@ -93,6 +96,7 @@ int TableauModel::Score(const State& s) const {
 
 void TableauModel::Prepare(const State& s, Parent& parent) const {
   parent.sum = {0, 0};
+  parent.stockKey = StockKey(s);
   for (int p = 0; p < Stock(); ++p) {
     const Figures f = parent.pile[p] = PileFigures(s, p);
     parent.sum.key += f.key;
@@ -101,8 +105,8 @@ void TableauModel::Prepare(const State& s, Parent& parent) const {
 }
 
 TableauModel::ChildFigures TableauModel::FiguresOf(const Parent& parent, const State& child, const Move& m) const {
-  // Only the move's source and target among the columns, cells and reserves have changed; clicks
-  // change the stock and the waste, which are in the rest.
+  // Only the move's source and target among the columns, cells and reserves have changed, and the
+  // stock and the waste only when the move clicks the stock or plays from the waste.
   Figures sum = parent.sum;
   for (const int p : {int{m.from}, int{m.to}})
     if (p < Stock()) {
@@ -110,7 +114,9 @@ TableauModel::ChildFigures TableauModel::FiguresOf(const Parent& parent, const S
       sum.key += f.key - parent.pile[p].key;
       sum.score += f.score - parent.pile[p].score;
     }
-  return {sum.key ^ RestKey(child), sum.score + HomeScore(child)};
+  const bool stockAsBefore = m.clicks == 0 && m.from != Waste() && m.to != Waste();
+  const uint64_t rest = (stockAsBefore ? parent.stockKey : StockKey(child)) ^ FoundationKey(child);
+  return {sum.key ^ rest, sum.score + HomeScore(child)};
 }
 
 uint64_t TableauModel::HomeCards(const State& s) {

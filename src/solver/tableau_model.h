@@ -93,6 +93,7 @@ class TableauModel {
   };
   struct Parent {
     Figures sum;
+    uint64_t stockKey;
     Figures pile[kMaxPiles];
   };
   struct ChildFigures {
@@ -116,7 +117,8 @@ class TableauModel {
   // The parts of the hash and score: a column, cell or reserve's, and the rest (the stock, the waste,
   // the foundations), which the hash takes with xor.
   Figures PileFigures(const State& s, int p) const;
-  uint64_t RestKey(const State& s) const;
+  uint64_t StockKey(const State& s) const;  // the stock, the waste and the redeals left
+  uint64_t FoundationKey(const State& s) const;
   static int HomeScore(const State& s) { return 60 * (Home(s, 0) + Home(s, 1) + Home(s, 2) + Home(s, 3)); }
   // The building rule by table.
   bool Fits(Card lower, Card upper) const {
