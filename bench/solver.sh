@@ -3,16 +3,19 @@
 #  1. FreeCell shuffles 1..N (our own deals), every solution replayed through the game by quillon-cli
 #     itself and once more through `quillon-cli play` here; total time next to fc-solve -l lg given the
 #     same deals, both one process per deal; solution lengths side by side; last line "ratio R"
-#     (our time over fc-solve's).
+#     (our time over fc-solve's), the two taken deal by deal in turn. Beside them, `quillon-cli deal`
+#     of the same deals: what a process costs before it searches.
 #  2. Klondike (three-card and one-card), Spider and Yukon, shuffles 1..M: the share decided (winnable
 #     or proven unwinnable) within the time per deal, the median time, and the most memory one search
 #     held (the solver stops at 1 GiB; the resident size of the process is measured too).
 #  3. Random shuffles (R FreeCell, K Klondike, from a printed seed): every move list solve returns wins
 #     through `quillon-cli play`.
 # Usage: bench/solver.sh <build-dir> [N=1000] [M=1000] [seconds=2] [R=100] [K=50] [seed=random]
+#   (a section whose counts are all 0 is left out)
 #   <build-dir>: a Release build (quillon-cli). fc-solve comes with freecell-solver-bin
 #   (scripts/install-deps --bench).
 set -euo pipefail
+export LC_ALL=C  # $EPOCHREALTIME with a decimal point
 build=${1:-build-rel}
 freecells=${2:-1000}
 others=${3:-1000}
@@ -26,22 +29,25 @@ command -v fc-solve >/dev/null || { echo "solver.sh: fc-solve is missing (script
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-now() { date +%s.%N; }
-
 # ---- FreeCell beside fc-solve -------------------------------------------------------------------------
 for n in $(seq 1 "$freecells"); do
   "$cli" deal 32 "$n" | awk '$2 ~ /^D1\[/ { $1 = $2 = $3 = ""; sub(/^ +/, ""); print }' > "$work/board$n"
 done
 
-t0=$(now)
+# Deal by deal, each program in turn, so that a change in the machine's load falls on both alike.
+: > "$work/times"
 for n in $(seq 1 "$freecells"); do
+  a=$EPOCHREALTIME
   "$cli" solve 32 "$n" --seconds 60 > "$work/ours$n" 2>> "$work/ours.err" || true
-done
-t1=$(now)
-for n in $(seq 1 "$freecells"); do
+  b=$EPOCHREALTIME
   fc-solve -l lg -p -t -sam "$work/board$n" > "$work/theirs$n" 2>/dev/null || true
+  c=$EPOCHREALTIME
+  "$cli" deal 32 "$n" > /dev/null
+  d=$EPOCHREALTIME
+  echo "$a $b $c $d" >> "$work/times"
 done
-t2=$(now)
+read -r ours theirs dealt < <(awk '{ o += $2 - $1; t += $3 - $2; d += $4 - $3 }
+                                   END { printf "%.6f %.6f %.6f\n", o, t, d }' "$work/times")
 
 won=0 replayed=0 ourMoves=0 theirWon=0 theirMoves=0
 for n in $(seq 1 "$freecells"); do
@@ -56,12 +62,13 @@ for n in $(seq 1 "$freecells"); do
   fi
 done
 echo "FreeCell shuffles 1..$freecells (our deals)"
-awk -v t="$(echo "$t1 - $t0" | bc)" -v w="$won" -v r="$replayed" -v m="$ourMoves" \
+awk -v t="$ours" -v w="$won" -v r="$replayed" -v m="$ourMoves" \
   'BEGIN { printf "  quillon-cli solve: %.2f s, %d won (%d replayed through play), mean length %.1f moves\n", t, w, r, w ? m / w : 0 }'
-awk -v t="$(echo "$t2 - $t1" | bc)" -v w="$theirWon" -v m="$theirMoves" \
+awk -v t="$theirs" -v w="$theirWon" -v m="$theirMoves" \
   'BEGIN { printf "  fc-solve -l lg:    %.2f s, %d solved, mean length %.1f moves\n", t, w, w ? m / w : 0 }'
+awk -v d="$dealt" 'BEGIN { printf "  quillon-cli deal, the same deals (process start and the deal alone): %.2f s\n", d }'
 grep -c '^quillon-cli: unwinnable' "$work/ours.err" | sed 's/^/  proven unwinnable by quillon-cli: /' || true
-freecellRatio=$(echo "scale=3; ($t1 - $t0) / ($t2 - $t1)" | bc)
+freecellRatio=$(echo "scale=3; $ours / $theirs" | bc)
 
 # ---- Klondike, Spider, Yukon ------------------------------------------------------------------------
 # Each deal: verdict, seconds, search memory (MiB) from the statistics line, and the process's
@@ -100,11 +107,13 @@ with open(sys.argv[1], "ab") as f:
     f.write(record + struct.pack("<ii", 31, 99))
 EOF
 
-echo "Shuffles 1..$others, at most $seconds s and 1 GiB per deal"
-decided 108 "  Klondike, three cards" 
-decided 0 "  Klondike, one card" --custom "$work/custgame.dat"
-decided 181 "  Spider (four suits)"
-decided 221 "  Yukon"
+if [ "$others" -gt 0 ]; then
+  echo "Shuffles 1..$others, at most $seconds s and 1 GiB per deal"
+  decided 108 "  Klondike, three cards"
+  decided 0 "  Klondike, one card" --custom "$work/custgame.dat"
+  decided 181 "  Spider (four suits)"
+  decided 221 "  Yukon"
+fi
 
 # ---- Random shuffles through play ----------------------------------------------------------------------
 randomDeals() {
@@ -121,7 +130,9 @@ randomDeals() {
   done
   echo "$label: $count random shuffles, $returned move lists returned, $won of them won through play${refused:+ (not won:$refused)}"
 }
-echo "Random shuffles (seed $seed), at most $seconds s each"
-randomDeals 32 "$randomFreecells" "  FreeCell"
-randomDeals 108 "$randomKlondikes" "  Klondike, three cards"
+if [ "$randomFreecells" -gt 0 ] || [ "$randomKlondikes" -gt 0 ]; then
+  echo "Random shuffles (seed $seed), at most $seconds s each"
+  randomDeals 32 "$randomFreecells" "  FreeCell"
+  randomDeals 108 "$randomKlondikes" "  Klondike, three cards"
+fi
 echo "ratio $freecellRatio"
