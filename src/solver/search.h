@@ -128,7 +128,7 @@ class HashSet {
   bool full_ = false;
 };
 
-// The model's Parent, or an empty stand-in for a model without one.
+// The model's Parent, or an empty type for a model without one.
 template <class Model>
 struct ParentOf {
   struct type {};
