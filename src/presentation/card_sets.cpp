@@ -5,6 +5,7 @@
 #include <QReadLocker>
 #include <QWriteLocker>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <thread>
@@ -101,13 +102,21 @@ QImage CutToCardShape(const QImage& picture, const QImage& shape) {
 
 QImage CutToCardShape(const QImage& picture) { return CutToCardShape(picture, QImage()); }
 
-void BuildDerivedImages(std::array<QImage, 91>& images, QSize card, int dpiFactor, const QString& programFolder) {
-  for (int slot : {kCardShapeInverseSlot, 80, 81, 82, 83, 84, 85, 86}) images[slot] = DrawMarker(slot, card);
+const std::vector<int>& DerivedImageSlots() {
+  static const std::vector<int> derived = {kCardShapeInverseSlot, 80, 81, 82, 83, 84, 85, 86,
+                                           kRedealIconSlot, kNoRedealIconSlot, kRingIconSlot};
+  return derived;
+}
+
+QImage DerivedImage(int slot, QSize card, int dpiFactor, const QString& programFolder) {
+  if (slot < kRedealIconSlot || slot > kRingIconSlot) return DrawMarker(slot, card);
   const QString prefix = dpiFactor >= 2 ? QString(kDoubleDpiPrefix) : QString();
-  for (int slot = kRedealIconSlot; slot <= kRingIconSlot; ++slot) {
-    const QImage icon = ProgramIcon(programFolder, prefix + PileIconName(slot, card.width(), dpiFactor));
-    images[slot] = icon.isNull() ? DrawMarker(slot, card) : CentredOnCard(icon, card);
-  }
+  const QImage icon = ProgramIcon(programFolder, prefix + PileIconName(slot, card.width(), dpiFactor));
+  return icon.isNull() ? DrawMarker(slot, card) : CentredOnCard(icon, card);
+}
+
+void BuildDerivedImages(std::array<QImage, 91>& images, QSize card, int dpiFactor, const QString& programFolder) {
+  for (int slot : DerivedImageSlots()) images[slot] = DerivedImage(slot, card, dpiFactor, programFolder);
 }
 
 // ---- Loading --------------------------------------------------------------------------------------
@@ -328,8 +337,17 @@ bool CardSets::RescaleTo(int w, const std::atomic<bool>* abort) {
   for (int k = 1; k <= 52; ++k) order.push_back(k);
   order.push_back(kJokerImageSlot);
   order.push_back(BackSlot(13));
-  for (int k = 67; k <= 79; ++k) order.push_back(k);
+  const std::vector<int>& derived = DerivedImageSlots();
+  auto isDerived = [&](int slot) { return std::find(derived.begin(), derived.end(), slot) != derived.end(); };
+  for (int k = 67; k <= 79; ++k)
+    if (!isDerived(k)) order.push_back(k);
+  // Then what follows from the card size: masks, shadows and the pile icons.
+  order.insert(order.end(), derived.begin(), derived.end());
   auto make = [&](int slot) {
+    if (isDerived(slot)) {
+      images[slot] = DerivedImage(slot, size, dpi, folder);
+      return;
+    }
     if (slot <= 52) {
       images[slot] = svg ? CutToCardShape(svg->Render(slot, size), shape)
                          : ScalableFace((*pictures)[static_cast<std::size_t>(slot)], slot, size, highQuality, shape);
@@ -353,8 +371,6 @@ bool CardSets::RescaleTo(int w, const std::atomic<bool>* abort) {
   };
   ResetCardResampleCache();
   RunOnTwoThreads(order, make, stopped);
-  if (stopped()) return false;
-  BuildDerivedImages(images, size, dpi, folder);
   if (stopped()) return false;
   QWriteLocker lock(&CardImageLock());
   // Another set chosen meanwhile (its pictures are in the table now): these are of no use.

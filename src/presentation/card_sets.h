@@ -107,6 +107,9 @@ CardSets& CardSetState();
 // The table's pictures that follow from the others and from the card size: the derived masks,
 // overlays and shadows (slots 70, 80 to 86) and the pile icons (88 to 90) for the width.
 void BuildDerivedImages(std::array<QImage, 91>& images, QSize card, int dpiFactor, const QString& programFolder);
+// The slots BuildDerivedImages fills, and one of them on its own (the rescale makes them in parallel).
+const std::vector<int>& DerivedImageSlots();
+QImage DerivedImage(int slot, QSize card, int dpiFactor, const QString& programFolder);
 // A picture cut to the card's rounded shape: transparent outside, 32-bit premultiplied. `shape` is
 // the outline mask at the picture's size when the caller has it (drawn here otherwise).
 QImage CutToCardShape(const QImage& image);

@@ -277,6 +277,9 @@ TEST_F(CardSetLoading, AScalableSetIsDecodedAndRescaledToAnyWidth) {
     EXPECT_LE(qAlpha(CardImages().Slot(5).pixel(0, 0)), 16);
     // Our drawn backs come at their first use, as they would have been drawn with the set.
     EXPECT_EQ(CardImages().Slot(BackSlot(7)), DrawCardBack(7, size));
+    // The masks, overlays and shadows are made beside the faces, each into its own slot.
+    for (int slot : {70, 80, 81, 82, 83, 84, 85, 86})
+      EXPECT_EQ(CardImages().Slot(slot), DrawMarker(slot, size)) << slot;
   }
   // Every face lands in its own slot (the faces are made on two threads).
   for (int k = 1; k <= 52; ++k) EXPECT_NEAR(qRed(CentrePixel(k)), k * 4, 3) << k;
