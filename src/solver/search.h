@@ -107,6 +107,8 @@ class HashSet {
   }
   bool full() const { return full_; }
   std::size_t bytes() const { return slots_.size() * sizeof(uint64_t); }
+  // The bytes the next Insert would add by doubling the table (0 when the hash fits as it is).
+  std::size_t NextGrowth() const { return (count_ + 1) * 4 > slots_.size() * 3 ? bytes() : 0; }
 
  private:
   void Resize(std::size_t n) {
@@ -171,9 +173,26 @@ SearchOutcome<Model> DepthFirstSearch(const Model& model, const typename Model::
     out.stats.memoryBytes = std::max(out.stats.memoryBytes, bytes());
     return out;
   };
+  // The seen set, the path and the waiting moves double when full: the bytes the next doublings add.
+  auto growth = [&] {
+    std::size_t more = seen.NextGrowth();
+    if (stack.size() == stack.capacity()) more += std::max<std::size_t>(stack.capacity(), 1) * sizeof(Frame);
+    if (arena.size() + static_cast<std::size_t>(children.size) > arena.capacity())
+      more += std::max(arena.capacity(), static_cast<std::size_t>(children.size)) * sizeof(Move);
+    return more;
+  };
+  bool full = false;  // a doubling would have passed the memory limit
   auto enter = [&](const State& s) -> bool {  // false when the state has been searched already
+    if (bytes() + seen.NextGrowth() > limits.maxMemoryBytes) {
+      full = true;
+      return false;
+    }
     if (!seen.Insert(model.Hash(s))) return false;
     model.Children(s, children);
+    if (bytes() + growth() > limits.maxMemoryBytes) {
+      full = true;
+      return false;
+    }
     const auto begin = static_cast<uint32_t>(arena.size());
     arena.insert(arena.end(), children.items, children.items + children.size);
     stack.push_back({s, begin, static_cast<uint32_t>(arena.size()), begin});
@@ -182,6 +201,7 @@ SearchOutcome<Model> DepthFirstSearch(const Model& model, const typename Model::
 
   if (model.Won(start)) return finish(Verdict::Winnable);
   enter(start);
+  if (full) out.stats.outOfMemory = true;
   while (!stack.empty()) {
     Frame& f = stack.back();
     if (f.next == f.end) {
@@ -207,12 +227,12 @@ SearchOutcome<Model> DepthFirstSearch(const Model& model, const typename Model::
       for (const Frame& g : stack) out.moves.push_back(arena[g.next - 1]);
       return finish(Verdict::Winnable);
     }
-    if (!enter(child) && seen.full()) {
+    if (!enter(child) && (seen.full() || full)) {
       out.stats.outOfMemory = true;
       return finish(Verdict::Unknown);
     }
   }
-  return finish(seen.full() ? Verdict::Unknown : Verdict::Unwinnable);
+  return finish(seen.full() || full ? Verdict::Unknown : Verdict::Unwinnable);
 }
 
 // Best first: the open position that scores highest is expanded next (less the moves it took to
@@ -244,6 +264,13 @@ SearchOutcome<Model> BestFirstSearch(const Model& model, const typename Model::S
   auto bytes = [&] {
     return seen.bytes() + nodes.capacity() * sizeof(Node) + open.capacity() * sizeof(Open) +
            depth.capacity() * sizeof(uint16_t);
+  };
+  // What the next new position would add where a table or a vector has to double for it.
+  auto growth = [&] {
+    auto doubling = [](const auto& v) {
+      return v.size() == v.capacity() ? std::max<std::size_t>(v.capacity(), 1) * sizeof(v[0]) : 0;
+    };
+    return seen.NextGrowth() + doubling(nodes) + doubling(open) + doubling(depth);
   };
   auto finish = [&](Verdict v) {
     if (v == Verdict::Unwinnable && children.overflow) v = Verdict::Unknown;
@@ -301,17 +328,17 @@ SearchOutcome<Model> BestFirstSearch(const Model& model, const typename Model::S
           out.stats.cancelled = true;
           return finish(Verdict::Unknown);
         }
-        // The vectors double: stop before the next doubling would pass the limit.
-        if (out.stats.memoryBytes + nodes.capacity() * sizeof(Node) > limits.maxMemoryBytes) {
-          out.stats.outOfMemory = true;
-          return finish(Verdict::Unknown);
-        }
         if (elapsed() > limits.maxSeconds) return finish(Verdict::Unknown);
       }
       if (out.stats.nodes >= limits.maxNodes) return finish(Verdict::Unknown);
       State child = s;
       model.Apply(child, children.items[i]);
       const Figures figures = figuresOf(child, children.items[i]);
+      // Stop before a doubling would pass the memory limit.
+      if (bytes() + growth() > limits.maxMemoryBytes) {
+        out.stats.outOfMemory = true;
+        return finish(Verdict::Unknown);
+      }
       if (!seen.Insert(figures.hash)) {
         if (seen.full()) {
           out.stats.outOfMemory = true;

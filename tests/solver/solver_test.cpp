@@ -128,11 +128,27 @@ TEST(Solver, LimitsStopTheSearchWithUnknown) {
   EXPECT_EQ(r.verdict, Verdict::Unknown);
   EXPECT_LT(r.stats.seconds, 2.0);
 
-  Limits memory;
-  memory.maxMemoryBytes = std::size_t{2} << 20;
-  r = dealt.Solve(memory);
-  EXPECT_EQ(r.verdict, Verdict::Unknown);
-  EXPECT_LE(r.stats.memoryBytes, std::size_t{3} << 20);
+}
+
+// The memory limit holds for the best-first search and for the depth-first one that goes on after it,
+// whose path and waiting moves grow by doubling: a doubling that would pass the limit stops the search.
+TEST(Solver, TheMemoryLimitIsNeverPassed) {
+  const struct {
+    const char* game;
+    const char* shuffle;
+    std::size_t limit;
+  } cases[] = {{"108", "1", std::size_t{2} << 20}, {"181", "3", std::size_t{2} << 20}, {"181", "3", std::size_t{6} << 20}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.game) + " " + c.shuffle + " " + std::to_string(c.limit));
+    Dealt dealt(c.game, c.shuffle);
+    Limits memory;
+    memory.maxMemoryBytes = c.limit;
+    const Result r = dealt.Solve(memory);
+    EXPECT_EQ(r.verdict, Verdict::Unknown);
+    EXPECT_TRUE(r.stats.outOfMemory);
+    EXPECT_LE(r.stats.memoryBytes, c.limit);
+    EXPECT_GT(r.stats.memoryBytes, c.limit / 4);
+  }
 }
 
 TEST(Solver, CancellationFromAnotherThreadStopsTheSearch) {
