@@ -242,9 +242,9 @@ TControl* TBoard::ControlAt(int x, int y) const {
 
 void TBoard::CheckTargetOnRule(TControl* CallerObject, TCard* SourceCard, TDeck* DestDeck, bool& Accept) {
   if (!DestDeck) return;
-  TDeck* P = dynamic_cast<TDeck*>(CallerObject);
-  if (!P) {
-    if (auto* card = dynamic_cast<TCard*>(CallerObject)) P = card->HostDeck();
+  TDeck* P = CallerObject ? CallerObject->AsDeck() : nullptr;
+  if (!P && CallerObject) {
+    if (TCard* card = CallerObject->AsCard()) P = card->HostDeck();
   }
   TDeck* S = SourceCard ? SourceCard->HostDeck() : nullptr;
   if (P == S || DestDeck->IsFull()) {

@@ -29,6 +29,7 @@ inline constexpr int kPictureBack = 100;  // the user's own back picture
 class TCard : public TControl {
  public:
   explicit TCard(TBoard* owner) : TControl(owner) {}
+  TCard* AsCard() override { return this; }
 
   // Image slot now shown: a face slot 1..52, the joker 87, a back slot 53..65, or kPictureBack.
   int FPicture = 0;

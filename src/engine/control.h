@@ -5,6 +5,8 @@
 namespace quillon {
 
 class TBoard;
+class TCard;
+class TDeck;
 
 // What cards, piles and board buttons share: a pixel rectangle on the board, visibility, enabling,
 // the free integer Tag, and a place in the board's z-order.
@@ -32,6 +34,11 @@ class TControl {
   void SetEnabled(bool e) { enabled_ = e; }
 
   int Tag = 0;
+
+  // The pile or the card this control is, else null: what a dynamic_cast would answer, without its
+  // cost in the drag's check of every control on the table.
+  virtual TDeck* AsDeck() { return nullptr; }
+  virtual TCard* AsCard() { return nullptr; }
 
   // Moves the control to the top of the board's z-order.
   void BringToFront();

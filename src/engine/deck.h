@@ -85,6 +85,7 @@ inline constexpr int kFillEmptyAnySingleCard = -2;  // any single card
 class TDeck : public TControl {
  public:
   explicit TDeck(TBoard* owner);
+  TDeck* AsDeck() override { return this; }
 
   bool FCheckOnAllFaceUp = true;    // a card under others is picked up only when all above it face up
   int FDeckTag = 0;                 // how many piles of its kind the family made (the game timer's count)

@@ -375,8 +375,9 @@ void TBoard::EndPeek() {
 // Dragging.
 
 TDeck* TBoard::PileOf(TControl* c) const {
-  if (auto* pile = dynamic_cast<TDeck*>(c)) return pile;
-  if (auto* card = dynamic_cast<TCard*>(c)) return card->HostDeck();
+  if (!c) return nullptr;
+  if (TDeck* pile = c->AsDeck()) return pile;
+  if (TCard* card = c->AsCard()) return card->HostDeck();
   return nullptr;
 }
 

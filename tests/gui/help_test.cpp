@@ -213,8 +213,9 @@ TEST(HelpTranslations, EveryEnglishPageIsTranslatedWithItsLinksIntact) {
           continue;
         }
         const QString anchor = target.section('#', 1);
-        if (!anchor.isEmpty())
+        if (!anchor.isEmpty()) {
           EXPECT_TRUE(LinksAndAnchors(ReadPage(file)).contains("id " + anchor)) << "a broken anchor: " << target.toStdString();
+        }
       }
     }
   }
