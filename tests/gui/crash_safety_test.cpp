@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -267,6 +268,8 @@ class CrashSafety : public ::testing::TestWithParam<Sessions> {};
 
 TEST_P(CrashSafety, KillsLoseNothing) {
   const Sessions& sessions = GetParam();
+  const bool sequences =
+      std::find(sessions.options.begin(), sessions.options.end(), "--sequence") != sessions.options.end();
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const fs::path home = dir.path().toStdString();
@@ -338,9 +341,15 @@ TEST_P(CrashSafety, KillsLoseNothing) {
       }
       expectedRun.clear();
       if (!child.Find("started 2").empty()) {
-        // Going on with a game never loses its auto-save, nor the run it belongs to.
-        EXPECT_TRUE(after.autoSave);
         const std::string run = child.Find("started 2 run");
+        // Going on with a game never loses its auto-save, nor the run it belongs to. In sequence
+        // sessions a start with no run on the table begins one instead, which gives the restored game
+        // up: it is then recorded, or still auto-saved when the kill came first.
+        if (sequences && run.empty()) {
+          EXPECT_TRUE(after.autoSave || after.logRecords > before.logRecords);
+        } else {
+          EXPECT_TRUE(after.autoSave);
+        }
         if (!run.empty()) {
           EXPECT_TRUE(after.run);
           expectedRun = "started 1" + run.substr(std::string("started 2").size());
