@@ -40,6 +40,9 @@ inline constexpr int kMaxNextMoves = 498;
 // The score of a game that keeps none (the status bar then shows no score).
 inline constexpr int kNoScore = -1000;
 
+// How long the cards a card search finds stay lit, in milliseconds.
+inline constexpr int kFoundCardLightMs = 700;
+
 // The table: owner of the 208 cards and of the piles of the current deal, of the move journal and
 // of the table-wide counters. There is one board per process.
 class TBoard : public TControl {
@@ -323,7 +326,7 @@ class TBoard : public TControl {
   bool SeveralFoundationMovesArePossible(TCard* FromCard, TDeck* ToDeck);
   // The visible face-up cards of that face that the player can see, in component order.
   std::vector<TCard*> FindVisibleCardsByCardFace(int ACardFace) const;
-  // Selects those cards for 700 ms.
+  // Selects those cards for kFoundCardLightMs.
   void HighLightVisibleCardsByCardFace(int ACardFace);
 
  private:

@@ -290,7 +290,7 @@ void TBoard::HighLightVisibleCardsByCardFace(int ACardFace) {
   const std::vector<TCard*> cards = FindVisibleCardsByCardFace(ACardFace);
   if (cards.empty()) return;
   for (TCard* c : cards) c->SetSelected(true);
-  animator->Wait(700);
+  animator->Wait(kFoundCardLightMs);
   for (TCard* c : cards) c->SetSelected(false);
 }
 

@@ -27,7 +27,6 @@ namespace {
 constexpr int kTipTickMs = 40;
 constexpr int kTipFadeFrom = 15;  // the first tick that fades
 constexpr int kTipFadeStep = 11;
-constexpr int kSearchLightMs = 700;  // as long as the card finder lights a face
 
 const char kRankChars[] = "A23456789TJQK";
 // The suit symbols, clubs, diamonds, hearts, spades.
@@ -175,7 +174,7 @@ void TfmAnalyzeHand::closeEvent(QCloseEvent* event) {
 WindowModes::WindowModes(QMainWindow& window, TBoard& board, Host host)
     : window_(window), board_(board), host_(std::move(host)) {
   searchLight_.setSingleShot(true);
-  searchLight_.setInterval(kSearchLightMs);
+  searchLight_.setInterval(kFoundCardLightMs);
   connect(&searchLight_, &QTimer::timeout, this, &WindowModes::EndSearchLight);
 }
 
