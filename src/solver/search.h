@@ -19,6 +19,8 @@
 //   void Prepare(const State&, Parent&) const;
 //   FiguresOf(const Parent&, const State& child, const Move&) const;  // .hash == Hash(child),
 //                                                                     // .score == Score(child)
+// and, for a won path to be made shorter, whether two states are the same table pile for pile:
+//   bool Same(const State&, const State&) const;
 
 #include <algorithm>
 #include <atomic>
@@ -27,6 +29,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace quillon::solver {
@@ -154,9 +157,11 @@ SearchOutcome<Model> DepthFirstSearch(const Model& model, const typename Model::
   using Move = typename Model::Move;
   // The path's positions; the children of each wait in one shared array, so that a deep path costs
   // only the moves it has not tried yet.
+  constexpr bool kPilewise = requires { typename Model::Parent; };
   struct Frame {
     State state;
     uint32_t begin, end, next;
+    [[no_unique_address]] typename ParentOf<Model>::type parent;  // for the children's hashes
   };
   SearchOutcome<Model> out;
   const auto t0 = std::chrono::steady_clock::now();
@@ -182,12 +187,13 @@ SearchOutcome<Model> DepthFirstSearch(const Model& model, const typename Model::
     return more;
   };
   bool full = false;  // a doubling would have passed the memory limit
-  auto enter = [&](const State& s) -> bool {  // false when the state has been searched already
+  // False when the state has been searched already; hash is the state's.
+  auto enter = [&](const State& s, uint64_t hash) -> bool {
     if (bytes() + seen.NextGrowth() > limits.maxMemoryBytes) {
       full = true;
       return false;
     }
-    if (!seen.Insert(model.Hash(s))) return false;
+    if (!seen.Insert(hash)) return false;
     model.Children(s, children);
     if (bytes() + growth() > limits.maxMemoryBytes) {
       full = true;
@@ -195,12 +201,13 @@ SearchOutcome<Model> DepthFirstSearch(const Model& model, const typename Model::
     }
     const auto begin = static_cast<uint32_t>(arena.size());
     arena.insert(arena.end(), children.items, children.items + children.size);
-    stack.push_back({s, begin, static_cast<uint32_t>(arena.size()), begin});
+    stack.push_back({s, begin, static_cast<uint32_t>(arena.size()), begin, {}});
+    if constexpr (kPilewise) model.Prepare(s, stack.back().parent);
     return true;
   };
 
   if (model.Won(start)) return finish(Verdict::Winnable);
-  enter(start);
+  enter(start, model.Hash(start));
   if (full) out.stats.outOfMemory = true;
   while (!stack.empty()) {
     Frame& f = stack.back();
@@ -227,7 +234,10 @@ SearchOutcome<Model> DepthFirstSearch(const Model& model, const typename Model::
       for (const Frame& g : stack) out.moves.push_back(arena[g.next - 1]);
       return finish(Verdict::Winnable);
     }
-    if (!enter(child) && (seen.full() || full)) {
+    uint64_t hash;
+    if constexpr (kPilewise) hash = model.FiguresOf(f.parent, child, m).hash;
+    else hash = model.Hash(child);
+    if (!enter(child, hash) && (seen.full() || full)) {
       out.stats.outOfMemory = true;
       return finish(Verdict::Unknown);
     }
@@ -355,6 +365,45 @@ SearchOutcome<Model> BestFirstSearch(const Model& model, const typename Model::S
     }
   }
   return finish(Verdict::Unwinnable);
+}
+
+// A won path made shorter: from each of its positions, the move that reaches the furthest later
+// position of the path at once (the same table, pile for pile) stands for the moves between. Every
+// move kept is one the model offers in the position it is made from, so the path still wins.
+template <class Model>
+  requires requires(const Model& m, const typename Model::State& s) { m.Same(s, s); }
+void ShortenPath(const Model& model, const typename Model::State& start, std::vector<typename Model::Move>& moves) {
+  using State = typename Model::State;
+  using Move = typename Model::Move;
+  std::vector<State> path{start};
+  path.reserve(moves.size() + 1);
+  for (const Move& m : moves) {
+    State next = path.back();
+    model.Apply(next, m);
+    path.push_back(next);
+  }
+  std::unordered_multimap<uint64_t, std::size_t> at;
+  for (std::size_t i = 0; i < path.size(); ++i) at.emplace(model.Hash(path[i]), i);
+  auto children = std::make_unique<MoveList<Move>>();
+  std::vector<Move> shorter;
+  for (std::size_t i = 0; i < moves.size();) {
+    std::size_t reach = i + 1;
+    Move best = moves[i];
+    model.Children(path[i], *children);
+    for (int c = 0; c < children->size; ++c) {
+      State child = path[i];
+      model.Apply(child, children->items[c]);
+      const auto [first, last] = at.equal_range(model.Hash(child));
+      for (auto it = first; it != last; ++it)
+        if (it->second > reach && model.Same(child, path[it->second])) {
+          reach = it->second;
+          best = children->items[c];
+        }
+    }
+    shorter.push_back(best);
+    i = reach;
+  }
+  moves = std::move(shorter);
 }
 
 }  // namespace quillon::solver

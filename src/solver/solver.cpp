@@ -86,8 +86,14 @@ std::string TableauRulesOf(const GameSession& s, GameFamily family, TableauRules
       r.cells = CountPiles(s.D2, 4);
       r.aceToTableau = false;
       return {};
-    case GameFamily::Klondike: r.columns = CountPiles(s.D1, 7); return stock();
-    case GameFamily::Russian: r.columns = CountPiles(s.D1, 7); return {};
+    case GameFamily::Klondike:
+      r.columns = CountPiles(s.D1, 7);
+      r.depthFirst = true;
+      return stock();
+    case GameFamily::Russian:
+      r.columns = CountPiles(s.D1, 7);
+      r.depthFirst = true;
+      return {};
     case GameFamily::Stalls:
       r.columns = CountPiles(s.D2, 6);
       r.reserves = CountPiles(s.D1, 16);
@@ -106,6 +112,7 @@ std::string TableauRulesOf(const GameSession& s, GameFamily family, TableauRules
       r.columns = 0;
       r.cells = CountPiles(s.D1, 20);
       r.cellsTakeOnlyWaste = true;
+      r.depthFirst = true;
       r.fromFoundations = false;  // nothing comes back from the foundations onto the carpet
       return stock();
     default: return "no model for this game yet";
@@ -235,22 +242,54 @@ std::vector<std::string> TableauLines(const TableauModel& m, const TableauLayout
   return lines;
 }
 
-// Best first, for short wins found fast; when its memory runs out, depth first for the time and nodes
-// left, which needs little memory to go on to the end.
+// The rest of the limits after a first search.
+Limits LimitsLeft(const Limits& limits, const SearchStats& spent) {
+  Limits rest = limits;
+  rest.maxSeconds = limits.maxSeconds - spent.seconds;
+  rest.maxNodes = limits.maxNodes - spent.nodes;
+  return rest;
+}
+
+// A second search after a first, with the figures of both.
 template <class Model>
-SearchOutcome<Model> Search(const Model& model, const typename Model::State& start, const Limits& limits) {
+SearchOutcome<Model> Then(const SearchOutcome<Model>& first, SearchOutcome<Model> second) {
+  second.stats.nodes += first.stats.nodes;
+  second.stats.seconds += first.stats.seconds;
+  second.stats.memoryBytes = std::max(second.stats.memoryBytes, first.stats.memoryBytes);
+  return second;
+}
+
+// The whole search of a model. Best first, for short wins found fast; when its memory runs out,
+// depth first for the time and nodes left, which needs little memory to go on to the end. A model
+// whose games are won sooner depth first (a stock played card by card, groups of any cards) says so.
+template <class Model>
+SearchOutcome<Model> FullSearch(const Model& model, const typename Model::State& start, const Limits& limits) {
+  if constexpr (requires { model.DepthFirst(); })
+    if (model.DepthFirst()) return DepthFirstSearch(model, start, limits);
   Limits first = limits;
   first.maxMemoryBytes = limits.maxMemoryBytes / 2;
   SearchOutcome<Model> r = BestFirstSearch(model, start, first);
   if (r.verdict != Verdict::Unknown || !r.stats.outOfMemory) return r;
-  Limits rest = limits;
-  rest.maxSeconds = limits.maxSeconds - r.stats.seconds;
-  rest.maxNodes = limits.maxNodes - r.stats.nodes;
-  SearchOutcome<Model> deep = DepthFirstSearch(model, start, rest);
-  deep.stats.nodes += r.stats.nodes;
-  deep.stats.seconds += r.stats.seconds;
-  deep.stats.memoryBytes = std::max(deep.stats.memoryBytes, r.stats.memoryBytes);
-  return deep;
+  return Then(r, DepthFirstSearch(model, start, LimitsLeft(limits, r.stats)));
+}
+
+// A model searched depth first that has a streamlined form is searched that way first, with half of
+// the limits: a win found there is a win, and most wins are found there in a far smaller space. Then
+// the whole search, for the wins it missed and for a proof of loss. (The best-first search finds its
+// wins at once as a rule; a narrow search before it would only cost the time of deals it misses.)
+template <class Model>
+SearchOutcome<Model> Search(const Model& model, const typename Model::State& start, const Limits& limits) {
+  if constexpr (requires { model.Streamlined(); }) {
+    if (!model.DepthFirst()) return FullSearch(model, start, limits);
+    Limits first = limits;
+    first.maxSeconds = limits.maxSeconds / 2;
+    first.maxNodes = limits.maxNodes / 2;
+    first.maxMemoryBytes = limits.maxMemoryBytes / 2;
+    const SearchOutcome<Model> narrow = FullSearch(model.Streamlined(), start, first);
+    if (narrow.verdict == Verdict::Winnable || narrow.stats.cancelled) return narrow;
+    return Then(narrow, FullSearch(model, start, LimitsLeft(limits, narrow.stats)));
+  }
+  return FullSearch(model, start, limits);
 }
 
 
@@ -259,7 +298,9 @@ template <class Model, class Lines>
 std::function<Result(const Limits&)> Solver(Model model, typename Model::State start, Lines lines) {
   return [model = std::move(model), start, lines = std::move(lines)](const Limits& limits) {
     Result out;
-    const SearchOutcome<Model> found = Search(model, start, limits);
+    SearchOutcome<Model> found = Search(model, start, limits);
+    if constexpr (requires { model.Same(start, start); })
+      if (found.verdict == Verdict::Winnable) ShortenPath(model, start, found.moves);
     out.verdict = found.verdict;
     out.stats = found.stats;
     if (found.verdict == Verdict::Winnable) out.moves = lines(model, start, found.moves);

@@ -88,6 +88,13 @@ uint64_t TableauModel::Hash(const State& s) const {
   return keys ^ StockKey(s) ^ FoundationKey(s);
 }
 
+bool TableauModel::Same(const State& a, const State& b) {
+  return std::equal(a.piles.start, a.piles.start + kMaxPiles + 1, b.piles.start) &&
+         std::equal(a.piles.cards, a.piles.cards + a.piles.start[kMaxPiles], b.piles.cards) &&
+         std::equal(a.found, a.found + 4, b.found) && std::equal(a.kings, a.kings + 4, b.kings) &&
+         a.redeals == b.redeals;
+}
+
 int TableauModel::Score(const State& s) const {
   int score = HomeScore(s);
   for (int p = 0; p < CellsEnd(); ++p) score += PileFigures(s, p).score;
@@ -217,8 +224,10 @@ void TableauModel::AddColumnMoves(const State& s, int from, const Spaces& sp, co
           score = kUncover + (n - k);
         else if (FoundationFor(s, under))
           score = std::max(score, kFeedsFoundation);
-        else if (Links(under, bottom))
+        else if (Links(under, bottom)) {
+          if (streamlined_) continue;
           score = kSplitsRun;
+        }
       } else {
         score = kEmptiesColumn;
       }
@@ -286,7 +295,7 @@ void TableauModel::Children(const State& s, MoveList<Move>& out) const {
   const uint64_t home = HomeCards(s);
   for (int i = 0; i < nTops; ++i) {
     const Card c = s.piles.Top(tops[i]);
-    if (const int to = FoundationFor(s, c); to && SafeToFoundation(s, c, home)) {
+    if (const int to = FoundationFor(s, c); to && (streamlined_ || SafeToFoundation(s, c, home))) {
       out.Add({static_cast<uint8_t>(tops[i]), static_cast<uint8_t>(to), 1}, kToFoundation);
       return;  // a safe move to the foundations is made at once
     }
@@ -331,7 +340,7 @@ void TableauModel::Children(const State& s, MoveList<Move>& out) const {
       if (!t.piles.Empty(Waste())) AddWasteMoves(t, clicks, out);
     }
   }
-  if (rules_.fromFoundations)
+  if (rules_.fromFoundations && !streamlined_)
     for (int u = 0; u < 4; ++u) {
       if (s.found[u] < 2) continue;  // an Ace never leaves its foundation
       const Card c = MakeCard(u, s.found[u]);

@@ -34,6 +34,9 @@ struct TableauRules {
   bool aceToTableau = true;        // false: no move whose top card is an Ace goes to the tableau
   bool fromFoundations = false;    // cards may go back from the foundations
   bool kingFoundations = false;    // a second foundation per suit builds down in suit from its King
+  // Searched depth first rather than best first: the games whose wins the best-first search misses
+  // (a stock played card by card, groups of any face-up cards).
+  bool depthFirst = false;
 };
 
 class TableauModel {
@@ -69,6 +72,15 @@ class TableauModel {
     for (int i = 0; i < m.clicks; ++i) Click(s);
   }
   const TableauRules& rules() const { return rules_; }
+  // A narrower search: every card that can go to its foundation goes at once, nothing comes back from
+  // the foundations and no run is split unless the card it leaves on top goes home. It finds most wins
+  // in a far smaller space; a win it finds is a win of the game, but its exhausting nothing proves no loss.
+  TableauModel Streamlined() const {
+    TableauModel m = *this;
+    m.streamlined_ = true;
+    return m;
+  }
+  bool DepthFirst() const { return rules_.depthFirst; }
 
   bool Won(const State& s) const { return Home(s, 0) + Home(s, 1) + Home(s, 2) + Home(s, 3) == 52; }
   // Cards of the suit on its foundations.
@@ -78,6 +90,8 @@ class TableauModel {
     return rules_.kingFoundations && Home(s, suit) < 13 ? 13 - s.kings[suit] : 0;
   }
   uint64_t Hash(const State& s) const;
+  // The same table pile for pile (Hash is equal for tables whose columns are only in another order).
+  static bool Same(const State& a, const State& b);
   void Children(const State& s, MoveList<Move>& out) const;
   void Apply(State& s, const Move& m) const;
   // Higher for tables closer to a win: cards home, few cards buried under higher ones or face down,
@@ -148,6 +162,7 @@ class TableauModel {
   void AddWasteMoves(const State& s, int clicks, MoveList<Move>& out) const;
 
   TableauRules rules_;
+  bool streamlined_ = false;
   // Sets of cards by SlotOf.
   uint64_t fitsOn_[64] = {};   // per card: the cards that may be placed on it
   uint64_t linksOn_[64] = {};  // per card: the cards that stay linked to it when a group is lifted
