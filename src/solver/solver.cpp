@@ -273,18 +273,20 @@ SearchOutcome<Model> FullSearch(const Model& model, const typename Model::State&
   return Then(r, DepthFirstSearch(model, start, LimitsLeft(limits, r.stats)));
 }
 
-// A model searched depth first that has a streamlined form is searched that way first, with half of
-// the limits: a win found there is a win, and most wins are found there in a far smaller space. Then
-// the whole search, for the wins it missed and for a proof of loss. (The best-first search finds its
-// wins at once as a rule; a narrow search before it would only cost the time of deals it misses.)
+// A model with a streamlined form is searched that way first: a win found there is a win, and most
+// wins are found there in a far smaller space. Then the whole search, for the wins it missed and for
+// a proof of loss. A depth-first model's narrow search gets half of the limits; a best-first one's
+// only a few thousand positions, as the whole best-first search finds most wins at once too and the
+// narrow one may search long for a win it does not hold.
 template <class Model>
 SearchOutcome<Model> Search(const Model& model, const typename Model::State& start, const Limits& limits) {
   if constexpr (requires { model.Streamlined(); }) {
-    if (!model.DepthFirst()) return FullSearch(model, start, limits);
+    constexpr int64_t kNarrowBestFirstNodes = 5000;
     Limits first = limits;
     first.maxSeconds = limits.maxSeconds / 2;
     first.maxNodes = limits.maxNodes / 2;
     first.maxMemoryBytes = limits.maxMemoryBytes / 2;
+    if (!model.DepthFirst()) first.maxNodes = std::min(first.maxNodes, kNarrowBestFirstNodes);
     const SearchOutcome<Model> narrow = FullSearch(model.Streamlined(), start, first);
     if (narrow.verdict == Verdict::Winnable || narrow.stats.cancelled) return narrow;
     return Then(narrow, FullSearch(model, start, LimitsLeft(limits, narrow.stats)));
