@@ -37,9 +37,10 @@ void SpiderModel::Children(const State& s, MoveList<Move>& out) const {
   for (int from = 0; from < kColumns; ++from) {
     const int n = s.piles.Size(from);
     const int run = RunLength(s, from);
-    if (run == 13) {  // a complete run, King to Ace
+    if (run == 13) {  // a complete run, King to Ace: nothing can be built on its Ace, so it goes at once
+      out.Clear();
       out.Add({static_cast<uint8_t>(from), kFoundation, 13}, 1000);
-      continue;
+      return;
     }
     for (int k = 1; k <= run; ++k) {
       const Card bottom = s.piles.FromTop(from, k);

@@ -224,10 +224,10 @@ void TableauModel::AddColumnMoves(const State& s, int from, const Spaces& sp, co
           score = kUncover + (n - k);
         else if (FoundationFor(s, under))
           score = std::max(score, kFeedsFoundation);
-        else if (Links(under, bottom)) {
-          if (streamlined_) continue;
+        else if (streamlined_ && Fits(under, bottom))
+          continue;  // splits a built run, for another place of the same kind
+        else if (Links(under, bottom))
           score = kSplitsRun;
-        }
       } else {
         score = kEmptiesColumn;
       }

@@ -85,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Solver, KnownDeals,
                                            Deal{"519", "2", Verdict::Winnable},   // Brave Freecell
                                            Deal{"108", "2", Verdict::Winnable},   // Klondike, three cards, redeals
                                            Deal{"108", "10", Verdict::Unwinnable},  // Klondike, proven lost
+                                           Deal{"108", "26", Verdict::Winnable},  // Klondike, lost to the streamlined search
                                            Deal{"14", "1", Verdict::Winnable},    // Flower Garden
                                            Deal{"14", "2", Verdict::Winnable},
                                            Deal{"17", "1", Verdict::Winnable},    // Carpet

@@ -1,5 +1,6 @@
-// The tableau model's hash and score of a child, found from its parent's piles, against the same
-// figures found from the whole child, along random games of several rule sets.
+// The tableau model: the hash and score of a child, found from its parent's piles, against the same
+// figures found from the whole child, along random games of several rule sets; the streamlined search
+// and the shortening of a won path.
 
 #include <algorithm>
 #include <ostream>
@@ -191,6 +192,73 @@ TEST(PackedPiles, GroupMovesKeepEveryPileInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Tables, ChildFigures, ::testing::ValuesIn(Tables()),
                          [](const auto& info) { return info.param.name; });
+
+bool Wins(const TableauModel& m, State s, const std::vector<TableauModel::Move>& moves) {
+  for (const auto& mv : moves) m.Apply(s, mv);
+  return m.Won(s);
+}
+
+// The streamlined search leaves moves out, so a loss it proves is no loss of the game: this Klondike
+// deal (three cards a click, two redeals) is lost there and won by the whole search.
+TEST(Streamlined, ALossThereIsNoProof) {
+  const Table klondike = Tables()[1];
+  const TableauModel m(klondike.rules);
+  const State s = klondike.deal(
+      m, {0x23, 0x09, 0x08, 0x0d, 0x2d, 0x24, 0x2c, 0x3b, 0x39, 0x26, 0x1d, 0x1a, 0x05, 0x35, 0x3c, 0x37, 0x0a, 0x22,
+          0x11, 0x01, 0x36, 0x1b, 0x31, 0x1c, 0x33, 0x34, 0x16, 0x13, 0x17, 0x28, 0x0c, 0x07, 0x15, 0x38, 0x06, 0x18,
+          0x3d, 0x32, 0x03, 0x3a, 0x02, 0x0b, 0x21, 0x2a, 0x19, 0x25, 0x14, 0x29, 0x2b, 0x04, 0x12, 0x27});
+  Limits limits;
+  limits.maxNodes = 1'000'000;
+  EXPECT_EQ(DepthFirstSearch(m.Streamlined(), s, limits).verdict, Verdict::Unwinnable);
+  const auto whole = DepthFirstSearch(m, s, limits);
+  ASSERT_EQ(whole.verdict, Verdict::Winnable);
+  EXPECT_TRUE(Wins(m, s, whole.moves));
+}
+
+// A won path with a detour (a card through a free cell onto the column it could go to at once) comes
+// back without it, one move shorter at least, and made of moves the model offers where they are made.
+TEST(ShortenPath, CutsADetourAndStillWins) {
+  const Table freecell = Tables()[0];
+  const TableauModel m(freecell.rules);
+  std::mt19937 rng(5);
+  MoveList<TableauModel::Move> children;
+  int tried = 0;
+  for (int deal = 0; deal < 50 && tried < 5; ++deal) {
+    std::vector<Card> pack = Pack();
+    std::shuffle(pack.begin(), pack.end(), rng);
+    const State start = freecell.deal(m, pack);
+    // A column-to-column build from the deal, when the model offers one there.
+    m.Children(start, children);
+    const auto* build = std::find_if(children.items, children.items + children.size, [&](const TableauModel::Move& mv) {
+      return m.IsColumn(mv.from) && m.IsColumn(mv.to) && mv.count == 1 && !start.piles.Empty(mv.to);
+    });
+    if (build == children.items + children.size) continue;
+    const TableauModel::Move direct = *build;
+    const TableauModel::Move toCell{direct.from, static_cast<uint8_t>(m.rules().columns), 1, 0};
+    const TableauModel::Move fromCell{toCell.to, direct.to, 1, 0};
+    State after = start;
+    m.Apply(after, toCell);
+    m.Apply(after, fromCell);
+    const auto rest = BestFirstSearch(m, after, Limits{});
+    if (rest.verdict != Verdict::Winnable) continue;
+    ++tried;
+    std::vector<TableauModel::Move> path{toCell, fromCell};
+    path.insert(path.end(), rest.moves.begin(), rest.moves.end());
+    const std::size_t before = path.size();
+    ShortenPath(m, start, path);
+    EXPECT_LE(path.size() + 1, before) << "deal " << deal;
+    EXPECT_TRUE(Wins(m, start, path)) << "deal " << deal;
+    State s = start;
+    for (const auto& mv : path) {
+      m.Children(s, children);
+      ASSERT_TRUE(std::any_of(children.items, children.items + children.size, [&](const TableauModel::Move& c) {
+        return c.from == mv.from && c.to == mv.to && c.count == mv.count && c.clicks == mv.clicks;
+      })) << "deal " << deal;
+      m.Apply(s, mv);
+    }
+  }
+  EXPECT_EQ(tried, 5);
+}
 
 }  // namespace
 }  // namespace quillon::solver
