@@ -2,7 +2,8 @@
 # `make format` formats the C++ files the branch changed.
 # `make fuzz` builds the fuzz targets with clang's libFuzzer and runs each for FUZZ_SECONDS, then
 # kills the window CRASH_KILLS times during its close (the crash-safety test at length).
-# `make bench` runs every benchmark; the solver's sizes are SOLVER_FREECELLS, SOLVER_DEALS, SOLVER_SECONDS.
+# `make bench` runs every benchmark; the solver's sizes are SOLVER_FREECELLS, SOLVER_DEALS, SOLVER_SPIDERS,
+# SOLVER_SECONDS.
 # Each target installs missing packages first (scripts/install-deps).
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -13,9 +14,11 @@ CMAKE_GEN := -G Ninja
 FUZZ_SECONDS ?= 60
 CRASH_KILLS ?= 300
 # The solver's benchmark: FreeCell shuffles 1..SOLVER_FREECELLS beside fc-solve, and SOLVER_DEALS
-# deals of Klondike, Spider and Yukon at most SOLVER_SECONDS each (bench/solver.sh).
+# deals of Klondike and Yukon and SOLVER_SPIDERS of Spider at most SOLVER_SECONDS each (bench/solver.sh;
+# Spider's four suits run to the limit every time, so they are fewer).
 SOLVER_FREECELLS ?= 1000
 SOLVER_DEALS ?= 1000
+SOLVER_SPIDERS ?= 100
 SOLVER_SECONDS ?= 2
 
 .PHONY: run test bench fuzz format deps configure-test configure-run clean
@@ -46,7 +49,7 @@ bench:
 	bench/rescale.sh build-bench
 	QT_QPA_PLATFORM=offscreen build-bench/bench/card_resize_bench
 	bench/card_memory.sh build-bench/quillon
-	bench/solver.sh build-bench $(SOLVER_FREECELLS) $(SOLVER_DEALS) $(SOLVER_SECONDS)
+	bench/solver.sh build-bench $(SOLVER_FREECELLS) $(SOLVER_DEALS) $(SOLVER_SECONDS) 100 50 "" $(SOLVER_SPIDERS)
 	@if [ -n "$${DISPLAY:-}" ]; then bench/startup.sh build-bench/quillon; \
 	 else xvfb-run -a -s '-screen 0 1280x800x24' bench/startup.sh build-bench/quillon; fi
 

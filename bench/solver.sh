@@ -10,7 +10,8 @@
 #     held (the solver stops at 1 GiB; the resident size of the process is measured too).
 #  3. Random shuffles (R FreeCell, K Klondike, from a printed seed): every move list solve returns wins
 #     through `quillon-cli play`.
-# Usage: bench/solver.sh <build-dir> [N=1000] [M=1000] [seconds=2] [R=100] [K=50] [seed=random]
+# Usage: bench/solver.sh <build-dir> [N=1000] [M=1000] [seconds=2] [R=100] [K=50] [seed=random] [S=M]
+#   (S: the Spider deals of section 2, which run to the time limit one and all)
 #   (a section whose counts are all 0 is left out)
 #   <build-dir>: a Release build (quillon-cli). fc-solve comes with freecell-solver-bin
 #   (scripts/install-deps --bench).
@@ -23,6 +24,7 @@ seconds=${4:-2}
 randomFreecells=${5:-100}
 randomKlondikes=${6:-50}
 seed=${7:-$RANDOM}
+spiders=${8:-$others}
 cli=$build/quillon-cli
 [ -x "$cli" ] || { echo "solver.sh: $cli is missing" >&2; exit 1; }
 command -v fc-solve >/dev/null || { echo "solver.sh: fc-solve is missing (scripts/install-deps --bench)" >&2; exit 1; }
@@ -74,9 +76,9 @@ freecellRatio=$(echo "scale=3; $ours / $theirs" | bc)
 # Each deal: verdict, seconds, search memory (MiB) from the statistics line, and the process's
 # largest resident size (KiB) from /usr/bin/time.
 decided() {
-  local game=$1 label=$2 custom=("${@:3}")
+  local count=$1 game=$2 label=$3 custom=("${@:4}")
   : > "$work/stats"
-  for n in $(seq 1 "$others"); do
+  for n in $(seq 1 "$count"); do
     /usr/bin/time -f "rss %M" -o "$work/rss" "$cli" solve "${custom[@]}" "$game" "$n" --seconds "$seconds" \
       > /dev/null 2> "$work/err" || true
     local line
@@ -86,7 +88,7 @@ decided() {
   local median
   median=$(awk '{ for (i = 1; i <= NF; ++i) if ($i == "time") print $(i + 1) }' "$work/stats" | sort -g |
            awk '{ t[NR] = $1 } END { print NR % 2 ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2 }')
-  awk -v label="$label" -v total="$others" -v med="$median" '
+  awk -v label="$label" -v total="$count" -v med="$median" '
     { verdict = $2; sub(/;$/, "", verdict)
       for (i = 1; i <= NF; ++i) { if ($i == "memory") m = $(i + 1); if ($i == "rss") r = $(i + 1) }
       if (m > maxm) maxm = m; if (r > maxr) maxr = r
@@ -108,11 +110,11 @@ with open(sys.argv[1], "ab") as f:
 EOF
 
 if [ "$others" -gt 0 ]; then
-  echo "Shuffles 1..$others, at most $seconds s and 1 GiB per deal"
-  decided 108 "  Klondike, three cards"
-  decided 0 "  Klondike, one card" --custom "$work/custgame.dat"
-  decided 181 "  Spider (four suits)"
-  decided 221 "  Yukon"
+  echo "At most $seconds s and 1 GiB per deal"
+  decided "$others" 108 "  Klondike, three cards, shuffles 1..$others"
+  decided "$others" 0 "  Klondike, one card, shuffles 1..$others" --custom "$work/custgame.dat"
+  if [ "$spiders" -gt 0 ]; then decided "$spiders" 181 "  Spider (four suits), shuffles 1..$spiders"; fi
+  decided "$others" 221 "  Yukon, shuffles 1..$others"
 fi
 
 # ---- Random shuffles through play ----------------------------------------------------------------------

@@ -275,21 +275,47 @@ SearchOutcome<Model> FullSearch(const Model& model, const typename Model::State&
 
 // A model with a streamlined form is searched that way first: a win found there is a win, and most
 // wins are found there in a far smaller space. Then the whole search, for the wins it missed and for
-// a proof of loss. A depth-first model's narrow search gets half of the limits; a best-first one's
-// only a few thousand positions, as the whole best-first search finds most wins at once too and the
-// narrow one may search long for a win it does not hold.
+// a proof of loss.
+// - A depth-first model's narrow search gets half of the limits, then the whole one the rest.
+// - Best first, neither search is the faster on every deal: the narrow one may search long for a win
+//   it does not hold, the whole one spread wide where the narrow one goes straight. They take turns
+//   with node budgets growing fourfold (5,000 positions first), so a deal costs at most a few times
+//   what the better of the two needs; once the narrow search has nothing left, or the whole search
+//   ends for any reason but its budget, the whole search has the last word.
 template <class Model>
 SearchOutcome<Model> Search(const Model& model, const typename Model::State& start, const Limits& limits) {
   if constexpr (requires { model.Streamlined(); }) {
-    constexpr int64_t kNarrowBestFirstNodes = 5000;
-    Limits first = limits;
-    first.maxSeconds = limits.maxSeconds / 2;
-    first.maxNodes = limits.maxNodes / 2;
-    first.maxMemoryBytes = limits.maxMemoryBytes / 2;
-    if (!model.DepthFirst()) first.maxNodes = std::min(first.maxNodes, kNarrowBestFirstNodes);
-    const SearchOutcome<Model> narrow = FullSearch(model.Streamlined(), start, first);
-    if (narrow.verdict == Verdict::Winnable || narrow.stats.cancelled) return narrow;
-    return Then(narrow, FullSearch(model, start, LimitsLeft(limits, narrow.stats)));
+    if (model.DepthFirst()) {
+      Limits first = limits;
+      first.maxSeconds = limits.maxSeconds / 2;
+      first.maxNodes = limits.maxNodes / 2;
+      first.maxMemoryBytes = limits.maxMemoryBytes / 2;
+      const SearchOutcome<Model> narrow = DepthFirstSearch(model.Streamlined(), start, first);
+      if (narrow.verdict == Verdict::Winnable || narrow.stats.cancelled) return narrow;
+      return Then(narrow, DepthFirstSearch(model, start, LimitsLeft(limits, narrow.stats)));
+    }
+    const Model narrowModel = model.Streamlined();
+    SearchOutcome<Model> spent;  // the figures of the turns so far
+    bool narrowLeft = true;
+    for (int64_t budget = 5000;; budget *= 4) {
+      if (narrowLeft) {
+        Limits turn = LimitsLeft(limits, spent.stats);
+        turn.maxNodes = std::min(turn.maxNodes, budget);
+        const SearchOutcome<Model> narrow = Then(spent, FullSearch(narrowModel, start, turn));
+        if (narrow.verdict == Verdict::Winnable || narrow.stats.cancelled) return narrow;
+        narrowLeft = narrow.verdict == Verdict::Unknown && !narrow.stats.outOfMemory;
+        spent.stats = narrow.stats;
+      }
+      Limits turn = LimitsLeft(limits, spent.stats);
+      const bool last = !narrowLeft || turn.maxNodes <= budget;
+      if (!last) turn.maxNodes = budget;
+      SearchOutcome<Model> whole = Then(spent, FullSearch(model, start, turn));
+      const bool budgetSpent = whole.stats.nodes - spent.stats.nodes >= budget;
+      if (last || whole.verdict != Verdict::Unknown || !budgetSpent || whole.stats.cancelled ||
+          whole.stats.outOfMemory || whole.stats.seconds >= limits.maxSeconds)
+        return whole;
+      spent.stats = whole.stats;
+    }
   }
   return FullSearch(model, start, limits);
 }
