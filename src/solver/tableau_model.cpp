@@ -340,10 +340,24 @@ void TableauModel::Children(const State& s, MoveList<Move>& out) const {
       if (!t.piles.Empty(Waste())) AddWasteMoves(t, clicks, out);
     }
   }
-  if (rules_.fromFoundations && !streamlined_)
+  if (rules_.fromFoundations && !streamlined_) {
+    // A card comes back from its foundation only to take a card at once: were the card it takes placed
+    // later, the card could come back just before, with nothing lost by the wait (the pile it lands on
+    // stays free, as it held the card meanwhile). The cards that could be placed at once, or soon:
+    // every face-up card of a column, cells and reserves, the stock and the waste, and the foundations'
+    // top cards (which may come back first in their turn).
+    uint64_t movable = 0;
+    for (int p = 0; p < Stock(); ++p)
+      for (int i = 0, n = s.piles.Size(p); i < n; ++i)
+        if (!IsDown(s.piles.Begin(p)[i])) movable |= Bit(s.piles.Begin(p)[i]);
+    if (rules_.stock)
+      for (int i = s.piles.start[Stock()]; i < s.piles.start[Waste() + 1]; ++i) movable |= Bit(s.piles.cards[i]);
+    for (int u = 0; u < 4; ++u)
+      if (s.found[u] > 0) movable |= Bit(MakeCard(u, s.found[u]));
     for (int u = 0; u < 4; ++u) {
       if (s.found[u] < 2) continue;  // an Ace never leaves its foundation
       const Card c = MakeCard(u, s.found[u]);
+      if ((fitsOn_[SlotOf(c)] & movable) == 0) continue;
       bool triedEmpty = false;
       for (int to = 0; to < rules_.columns; ++to) {
         if (s.piles.Empty(to)) {
@@ -355,6 +369,7 @@ void TableauModel::Children(const State& s, MoveList<Move>& out) const {
         out.Add({static_cast<uint8_t>(kFoundation + u), static_cast<uint8_t>(to), 1}, kFromFoundation);
       }
     }
+  }
   out.Sort();
 }
 

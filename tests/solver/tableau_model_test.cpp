@@ -215,6 +215,42 @@ TEST(Streamlined, ALossThereIsNoProof) {
   EXPECT_TRUE(Wins(m, s, whole.moves));
 }
 
+// A table won only by bringing a card back from its foundation: the Four of Clubs lies on the Three
+// and the Five of Diamonds it frees, and the only red Five it may go onto is the Five of Hearts, home.
+// That card must come down onto the Six of Clubs before the Six of Hearts goes up; the narrow search,
+// which brings nothing back, finds no win.
+TEST(FromFoundations, AWinThatNeedsACardBackIsFound) {
+  TableauRules rules = Tables()[1].rules;
+  rules.stock = false;
+  rules.groups = TableauRules::Linked;
+  rules.groupRule = rules.build;
+  rules.fromFoundations = true;
+  const TableauModel m(rules);
+  constexpr int kClubs = 0, kDiamonds = 1, kHearts = 2, kSpades = 3;
+  auto run = [](int suit, std::initializer_list<int> ranks) {
+    std::vector<Card> cards;
+    for (int r : ranks) cards.push_back(MakeCard(suit, r));
+    return cards;
+  };
+  std::vector<Card> column0 = run(kDiamonds, {5});
+  for (int r : {3, 4}) column0.push_back(MakeCard(kClubs, r));
+  std::vector<Card> column5 = run(kClubs, {13, 12, 11, 10, 9, 8, 7, 5});
+  State s = Lay({column0, run(kClubs, {6}), run(kDiamonds, {4, 3}), run(kDiamonds, {13, 12, 11, 10, 9, 8, 7, 6}),
+                 run(kHearts, {13, 12, 11, 10, 9, 8, 7, 6}), column5, {}});
+  s.found[kClubs] = 2;
+  s.found[kDiamonds] = 2;
+  s.found[kHearts] = 5;
+  s.found[kSpades] = 13;
+  Limits limits;
+  limits.maxNodes = 1'000'000;
+  EXPECT_EQ(DepthFirstSearch(m.Streamlined(), s, limits).verdict, Verdict::Unwinnable);
+  const auto won = DepthFirstSearch(m, s, limits);
+  ASSERT_EQ(won.verdict, Verdict::Winnable);
+  EXPECT_TRUE(Wins(m, s, won.moves));
+  EXPECT_TRUE(std::any_of(won.moves.begin(), won.moves.end(),
+                          [](const TableauModel::Move& mv) { return mv.from == TableauModel::kFoundation + kHearts; }));
+}
+
 // A won path with a detour (a card through a free cell onto the column it could go to at once) comes
 // back without it, one move shorter at least, and made of moves the model offers where they are made.
 TEST(ShortenPath, CutsADetourAndStillWins) {
