@@ -1,5 +1,5 @@
 // Play by keyboard alone in the window: a whole game won with key presses on a game of each family (the
-// solver's move list says which keys to type), the keys that keep their meaning while keyboard play is
+// solver's move list, or a kept one for Spider, says which keys to type), the keys that keep their meaning while keyboard play is
 // off, and what a screen reader is told.
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include <algorithm>
-
+#include <fstream>
 #include <sstream>
 
 #include "records/ui/win_dialog.h"
@@ -78,7 +78,11 @@ class KeyboardPlayTest : public test::WindowFixture {
   void WinByKeys() {
     const solver::Result r = solver::SolveTable(s(), solver::Limits{});
     ASSERT_EQ(r.verdict, solver::Verdict::Winnable) << r.note;
-    for (const std::string& line : r.moves) {
+    PlayByKeys(r.moves);
+  }
+  // Plays the lines of a won game's move list with keys only.
+  void PlayByKeys(const std::vector<std::string>& moves) {
+    for (const std::string& line : moves) {
       std::istringstream words(line);
       std::string cmd;
       words >> cmd;
@@ -131,6 +135,18 @@ INSTANTIATE_TEST_SUITE_P(Families, WholeGameByKeys,
                                            Game{71, 1},    // Nestor, pairs
                                            Game{186, 1}),  // Monte Carlo, pairs and the stock's rearranging
                          [](const auto& info) { return "game" + std::to_string(info.param.type); });
+
+// Spider, which the solver does not win within a test's time, from a kept win: every complete run
+// goes home with the group grown to all thirteen cards, the stock deals with Space.
+TEST_F(KeyboardPlayTest, WholeSpiderGameByKeys) {
+  std::ifstream in(std::string(QUILLON_TEST_DATA_DIR) + "/solver/181_1.moves");
+  std::vector<std::string> moves;
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '#') moves.push_back(line);
+  ASSERT_GT(moves.size(), 100u);
+  Deal(181, 1);
+  PlayByKeys(moves);
+}
 
 // Spider by keys: a card onto the next higher one, and the stock dealt with Space on it.
 TEST_F(KeyboardPlayTest, SpiderByKeys) {
