@@ -277,11 +277,13 @@ SearchOutcome<Model> FullSearch(const Model& model, const typename Model::State&
 // wins are found there in a far smaller space. Then the whole search, for the wins it missed and for
 // a proof of loss.
 // - A depth-first model's narrow search gets half of the limits, then the whole one the rest.
-// - Best first, neither search is the faster on every deal: the narrow one may search long for a win
-//   it does not hold, the whole one spread wide where the narrow one goes straight. They take turns
-//   with node budgets growing fourfold (5,000 positions first), so a deal costs at most a few times
-//   what the better of the two needs; once the narrow search has nothing left, or the whole search
-//   ends for any reason but its budget, the whole search has the last word.
+// - Best first, no search is the faster on every deal: the narrow one may search long for a win it
+//   does not hold, the whole one spread wide where the narrow one goes straight, and a best-first
+//   search can wander a wide plateau that a depth-first one crosses. The narrow search best first,
+//   the narrow search depth first and the whole search take turns with node budgets growing fourfold
+//   (5,000 positions first), so a deal costs at most a few times what the best of them needs; once
+//   the narrow space has been searched to its end, or the whole search ends for any reason but its
+//   budget, the whole search has the last word.
 template <class Model>
 SearchOutcome<Model> Search(const Model& model, const typename Model::State& start, const Limits& limits) {
   if constexpr (requires { model.Streamlined(); }) {
@@ -298,10 +300,14 @@ SearchOutcome<Model> Search(const Model& model, const typename Model::State& sta
     SearchOutcome<Model> spent;  // the figures of the turns so far
     bool narrowLeft = true;
     for (int64_t budget = 5000;; budget *= 4) {
-      if (narrowLeft) {
+      // The narrow space best first, then depth first (which reaches the deep wins the best-first
+      // search of a wide plateau takes long to find).
+      for (const bool deep : {false, true}) {
+        if (!narrowLeft) break;
         Limits turn = LimitsLeft(limits, spent.stats);
         turn.maxNodes = std::min(turn.maxNodes, budget);
-        const SearchOutcome<Model> narrow = Then(spent, FullSearch(narrowModel, start, turn));
+        const SearchOutcome<Model> narrow =
+            Then(spent, deep ? DepthFirstSearch(narrowModel, start, turn) : FullSearch(narrowModel, start, turn));
         if (narrow.verdict == Verdict::Winnable || narrow.stats.cancelled) return narrow;
         narrowLeft = narrow.verdict == Verdict::Unknown && !narrow.stats.outOfMemory;
         spent.stats = narrow.stats;
