@@ -16,25 +16,32 @@ bool RuleFromCode(int code, BuildRule& rule) {
   return true;
 }
 
-const Zobrist& Zobrist::Get() {
-  static const Zobrist keys = [] {
-    Zobrist z{};
-    uint64_t state = 0x9E3779B97F4A7C15ULL;
-    auto next = [&state] {
-      state += 0x9E3779B97F4A7C15ULL;
-      return Mix(state);
-    };
-    for (auto& row : z.pile)
-      for (auto& k : row) k = next();
-    for (auto& row : z.stock)
-      for (auto& k : row) k = next();
-    for (auto& k : z.cell) k = next();
-    for (auto& row : z.found)
-      for (auto& k : row) k = next();
-    for (auto& k : z.extra) k = next();
-    return z;
-  }();
-  return keys;
+namespace {
+
+// The keys, made while compiling: a process that solves one deal reads the pages it needs from the
+// binary instead of filling 230 KB first.
+constexpr Zobrist MakeKeys() {
+  Zobrist z{};
+  uint64_t state = 0x9E3779B97F4A7C15ULL;
+  auto next = [&state] {
+    state += 0x9E3779B97F4A7C15ULL;
+    return Mix(state);
+  };
+  for (auto& row : z.pile)
+    for (auto& k : row) k = next();
+  for (auto& row : z.stock)
+    for (auto& k : row) k = next();
+  for (auto& k : z.cell) k = next();
+  for (auto& row : z.found)
+    for (auto& k : row) k = next();
+  for (auto& k : z.extra) k = next();
+  return z;
 }
+
+constexpr Zobrist kKeys = MakeKeys();
+
+}  // namespace
+
+const Zobrist& Zobrist::Get() { return kKeys; }
 
 }  // namespace quillon::solver

@@ -66,7 +66,7 @@ struct Zobrist {
 };
 
 // Spreads a pile's key so that summing the piles' keys gives a key of their multiset.
-inline uint64_t Mix(uint64_t x) {
+inline constexpr uint64_t Mix(uint64_t x) {
   x ^= x >> 30;
   x *= 0xbf58476d1ce4e5b9ULL;
   x ^= x >> 27;
