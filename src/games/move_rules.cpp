@@ -79,12 +79,22 @@ FreeSpaces CollectFreeSpaces(const TBoard& board, const TDeck* except1, const TD
   return spaces;
 }
 
+FreeSpaceCounts CountFreeSpaces(const TBoard& board, const TDeck* except1, const TDeck* except2) {
+  // Asked for every pile a drag passes over: counted without building the lists.
+  FreeSpaceCounts n;
+  for (const auto& owned : board.Decks()) {
+    const TDeck* d = owned.get();
+    if (d == except1 || d == except2 || !IsFreeSpace(d)) continue;
+    ++(d->MaxCardCount() == 1 ? n.cells : n.columns);
+  }
+  return n;
+}
+
 int SupermoveCapacity(const TBoard& board, const TDeck* except1, const TDeck* except2) {
-  const FreeSpaces spaces = CollectFreeSpaces(board, except1, except2);
-  const int cells = static_cast<int>(spaces.Cells.size());
+  const FreeSpaceCounts n = CountFreeSpaces(board, except1, except2);
   // Far more columns than a table holds cannot arise; the cap keeps the shift defined.
-  const int columns = std::min(static_cast<int>(spaces.Columns.size()), 20);
-  return (cells + 1) * (1 << columns) - 1;
+  const int columns = std::min(n.columns, 20);
+  return (n.cells + 1) * (1 << columns) - 1;
 }
 
 int GroupSize(const TCard* card) {

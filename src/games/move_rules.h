@@ -40,6 +40,12 @@ struct FreeSpaces {
 // The board's free spaces in board order, leaving out the two given piles.
 FreeSpaces CollectFreeSpaces(const TBoard& board, const TDeck* except1, const TDeck* except2 = nullptr);
 
+struct FreeSpaceCounts {
+  int cells = 0, columns = 0;
+};
+// How many of each CollectFreeSpaces would list.
+FreeSpaceCounts CountFreeSpaces(const TBoard& board, const TDeck* except1, const TDeck* except2 = nullptr);
+
 // (c + 1) * 2^m - 1 for c free cells and m empty columns other than the given piles; a group of up to
 // capacity + 1 cards moves as a unit.
 int SupermoveCapacity(const TBoard& board, const TDeck* except1, const TDeck* except2 = nullptr);

@@ -36,8 +36,8 @@ TCard* SupermoveCarry(TBoard& board, TCard* lowest, TDeck* P) {
 }
 
 int FreeSpaceCount(const TBoard& board, const TDeck* S, const TDeck* P) {
-  const FreeSpaces spaces = CollectFreeSpaces(board, S, P);
-  return static_cast<int>(spaces.Cells.size() + spaces.Columns.size());
+  const FreeSpaceCounts n = CountFreeSpaces(board, S, P);
+  return n.cells + n.columns;
 }
 
 TCard* ParkAndMove(TBoard& board, TCard* lowest, TDeck* P) {
