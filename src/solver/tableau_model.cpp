@@ -40,6 +40,17 @@ TableauModel::TableauModel(const TableauRules& rules) : rules_(rules) {
           if (links) linksOn_[SlotOf(lower)] |= Bit(upper);
         }
     }
+  // The closure of fitsOn_, grown until it holds still.
+  std::copy(std::begin(fitsOn_), std::end(fitsOn_), std::begin(heldBy_));
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (uint64_t& held : heldBy_) {
+      uint64_t more = held;
+      for (uint64_t on = held; on; on &= on - 1) more |= heldBy_[std::countr_zero(on)];
+      grew |= more != held;
+      held = more;
+    }
+  }
 }
 
 TableauModel::Figures TableauModel::PileFigures(const State& s, int p) const {
@@ -136,12 +147,12 @@ uint64_t TableauModel::HomeCards(const State& s) {
   return home;
 }
 
-bool TableauModel::SafeToFoundation(const State& s, Card c, uint64_t home) const {
+bool TableauModel::SafeToFoundation(Card c, uint64_t home) const {
   if (!rules_.fromFoundations) return (fitsOn_[SlotOf(c)] & ~home) == 0;
-  // Cards can come back: safe only when every lower card is home, so nothing could come back to use it.
-  for (int u = 0; u < 4; ++u)
-    if (s.found[u] + 1 < RankOf(c)) return false;
-  return true;
+  // Cards can come back, but only to take a card at once (see the moves from the foundations): the
+  // card is safe home when every card that could go on it, or on those, and so on down, is home, as
+  // none of them could then ever take a card still in play.
+  return (heldBy_[SlotOf(c)] & ~home) == 0;
 }
 
 TableauModel::Spaces TableauModel::CountSpaces(const State& s) const {
@@ -295,7 +306,7 @@ void TableauModel::Children(const State& s, MoveList<Move>& out) const {
   const uint64_t home = HomeCards(s);
   for (int i = 0; i < nTops; ++i) {
     const Card c = s.piles.Top(tops[i]);
-    if (const int to = FoundationFor(s, c); to && (streamlined_ || SafeToFoundation(s, c, home))) {
+    if (const int to = FoundationFor(s, c); to && (streamlined_ || SafeToFoundation(c, home))) {
       out.Add({static_cast<uint8_t>(tops[i]), static_cast<uint8_t>(to), 1}, kToFoundation);
       return;  // a safe move to the foundations is made at once
     }

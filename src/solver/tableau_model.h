@@ -126,7 +126,7 @@ class TableauModel {
   }
   // Whether a card may go to its foundation and never be missed on the tableau; home is the set of
   // the cards on the foundations.
-  bool SafeToFoundation(const State& s, Card c, uint64_t home) const;
+  bool SafeToFoundation(Card c, uint64_t home) const;
   static uint64_t HomeCards(const State& s);
   // The parts of the hash and score: a column, cell or reserve's, and the rest (the stock, the waste,
   // the foundations), which the hash takes with xor.
@@ -166,6 +166,7 @@ class TableauModel {
   // Sets of cards by SlotOf.
   uint64_t fitsOn_[64] = {};   // per card: the cards that may be placed on it
   uint64_t linksOn_[64] = {};  // per card: the cards that stay linked to it when a group is lifted
+  uint64_t heldBy_[64] = {};   // per card: the cards that may go on it, on those, and so on down
   const Zobrist* z_ = &Zobrist::Get();
 };
 

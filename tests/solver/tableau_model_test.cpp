@@ -251,6 +251,35 @@ TEST(FromFoundations, AWinThatNeedsACardBackIsFound) {
                           [](const TableauModel::Move& mv) { return mv.from == TableauModel::kFoundation + kHearts; }));
 }
 
+// Where cards come back from the foundations, a card is not sent home while a card still in play could
+// need it further down: here the Six of Hearts, with both black Fives home, must wait for the Five of
+// Clubs to come down onto it and take the Four of Diamonds, which holds the Three and the Six beneath.
+TEST(FromFoundations, ACardThatMayYetHoldOneStaysOut) {
+  TableauRules rules = Tables()[1].rules;
+  rules.stock = false;
+  rules.groups = TableauRules::Linked;
+  rules.groupRule = rules.build;
+  rules.fromFoundations = true;
+  const TableauModel m(rules);
+  constexpr int kClubs = 0, kDiamonds = 1, kHearts = 2, kSpades = 3;
+  auto run = [](int suit, std::initializer_list<int> ranks) {
+    std::vector<Card> cards;
+    for (int r : ranks) cards.push_back(MakeCard(suit, r));
+    return cards;
+  };
+  State s = Lay({run(kDiamonds, {6, 3, 4}), run(kHearts, {6}), run(kDiamonds, {13, 12, 11, 10, 9, 8, 7, 5}),
+                 run(kHearts, {13, 12, 11, 10, 9, 8, 7}), run(kClubs, {13, 12, 11, 10, 9, 8, 7, 6}), {}, {}});
+  s.found[kClubs] = 5;
+  s.found[kDiamonds] = 2;
+  s.found[kHearts] = 5;
+  s.found[kSpades] = 13;
+  Limits limits;
+  limits.maxNodes = 1'000'000;
+  const auto won = DepthFirstSearch(m, s, limits);
+  ASSERT_EQ(won.verdict, Verdict::Winnable);
+  EXPECT_TRUE(Wins(m, s, won.moves));
+}
+
 // A won path with a detour (a card through a free cell onto the column it could go to at once) comes
 // back without it, one move shorter at least, and made of moves the model offers where they are made.
 TEST(ShortenPath, CutsADetourAndStillWins) {
