@@ -368,8 +368,8 @@ SearchOutcome<Model> BestFirstSearch(const Model& model, const typename Model::S
 }
 
 // A won path made shorter: from each of its positions, the move that reaches the furthest later
-// position of the path at once (the same table, pile for pile) stands for the moves between. Every
-// move kept is one the model offers in the position it is made from, so the path still wins.
+// position of the path at once (the same table, pile for pile) stands for the moves between. A move
+// put in is one the model offers where it is made; the path still ends on the same won table.
 template <class Model>
   requires requires(const Model& m, const typename Model::State& s) { m.Same(s, s); }
 void ShortenPath(const Model& model, const typename Model::State& start, std::vector<typename Model::Move>& moves) {
