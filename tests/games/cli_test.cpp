@@ -298,12 +298,13 @@ std::string SessionTable(const GameSession& s) {
 // Twelve moves, three undone, saved; opening replays nine and leaves three to redo.
 // solve's move list is what play takes and wins with; a lost deal says so; both print their figures.
 // A Klondike deal may also stay unknown within the positions given here (a node limit, so that the
-// answers do not change on a busy machine).
+// answers do not change on a busy machine; FreeCell's searches take turns, so a deal the whole search
+// wins in 10,000 positions may take 65,000 in all).
 TEST_F(Cli, SolvedDealsWinThroughPlay) {
   std::mt19937 pick(20261213);
   for (const char* game : {"32", "32", "32", "108", "108"}) {
     const std::string shuffle = std::to_string(pick() % 1'000'000);
-    const Result r = Run(std::string("solve ") + game + " " + shuffle + " --nodes 50000 --seconds 600");
+    const Result r = Run(std::string("solve ") + game + " " + shuffle + " --nodes 200000 --seconds 600");
     ASSERT_NE(r.err.find("nodes "), std::string::npos) << r.err;
     if (r.status == 1) {
       EXPECT_EQ(r.out, "unwinnable\n");
