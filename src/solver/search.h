@@ -157,11 +157,9 @@ SearchOutcome<Model> DepthFirstSearch(const Model& model, const typename Model::
   using Move = typename Model::Move;
   // The path's positions; the children of each wait in one shared array, so that a deep path costs
   // only the moves it has not tried yet.
-  constexpr bool kPilewise = requires { typename Model::Parent; };
   struct Frame {
     State state;
     uint32_t begin, end, next;
-    [[no_unique_address]] typename ParentOf<Model>::type parent;  // for the children's hashes
   };
   SearchOutcome<Model> out;
   const auto t0 = std::chrono::steady_clock::now();
@@ -187,13 +185,12 @@ SearchOutcome<Model> DepthFirstSearch(const Model& model, const typename Model::
     return more;
   };
   bool full = false;  // a doubling would have passed the memory limit
-  // False when the state has been searched already; hash is the state's.
-  auto enter = [&](const State& s, uint64_t hash) -> bool {
+  auto enter = [&](const State& s) -> bool {  // false when the state has been searched already
     if (bytes() + seen.NextGrowth() > limits.maxMemoryBytes) {
       full = true;
       return false;
     }
-    if (!seen.Insert(hash)) return false;
+    if (!seen.Insert(model.Hash(s))) return false;
     model.Children(s, children);
     if (bytes() + growth() > limits.maxMemoryBytes) {
       full = true;
@@ -201,13 +198,12 @@ SearchOutcome<Model> DepthFirstSearch(const Model& model, const typename Model::
     }
     const auto begin = static_cast<uint32_t>(arena.size());
     arena.insert(arena.end(), children.items, children.items + children.size);
-    stack.push_back({s, begin, static_cast<uint32_t>(arena.size()), begin, {}});
-    if constexpr (kPilewise) model.Prepare(s, stack.back().parent);
+    stack.push_back({s, begin, static_cast<uint32_t>(arena.size()), begin});
     return true;
   };
 
   if (model.Won(start)) return finish(Verdict::Winnable);
-  enter(start, model.Hash(start));
+  enter(start);
   if (full) out.stats.outOfMemory = true;
   while (!stack.empty()) {
     Frame& f = stack.back();
@@ -234,10 +230,7 @@ SearchOutcome<Model> DepthFirstSearch(const Model& model, const typename Model::
       for (const Frame& g : stack) out.moves.push_back(arena[g.next - 1]);
       return finish(Verdict::Winnable);
     }
-    uint64_t hash;
-    if constexpr (kPilewise) hash = model.FiguresOf(f.parent, child, m).hash;
-    else hash = model.Hash(child);
-    if (!enter(child, hash) && (seen.full() || full)) {
+    if (!enter(child) && (seen.full() || full)) {
       out.stats.outOfMemory = true;
       return finish(Verdict::Unknown);
     }
