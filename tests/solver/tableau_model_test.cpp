@@ -3,6 +3,7 @@
 // and the shortening of a won path.
 
 #include <algorithm>
+#include <array>
 #include <ostream>
 #include <random>
 #include <string>
@@ -215,36 +216,50 @@ TEST(Streamlined, ALossThereIsNoProof) {
   EXPECT_TRUE(Wins(m, s, whole.moves));
 }
 
-// A table won only by bringing a card back from its foundation: the Four of Clubs lies on the Three
-// and the Five of Diamonds it frees, and the only red Five it may go onto is the Five of Hearts, home.
-// That card must come down onto the Six of Clubs before the Six of Hearts goes up; the narrow search,
-// which brings nothing back, finds no win.
-TEST(FromFoundations, AWinThatNeedsACardBackIsFound) {
+// Hand-laid tables with Klondike's building, no stock, and cards that may come back from the
+// foundations.
+constexpr int kClubs = 0, kDiamonds = 1, kHearts = 2;
+
+TableauModel KlondikeWithReturns() {
   TableauRules rules = Tables()[1].rules;
   rules.stock = false;
   rules.groups = TableauRules::Linked;
   rules.groupRule = rules.build;
   rules.fromFoundations = true;
-  const TableauModel m(rules);
-  constexpr int kClubs = 0, kDiamonds = 1, kHearts = 2, kSpades = 3;
-  auto run = [](int suit, std::initializer_list<int> ranks) {
-    std::vector<Card> cards;
-    for (int r : ranks) cards.push_back(MakeCard(suit, r));
-    return cards;
-  };
-  std::vector<Card> column0 = run(kDiamonds, {5});
-  for (int r : {3, 4}) column0.push_back(MakeCard(kClubs, r));
-  std::vector<Card> column5 = run(kClubs, {13, 12, 11, 10, 9, 8, 7, 5});
-  State s = Lay({column0, run(kClubs, {6}), run(kDiamonds, {4, 3}), run(kDiamonds, {13, 12, 11, 10, 9, 8, 7, 6}),
-                 run(kHearts, {13, 12, 11, 10, 9, 8, 7, 6}), column5, {}});
-  s.found[kClubs] = 2;
-  s.found[kDiamonds] = 2;
-  s.found[kHearts] = 5;
-  s.found[kSpades] = 13;
+  return TableauModel(rules);
+}
+
+std::vector<Card> Cards(int suit, std::initializer_list<int> ranks) {
+  std::vector<Card> cards;
+  for (int r : ranks) cards.push_back(MakeCard(suit, r));
+  return cards;
+}
+
+// The columns as given, and the foundations this high (clubs, diamonds, hearts, spades).
+State Laid(const std::vector<std::vector<Card>>& columns, std::array<uint8_t, 4> found) {
+  State s = Lay(columns);
+  std::copy(found.begin(), found.end(), s.found);
+  return s;
+}
+
+Limits AMillionPositions() {
   Limits limits;
   limits.maxNodes = 1'000'000;
-  EXPECT_EQ(DepthFirstSearch(m.Streamlined(), s, limits).verdict, Verdict::Unwinnable);
-  const auto won = DepthFirstSearch(m, s, limits);
+  return limits;
+}
+
+// A table won only by bringing a card back from its foundation: the Four of Clubs lies on the Three
+// and the Five of Diamonds it frees, and the only red Five it may go onto is the Five of Hearts, home.
+// That card must come down onto the Six of Clubs before the Six of Hearts goes up; the narrow search,
+// which brings nothing back, finds no win.
+TEST(FromFoundations, AWinThatNeedsACardBackIsFound) {
+  const TableauModel m = KlondikeWithReturns();
+  const State s = Laid({{MakeCard(kDiamonds, 5), MakeCard(kClubs, 3), MakeCard(kClubs, 4)}, Cards(kClubs, {6}),
+                        Cards(kDiamonds, {4, 3}), Cards(kDiamonds, {13, 12, 11, 10, 9, 8, 7, 6}),
+                        Cards(kHearts, {13, 12, 11, 10, 9, 8, 7, 6}), Cards(kClubs, {13, 12, 11, 10, 9, 8, 7, 5}), {}},
+                       {2, 2, 5, 13});
+  EXPECT_EQ(DepthFirstSearch(m.Streamlined(), s, AMillionPositions()).verdict, Verdict::Unwinnable);
+  const auto won = DepthFirstSearch(m, s, AMillionPositions());
   ASSERT_EQ(won.verdict, Verdict::Winnable);
   EXPECT_TRUE(Wins(m, s, won.moves));
   EXPECT_TRUE(std::any_of(won.moves.begin(), won.moves.end(),
@@ -255,27 +270,11 @@ TEST(FromFoundations, AWinThatNeedsACardBackIsFound) {
 // need it further down: here the Six of Hearts, with both black Fives home, must wait for the Five of
 // Clubs to come down onto it and take the Four of Diamonds, which holds the Three and the Six beneath.
 TEST(FromFoundations, ACardThatMayYetHoldOneStaysOut) {
-  TableauRules rules = Tables()[1].rules;
-  rules.stock = false;
-  rules.groups = TableauRules::Linked;
-  rules.groupRule = rules.build;
-  rules.fromFoundations = true;
-  const TableauModel m(rules);
-  constexpr int kClubs = 0, kDiamonds = 1, kHearts = 2, kSpades = 3;
-  auto run = [](int suit, std::initializer_list<int> ranks) {
-    std::vector<Card> cards;
-    for (int r : ranks) cards.push_back(MakeCard(suit, r));
-    return cards;
-  };
-  State s = Lay({run(kDiamonds, {6, 3, 4}), run(kHearts, {6}), run(kDiamonds, {13, 12, 11, 10, 9, 8, 7, 5}),
-                 run(kHearts, {13, 12, 11, 10, 9, 8, 7}), run(kClubs, {13, 12, 11, 10, 9, 8, 7, 6}), {}, {}});
-  s.found[kClubs] = 5;
-  s.found[kDiamonds] = 2;
-  s.found[kHearts] = 5;
-  s.found[kSpades] = 13;
-  Limits limits;
-  limits.maxNodes = 1'000'000;
-  const auto won = DepthFirstSearch(m, s, limits);
+  const TableauModel m = KlondikeWithReturns();
+  const State s = Laid({Cards(kDiamonds, {6, 3, 4}), Cards(kHearts, {6}), Cards(kDiamonds, {13, 12, 11, 10, 9, 8, 7, 5}),
+                        Cards(kHearts, {13, 12, 11, 10, 9, 8, 7}), Cards(kClubs, {13, 12, 11, 10, 9, 8, 7, 6}), {}, {}},
+                       {5, 2, 5, 13});
+  const auto won = DepthFirstSearch(m, s, AMillionPositions());
   ASSERT_EQ(won.verdict, Verdict::Winnable);
   EXPECT_TRUE(Wins(m, s, won.moves));
 }
