@@ -355,14 +355,11 @@ void TableauModel::Children(const State& s, MoveList<Move>& out) const {
     // A card comes back from its foundation only to take a card at once: were the card it takes placed
     // later, the card could come back just before, with nothing lost by the wait (the pile it lands on
     // stays free, as it held the card meanwhile). The cards that could be placed at once, or soon:
-    // every face-up card of a column, cells and reserves, the stock and the waste, and the foundations'
-    // top cards (which may come back first in their turn).
+    // every face-up card on the table (the stock and the waste hold theirs face up), and the
+    // foundations' top cards (which may come back first in their turn).
     uint64_t movable = 0;
-    for (int p = 0; p < Stock(); ++p)
-      for (int i = 0, n = s.piles.Size(p); i < n; ++i)
-        if (!IsDown(s.piles.Begin(p)[i])) movable |= Bit(s.piles.Begin(p)[i]);
-    if (rules_.stock)
-      for (int i = s.piles.start[Stock()]; i < s.piles.start[Waste() + 1]; ++i) movable |= Bit(s.piles.cards[i]);
+    for (int i = 0; i < s.piles.start[kMaxPiles]; ++i)
+      if (!IsDown(s.piles.cards[i])) movable |= Bit(s.piles.cards[i]);
     for (int u = 0; u < 4; ++u)
       if (s.found[u] > 0) movable |= Bit(MakeCard(u, s.found[u]));
     for (int u = 0; u < 4; ++u) {
