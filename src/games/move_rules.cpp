@@ -69,24 +69,30 @@ TRuleFunction SimilaroppositeRule(const TDeck* pile) {
 
 bool IsFreeSpace(const TDeck* pile) { return pile && pile->isFreecell && pile->FillEmpty() == kFillEmptyAnyCard && pile->Empty(); }
 
-FreeSpaces CollectFreeSpaces(const TBoard& board, const TDeck* except1, const TDeck* except2) {
-  FreeSpaces spaces;
+namespace {
+
+// Calls visit(pile, isCell) for the board's free spaces in board order but the two given piles.
+template <class Visit>
+void ForEachFreeSpace(const TBoard& board, const TDeck* except1, const TDeck* except2, Visit visit) {
   for (const auto& owned : board.Decks()) {
     TDeck* d = owned.get();
-    if (d == except1 || d == except2 || !IsFreeSpace(d)) continue;
-    (d->MaxCardCount() == 1 ? spaces.Cells : spaces.Columns).push_back(d);
+    if (d != except1 && d != except2 && IsFreeSpace(d)) visit(d, d->MaxCardCount() == 1);
   }
+}
+
+}  // namespace
+
+FreeSpaces CollectFreeSpaces(const TBoard& board, const TDeck* except1, const TDeck* except2) {
+  FreeSpaces spaces;
+  ForEachFreeSpace(board, except1, except2,
+                   [&](TDeck* d, bool cell) { (cell ? spaces.Cells : spaces.Columns).push_back(d); });
   return spaces;
 }
 
 FreeSpaceCounts CountFreeSpaces(const TBoard& board, const TDeck* except1, const TDeck* except2) {
   // Asked for every pile a drag passes over: counted without building the lists.
   FreeSpaceCounts n;
-  for (const auto& owned : board.Decks()) {
-    const TDeck* d = owned.get();
-    if (d == except1 || d == except2 || !IsFreeSpace(d)) continue;
-    ++(d->MaxCardCount() == 1 ? n.cells : n.columns);
-  }
+  ForEachFreeSpace(board, except1, except2, [&](TDeck*, bool cell) { ++(cell ? n.cells : n.columns); });
   return n;
 }
 
