@@ -259,13 +259,10 @@ SearchOutcome<Model> Then(const SearchOutcome<Model>& first, SearchOutcome<Model
   return second;
 }
 
-// The whole search of a model. Best first, for short wins found fast; when its memory runs out,
-// depth first for the time and nodes left, which needs little memory to go on to the end. A model
-// whose games are won sooner depth first (a stock played card by card, groups of any cards) says so.
+// Best first, for short wins found fast; when its memory runs out, depth first for the time and nodes
+// left, which needs little memory to go on to the end.
 template <class Model>
 SearchOutcome<Model> FullSearch(const Model& model, const typename Model::State& start, const Limits& limits) {
-  if constexpr (requires { model.DepthFirst(); })
-    if (model.DepthFirst()) return DepthFirstSearch(model, start, limits);
   Limits first = limits;
   first.maxMemoryBytes = limits.maxMemoryBytes / 2;
   SearchOutcome<Model> r = BestFirstSearch(model, start, first);
