@@ -2,6 +2,8 @@
 // right-button peek.
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "engine/board.h"
 #include "engine/deck.h"
@@ -84,7 +86,8 @@ void TBoard::MouseRelease(int x, int y, TMouseButton button, TShiftState shift) 
   pressed_ = nullptr;
   const bool afterDouble = DoubleClicked;
   // The click comes before the release, and only when the pointer is still over the pressed control.
-  if (target && button == TMouseButton::Left && !afterDouble && target->Visible() && target->BoundsRect().Contains(x, y)) {
+  if (target && button == TMouseButton::Left && !afterDouble && target->Visible() &&
+      target->BoundsRect().Contains(x, y)) {
     if (auto* card = dynamic_cast<TCard*>(target))
       card->Click();
     else if (auto* pile = dynamic_cast<TDeck*>(target))
@@ -383,10 +386,22 @@ TDeck* TBoard::PileOf(TControl* c) const {
 
 void TBoard::DisableNonTargets(TCard* SourceCard) {
   drag_.Disabled.clear();
-  auto check = [&](TControl* c) {
+  // A card is a target when its pile is: the rules see the pile, never the card under the pointer,
+  // so each pile is asked once.
+  std::vector<std::pair<TDeck*, bool>> asked;
+  asked.reserve(decks_.size());
+  auto accepts = [&](TControl* c) {
+    TDeck* pile = PileOf(c);
+    if (!pile) return false;  // a card out of play
+    for (const auto& [p, accept] : asked)
+      if (p == pile) return accept;
     bool accept = false;
-    CheckTargetOnRule(c, SourceCard, PileOf(c), accept);
-    if (!accept && c->Enabled()) {
+    CheckTargetOnRule(c, SourceCard, pile, accept);
+    asked.emplace_back(pile, accept);
+    return accept;
+  };
+  auto check = [&](TControl* c) {
+    if (c->Enabled() && !accepts(c)) {
       c->SetEnabled(false);
       drag_.Disabled.push_back(c);
     }
@@ -575,8 +590,9 @@ bool TBoard::DragCard(TCard* card, TDeck* dest) {
   // A program drag grips the card 10 pixels in from its corner.
   BeginDrag(card, 10, 10);
   // Hover the destination: the pile itself, or its top card where the pile is covered by cards.
-  TControl* over = dest->TopCard && dest->TopCard->Visible() && dest->TopCard->Enabled() ? static_cast<TControl*>(dest->TopCard)
-                                                                                       : static_cast<TControl*>(dest);
+  TControl* over = dest->TopCard && dest->TopCard->Visible() && dest->TopCard->Enabled()
+                       ? static_cast<TControl*>(dest->TopCard)
+                       : static_cast<TControl*>(dest);
   bool accept = false;
   CheckTargetOnRule(over, card, dest, accept);
   if (accept) {

@@ -139,7 +139,7 @@ struct ParentOf {
   struct type {};
 };
 template <class Model>
-  requires requires { typename Model::Parent; }
+requires requires { typename Model::Parent; }
 struct ParentOf<Model> {
   using type = typename Model::Parent;
 };
@@ -151,101 +151,240 @@ struct SearchOutcome {
   SearchStats stats;
 };
 
+// The clock and the cancellation a search answers to, shared by the searches that take turns.
+class Watch {
+ public:
+  explicit Watch(const Limits& limits) : t0_(std::chrono::steady_clock::now()), limits_(limits) {}
+  double Elapsed() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0_).count(); }
+  bool Cancelled() const { return limits_.cancel && limits_.cancel->load(std::memory_order_relaxed); }
+  bool OutOfTime() const { return Elapsed() > limits_.maxSeconds; }
+
+ private:
+  std::chrono::steady_clock::time_point t0_;
+  Limits limits_;
+};
+
+// A search that can be run in turns: each Run goes on until the search has made `maxNodes`
+// positions since it began, or ends. Once it has ended, outcome() holds the verdict: winnable with
+// the moves, unwinnable, or unknown (out of memory, out of time or cancelled, as its stats say).
 template <class Model>
-SearchOutcome<Model> DepthFirstSearch(const Model& model, const typename Model::State& start, const Limits& limits) {
+class Searcher {
+ public:
+  virtual ~Searcher() = default;
+  // True when the search has ended.
+  virtual bool Run(int64_t maxNodes, const Watch& watch) = 0;
+  bool ended() const { return ended_; }
+  const SearchOutcome<Model>& outcome() const { return out_; }
+  SearchOutcome<Model>& outcome() { return out_; }
+
+ protected:
+  bool End(Verdict v) {
+    out_.verdict = v;
+    out_.stats.memoryBytes = std::max(out_.stats.memoryBytes, Bytes());
+    ended_ = true;
+    return true;
+  }
+  // Every 1024 positions: the memory held, a cancellation, the clock. True when the search must stop.
+  bool Checkpoint(const Watch& watch) {
+    if ((out_.stats.nodes & 1023) != 0) return false;
+    out_.stats.memoryBytes = std::max(out_.stats.memoryBytes, Bytes());
+    if (watch.Cancelled()) {
+      out_.stats.cancelled = true;
+      return End(Verdict::Unknown);
+    }
+    return watch.OutOfTime() && End(Verdict::Unknown);
+  }
+  virtual std::size_t Bytes() const = 0;
+  SearchOutcome<Model> out_;
+  bool ended_ = false;
+};
+
+// Depth first, the children of each position in the model's order. With a seed, each child's score
+// is raised by a random amount up to `noise` before they are ordered: searches with other seeds go
+// down other paths, so that a deal that one of them loses itself in is won quickly by another.
+template <class Model>
+class DepthFirst final : public Searcher<Model> {
   using State = typename Model::State;
   using Move = typename Model::Move;
+  using Searcher<Model>::out_;
+  using Searcher<Model>::End;
+
+ public:
+  DepthFirst(const Model& model, const State& start, std::size_t maxMemoryBytes, uint64_t seed = 0, int noise = 0)
+      : model_(model), seen_(maxMemoryBytes / 2), maxMemoryBytes_(maxMemoryBytes), random_(seed), noise_(noise) {
+    if (model.Won(start)) {
+      End(Verdict::Winnable);
+      return;
+    }
+    Enter(start);
+    if (full_) out_.stats.outOfMemory = true;
+  }
+
+  bool Run(int64_t maxNodes, const Watch& watch) override {
+    if (this->ended_) return true;
+    while (!stack_.empty()) {
+      Frame& f = stack_.back();
+      if (f.next == f.end) {
+        arena_.resize(f.begin);
+        stack_.pop_back();
+        continue;
+      }
+      if (out_.stats.nodes >= maxNodes) return false;
+      const Move m = arena_[f.next++];
+      ++out_.stats.nodes;
+      if (this->Checkpoint(watch)) return true;
+      if (out_.stats.memoryBytes > maxMemoryBytes_) {
+        out_.stats.outOfMemory = true;
+        return End(Verdict::Unknown);
+      }
+      State child = f.state;
+      model_.Apply(child, m);
+      if (model_.Won(child)) {
+        for (const Frame& g : stack_) out_.moves.push_back(arena_[g.next - 1]);
+        return End(Verdict::Winnable);
+      }
+      if (!Enter(child) && (seen_.full() || full_)) {
+        out_.stats.outOfMemory = true;
+        return End(Verdict::Unknown);
+      }
+    }
+    return End(seen_.full() || full_ || children_->overflow ? Verdict::Unknown : Verdict::Unwinnable);
+  }
+
+ private:
   // The path's positions; the children of each wait in one shared array, so that a deep path costs
   // only the moves it has not tried yet.
   struct Frame {
     State state;
     uint32_t begin, end, next;
   };
-  SearchOutcome<Model> out;
-  const auto t0 = std::chrono::steady_clock::now();
-  auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); };
-  std::vector<Frame> stack;
-  std::vector<Move> arena;
-  MoveList<Move> children;
-  HashSet seen(limits.maxMemoryBytes / 2);
-  auto bytes = [&] { return seen.bytes() + stack.capacity() * sizeof(Frame) + arena.capacity() * sizeof(Move); };
-  auto finish = [&](Verdict v) {
-    if (v == Verdict::Unwinnable && children.overflow) v = Verdict::Unknown;
-    out.verdict = v;
-    out.stats.seconds = elapsed();
-    out.stats.memoryBytes = std::max(out.stats.memoryBytes, bytes());
-    return out;
-  };
-  // The seen set, the path and the waiting moves double when full: the bytes the next doublings add.
-  auto growth = [&] {
-    std::size_t more = seen.NextGrowth();
-    if (stack.size() == stack.capacity()) more += std::max<std::size_t>(stack.capacity(), 1) * sizeof(Frame);
-    if (arena.size() + static_cast<std::size_t>(children.size) > arena.capacity())
-      more += std::max(arena.capacity(), static_cast<std::size_t>(children.size)) * sizeof(Move);
-    return more;
-  };
-  bool full = false;  // a doubling would have passed the memory limit
-  auto enter = [&](const State& s) -> bool {  // false when the state has been searched already
-    if (bytes() + seen.NextGrowth() > limits.maxMemoryBytes) {
-      full = true;
-      return false;
-    }
-    if (!seen.Insert(model.Hash(s))) return false;
-    model.Children(s, children);
-    if (bytes() + growth() > limits.maxMemoryBytes) {
-      full = true;
-      return false;
-    }
-    const auto begin = static_cast<uint32_t>(arena.size());
-    arena.insert(arena.end(), children.items, children.items + children.size);
-    stack.push_back({s, begin, static_cast<uint32_t>(arena.size()), begin});
-    return true;
-  };
-
-  if (model.Won(start)) return finish(Verdict::Winnable);
-  enter(start);
-  if (full) out.stats.outOfMemory = true;
-  while (!stack.empty()) {
-    Frame& f = stack.back();
-    if (f.next == f.end) {
-      arena.resize(f.begin);
-      stack.pop_back();
-      continue;
-    }
-    const Move m = arena[f.next++];
-    ++out.stats.nodes;
-    if ((out.stats.nodes & 1023) == 0) {
-      out.stats.memoryBytes = std::max(out.stats.memoryBytes, bytes());
-      if (limits.cancel && limits.cancel->load(std::memory_order_relaxed)) {
-        out.stats.cancelled = true;
-        return finish(Verdict::Unknown);
-      }
-      if (out.stats.memoryBytes > limits.maxMemoryBytes) out.stats.outOfMemory = true;
-      if (elapsed() > limits.maxSeconds || out.stats.outOfMemory) return finish(Verdict::Unknown);
-    }
-    if (out.stats.nodes >= limits.maxNodes) return finish(Verdict::Unknown);
-    State child = f.state;
-    model.Apply(child, m);
-    if (model.Won(child)) {
-      for (const Frame& g : stack) out.moves.push_back(arena[g.next - 1]);
-      return finish(Verdict::Winnable);
-    }
-    if (!enter(child) && (seen.full() || full)) {
-      out.stats.outOfMemory = true;
-      return finish(Verdict::Unknown);
-    }
+  std::size_t Bytes() const override {
+    return seen_.bytes() + stack_.capacity() * sizeof(Frame) + arena_.capacity() * sizeof(Move);
   }
-  return finish(seen.full() || full ? Verdict::Unknown : Verdict::Unwinnable);
-}
+  // The seen set, the path and the waiting moves double when full: the bytes the next doublings add.
+  std::size_t Growth() const {
+    std::size_t more = seen_.NextGrowth();
+    if (stack_.size() == stack_.capacity()) more += std::max<std::size_t>(stack_.capacity(), 1) * sizeof(Frame);
+    if (arena_.size() + static_cast<std::size_t>(children_->size) > arena_.capacity())
+      more += std::max(arena_.capacity(), static_cast<std::size_t>(children_->size)) * sizeof(Move);
+    return more;
+  }
+  // False when the state has been searched already (or memory ran out: full_ then tells).
+  bool Enter(const State& s) {
+    if (Bytes() + seen_.NextGrowth() > maxMemoryBytes_) {
+      full_ = true;
+      return false;
+    }
+    if (!seen_.Insert(model_.Hash(s))) return false;
+    MoveList<Move>& children = *children_;
+    model_.Children(s, children);
+    if (noise_ > 0 && children.size > 1) {
+      for (int i = 0; i < children.size; ++i) {
+        random_ = random_ * 6364136223846793005ULL + 1442695040888963407ULL;  // a 64-bit LCG
+        children.score[i] = static_cast<int16_t>(std::clamp(
+            children.score[i] + static_cast<int>((random_ >> 33) % static_cast<uint64_t>(noise_ + 1)), -32000, 32000));
+      }
+      children.Sort();
+    }
+    if (Bytes() + Growth() > maxMemoryBytes_) {
+      full_ = true;
+      return false;
+    }
+    const auto begin = static_cast<uint32_t>(arena_.size());
+    arena_.insert(arena_.end(), children.items, children.items + children.size);
+    stack_.push_back({s, begin, static_cast<uint32_t>(arena_.size()), begin});
+    return true;
+  }
+
+  const Model& model_;
+  std::vector<Frame> stack_;
+  std::vector<Move> arena_;
+  std::unique_ptr<MoveList<Move>> children_ = std::make_unique<MoveList<Move>>();
+  HashSet seen_;
+  std::size_t maxMemoryBytes_;
+  bool full_ = false;  // a doubling would have passed the memory limit
+  uint64_t random_;
+  int noise_;
+};
 
 // Best first: the open position that scores highest is expanded next (less the moves it took to
 // get there, so that shorter ways win ties). Every position reached is kept with the move that made
 // it, so it finds short, direct wins where the depth-first search may wander; it costs memory, and
 // it too proves a loss when nothing is left open.
 template <class Model>
-SearchOutcome<Model> BestFirstSearch(const Model& model, const typename Model::State& start, const Limits& limits) {
+class BestFirst final : public Searcher<Model> {
   using State = typename Model::State;
   using Move = typename Model::Move;
+  using Searcher<Model>::out_;
+  using Searcher<Model>::End;
+  static constexpr bool kPilewise = requires { typename Model::Parent; };
+
+ public:
+  BestFirst(const Model& model, const State& start, std::size_t maxMemoryBytes)
+      : model_(model), seen_(maxMemoryBytes / 4), maxMemoryBytes_(maxMemoryBytes) {
+    if (model.Won(start)) {
+      End(Verdict::Winnable);
+      return;
+    }
+    seen_.Insert(model.Hash(start));
+    Push(start, 0, Move{}, model.Score(start), 0);
+  }
+
+  bool Run(int64_t maxNodes, const Watch& watch) override {
+    if (this->ended_) return true;
+    MoveList<Move>& children = *children_;
+    for (;;) {
+      if (next_ == children.size) {  // the children of the last position expanded have all been made
+        if (open_.empty()) return End(children.overflow ? Verdict::Unknown : Verdict::Unwinnable);
+        std::pop_heap(open_.begin(), open_.end());
+        expanding_ = open_.back().node;
+        open_.pop_back();
+        state_ = nodes_[expanding_].state;
+        model_.Children(state_, children);
+        if constexpr (kPilewise) model_.Prepare(state_, parent_);
+        next_ = 0;
+      }
+      while (next_ < children.size) {
+        if (out_.stats.nodes >= maxNodes) return false;
+        const Move m = children.items[next_++];
+        ++out_.stats.nodes;
+        if (this->Checkpoint(watch)) return true;
+        State child = state_;
+        model_.Apply(child, m);
+        uint64_t hash;
+        int score = 0;
+        if constexpr (kPilewise) {
+          const auto f = model_.FiguresOf(parent_, child, m);
+          hash = f.hash;
+          score = f.score;
+        } else {
+          hash = model_.Hash(child);
+        }
+        // Stop before a doubling would pass the memory limit.
+        if (Bytes() + Growth() > maxMemoryBytes_) {
+          out_.stats.outOfMemory = true;
+          return End(Verdict::Unknown);
+        }
+        if (!seen_.Insert(hash)) {
+          if (seen_.full()) {
+            out_.stats.outOfMemory = true;
+            return End(Verdict::Unknown);
+          }
+          continue;
+        }
+        if (model_.Won(child)) {
+          for (uint32_t n = expanding_; n != 0; n = nodes_[n].parent) out_.moves.push_back(nodes_[n].move);
+          std::reverse(out_.moves.begin(), out_.moves.end());
+          out_.moves.push_back(m);
+          return End(Verdict::Winnable);
+        }
+        if constexpr (!kPilewise) score = model_.Score(child);  // only for a position not seen before
+        Push(child, expanding_, m, score, depth_[expanding_] + 1);
+      }
+    }
+  }
+
+ private:
   struct Node {
     State state;
     uint32_t parent;
@@ -256,115 +395,65 @@ SearchOutcome<Model> BestFirstSearch(const Model& model, const typename Model::S
     uint32_t node;
     bool operator<(const Open& o) const { return score < o.score || (score == o.score && node < o.node); }
   };
-  SearchOutcome<Model> out;
-  const auto t0 = std::chrono::steady_clock::now();
-  auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); };
-  std::vector<Node> nodes;
-  std::vector<Open> open;  // a binary heap
-  HashSet seen(limits.maxMemoryBytes / 4);
-  MoveList<Move> children;
-  std::vector<uint16_t> depth;
-  auto bytes = [&] {
-    return seen.bytes() + nodes.capacity() * sizeof(Node) + open.capacity() * sizeof(Open) +
-           depth.capacity() * sizeof(uint16_t);
-  };
+  std::size_t Bytes() const override {
+    return seen_.bytes() + nodes_.capacity() * sizeof(Node) + open_.capacity() * sizeof(Open) +
+           depth_.capacity() * sizeof(uint16_t);
+  }
   // What the next new position would add where a table or a vector has to double for it.
-  auto growth = [&] {
+  std::size_t Growth() const {
     auto doubling = [](const auto& v) {
       return v.size() == v.capacity() ? std::max<std::size_t>(v.capacity(), 1) * sizeof(v[0]) : 0;
     };
-    return seen.NextGrowth() + doubling(nodes) + doubling(open) + doubling(depth);
-  };
-  auto finish = [&](Verdict v) {
-    if (v == Verdict::Unwinnable && children.overflow) v = Verdict::Unknown;
-    out.verdict = v;
-    out.stats.seconds = elapsed();
-    out.stats.memoryBytes = std::max(out.stats.memoryBytes, bytes());
-    return out;
-  };
-  constexpr bool kPilewise = requires { typename Model::Parent; };
-  typename ParentOf<Model>::type parent;
-  struct Figures {
-    uint64_t hash;
-    int score;
-  };
-  // The score only counts for a child not seen before: a model without FiguresOf finds it later.
-  auto figuresOf = [&](const State& child, const Move& m) -> Figures {
-    if constexpr (kPilewise) {
-      const auto f = model.FiguresOf(parent, child, m);
-      return {f.hash, f.score};
-    } else {
-      return {model.Hash(child), 0};
-    }
-  };
-  auto scoreOf = [&](const State& child, const Figures& f) {
-    if constexpr (kPilewise) return f.score;
-    else return model.Score(child);
-  };
-  auto push = [&](const State& s, uint32_t parentNode, const Move& m, int score, int d) {
-    nodes.push_back({s, parentNode, m});
-    depth.push_back(static_cast<uint16_t>(std::min(d, 65535)));
-    open.push_back({score - d, static_cast<uint32_t>(nodes.size() - 1)});
-    std::push_heap(open.begin(), open.end());
-  };
-  auto path = [&](uint32_t n) {
-    for (; n != 0; n = nodes[n].parent) out.moves.push_back(nodes[n].move);
-    std::reverse(out.moves.begin(), out.moves.end());
-  };
-
-  if (model.Won(start)) return finish(Verdict::Winnable);
-  seen.Insert(model.Hash(start));
-  push(start, 0, Move{}, model.Score(start), 0);
-  while (!open.empty()) {
-    std::pop_heap(open.begin(), open.end());
-    const uint32_t n = open.back().node;
-    open.pop_back();
-    const State s = nodes[n].state;
-    const int d = depth[n] + 1;
-    model.Children(s, children);
-    if constexpr (kPilewise) model.Prepare(s, parent);
-    for (int i = 0; i < children.size; ++i) {
-      ++out.stats.nodes;
-      if ((out.stats.nodes & 1023) == 0) {
-        out.stats.memoryBytes = std::max(out.stats.memoryBytes, bytes());
-        if (limits.cancel && limits.cancel->load(std::memory_order_relaxed)) {
-          out.stats.cancelled = true;
-          return finish(Verdict::Unknown);
-        }
-        if (elapsed() > limits.maxSeconds) return finish(Verdict::Unknown);
-      }
-      if (out.stats.nodes >= limits.maxNodes) return finish(Verdict::Unknown);
-      State child = s;
-      model.Apply(child, children.items[i]);
-      const Figures figures = figuresOf(child, children.items[i]);
-      // Stop before a doubling would pass the memory limit.
-      if (bytes() + growth() > limits.maxMemoryBytes) {
-        out.stats.outOfMemory = true;
-        return finish(Verdict::Unknown);
-      }
-      if (!seen.Insert(figures.hash)) {
-        if (seen.full()) {
-          out.stats.outOfMemory = true;
-          return finish(Verdict::Unknown);
-        }
-        continue;
-      }
-      if (model.Won(child)) {
-        path(n);
-        out.moves.push_back(children.items[i]);
-        return finish(Verdict::Winnable);
-      }
-      push(child, n, children.items[i], scoreOf(child, figures), d);
-    }
+    return seen_.NextGrowth() + doubling(nodes_) + doubling(open_) + doubling(depth_);
   }
-  return finish(Verdict::Unwinnable);
+  void Push(const State& s, uint32_t parent, const Move& m, int score, int d) {
+    nodes_.push_back({s, parent, m});
+    depth_.push_back(static_cast<uint16_t>(std::min(d, 65535)));
+    open_.push_back({score - d, static_cast<uint32_t>(nodes_.size() - 1)});
+    std::push_heap(open_.begin(), open_.end());
+  }
+
+  const Model& model_;
+  std::vector<Node> nodes_;
+  std::vector<Open> open_;  // a binary heap
+  std::vector<uint16_t> depth_;
+  HashSet seen_;
+  std::size_t maxMemoryBytes_;
+  std::unique_ptr<MoveList<Move>> children_ = std::make_unique<MoveList<Move>>();
+  // The position being expanded, and the next of its children to make.
+  uint32_t expanding_ = 0;
+  State state_{};
+  int next_ = 0;
+  typename ParentOf<Model>::type parent_;
+};
+
+// One search run to the limits.
+template <class Model>
+SearchOutcome<Model> RunSearch(Searcher<Model>& search, const Limits& limits) {
+  const Watch watch(limits);
+  if (!search.Run(limits.maxNodes, watch)) search.outcome().verdict = Verdict::Unknown;  // the node limit
+  SearchOutcome<Model> out = std::move(search.outcome());
+  out.stats.seconds = watch.Elapsed();
+  return out;
+}
+
+template <class Model>
+SearchOutcome<Model> DepthFirstSearch(const Model& model, const typename Model::State& start, const Limits& limits) {
+  DepthFirst<Model> search(model, start, limits.maxMemoryBytes);
+  return RunSearch(search, limits);
+}
+
+template <class Model>
+SearchOutcome<Model> BestFirstSearch(const Model& model, const typename Model::State& start, const Limits& limits) {
+  BestFirst<Model> search(model, start, limits.maxMemoryBytes);
+  return RunSearch(search, limits);
 }
 
 // A won path made shorter: from each of its positions, the move that reaches the furthest later
 // position of the path at once (the same table, pile for pile) stands for the moves between. A move
 // put in is one the model offers where it is made; the path still ends on the same won table.
 template <class Model>
-  requires requires(const Model& m, const typename Model::State& s) { m.Same(s, s); }
+requires requires(const Model& m, const typename Model::State& s) { m.Same(s, s); }
 void ShortenPath(const Model& model, const typename Model::State& start, std::vector<typename Model::Move>& moves) {
   using State = typename Model::State;
   using Move = typename Model::Move;
@@ -378,15 +467,23 @@ void ShortenPath(const Model& model, const typename Model::State& start, std::ve
   std::unordered_multimap<uint64_t, std::size_t> at;
   for (std::size_t i = 0; i < path.size(); ++i) at.emplace(model.Hash(path[i]), i);
   auto children = std::make_unique<MoveList<Move>>();
+  constexpr bool kPilewise = requires { typename Model::Parent; };
+  typename ParentOf<Model>::type parent;
   std::vector<Move> shorter;
   for (std::size_t i = 0; i < moves.size();) {
     std::size_t reach = i + 1;
     Move best = moves[i];
     model.Children(path[i], *children);
+    if constexpr (kPilewise) model.Prepare(path[i], parent);
     for (int c = 0; c < children->size; ++c) {
       State child = path[i];
       model.Apply(child, children->items[c]);
-      const auto [first, last] = at.equal_range(model.Hash(child));
+      uint64_t hash;
+      if constexpr (kPilewise)
+        hash = model.FiguresOf(parent, child, children->items[c]).hash;
+      else
+        hash = model.Hash(child);
+      const auto [first, last] = at.equal_range(hash);
       for (auto it = first; it != last; ++it)
         if (it->second > reach && model.Same(child, path[it->second])) {
           reach = it->second;

@@ -1,11 +1,13 @@
 #include "solver/solver.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <optional>
 
-#include "engine/board.h"
 #include "catalogue/catalogue.h"
+#include "engine/board.h"
 #include "engine/random.h"
 #include "games/game_session.h"
 #include "games/scripted_game.h"
@@ -50,7 +52,8 @@ std::string TableauRulesOf(const GameSession& s, GameFamily family, TableauRules
   const RuleValues v = s.CurrentRules();
   // Bisley's foundations build both ways in suit: up from the Aces, down from the Kings.
   const bool bothWays = family == GameFamily::Bisley && v.dfFnd == rule_code::kBothWays + rule_code::kInSuit;
-  if (v.dfFnd != 0 && !bothWays) return "foundations that do not build up in suit from the Ace (dfFnd " + std::to_string(v.dfFnd) + ")";
+  if (v.dfFnd != 0 && !bothWays)
+    return "foundations that do not build up in suit from the Ace (dfFnd " + std::to_string(v.dfFnd) + ")";
   if (!RuleFromCode(v.dfTab, r.build)) return "tableau rule code " + std::to_string(v.dfTab);
   const int direction = v.dfTab & ~31;
   if (v.tabGrp == 8) {
@@ -61,7 +64,8 @@ std::string TableauRulesOf(const GameSession& s, GameFamily family, TableauRules
     r.groups = TableauRules::AnyGroup;
   } else if ((v.tabGrp >= 0 && v.tabGrp <= 4) || v.tabGrp == 34) {
     r.groups = TableauRules::Linked;
-    if (!RuleFromCode(direction + v.tabGrp, r.groupRule)) return "group rule code " + std::to_string(direction + v.tabGrp);
+    if (!RuleFromCode(direction + v.tabGrp, r.groupRule))
+      return "group rule code " + std::to_string(direction + v.tabGrp);
   } else {
     return "group moves " + std::to_string(v.tabGrp);
   }
@@ -121,8 +125,8 @@ std::string TableauRulesOf(const GameSession& s, GameFamily family, TableauRules
 
 std::optional<GameFamily> TableauFamily(const GameSession& s) {
   const auto f = FamilyOf(s);
-  if (f == GameFamily::FreeCell || f == GameFamily::Klondike || f == GameFamily::Russian ||
-      f == GameFamily::Stalls || f == GameFamily::Carpet || f == GameFamily::Bisley)
+  if (f == GameFamily::FreeCell || f == GameFamily::Klondike || f == GameFamily::Russian || f == GameFamily::Stalls ||
+      f == GameFamily::Carpet || f == GameFamily::Bisley)
     return f;
   return std::nullopt;
 }
@@ -190,7 +194,8 @@ TableauModel::State ReadTable(const TableauModel& m, const TableauPiles& l) {
   }
   piles.start[TableauModel::kMaxPiles] = static_cast<uint8_t>(pos);
   for (int i = 0; i < 4; ++i)
-    if (const TDeck* f = l.foundations[i]; f && f->TopCard) st.found[f->TopCard->Suit() - 1] = static_cast<uint8_t>(f->CardsCount());
+    if (const TDeck* f = l.foundations[i]; f && f->TopCard)
+      st.found[f->TopCard->Suit() - 1] = static_cast<uint8_t>(f->CardsCount());
   for (int i = 0; i < 4; ++i)
     if (const TDeck* f = l.kingFoundations[i]; f && f->TopCard) st.kings[i] = static_cast<uint8_t>(f->CardsCount());
   const int redeals = m.rules().redeals;
@@ -231,7 +236,8 @@ std::vector<std::string> TableauLines(const TableauModel& m, const TableauLayout
       lines.push_back("drag " + pileId(mv.from) + " 1 " + id(l.foundations[suitPile[suit]]));
       if (mv.from == m.Waste() && fan > 0) --fan;
     } else if (mv.from >= TableauModel::kFoundation) {
-      lines.push_back("drag " + id(l.foundations[suitPile[mv.from - TableauModel::kFoundation]]) + " 1 " + pileId(mv.to));
+      lines.push_back("drag " + id(l.foundations[suitPile[mv.from - TableauModel::kFoundation]]) + " 1 " +
+                      pileId(mv.to));
     } else {
       lines.push_back("drag " + pileId(mv.from) + " " + std::to_string(mv.count) + " " + pileId(mv.to));
       if (mv.from == m.Waste() && fan > 0) --fan;
@@ -270,17 +276,108 @@ SearchOutcome<Model> FullSearch(const Model& model, const typename Model::State&
   return Then(r, DepthFirstSearch(model, start, LimitsLeft(limits, r.stats)));
 }
 
+// Several searches of one deal taking turns, each resumed where it stopped, so that a deal costs a
+// few times what the fastest of them needs rather than what the slowest does. No one of them is the
+// fastest on every deal: a depth-first search can lose itself in a subtree that another order never
+// enters, and a best-first one can wander a wide plateau.
+// - The narrow ones search the streamlined model: best first (alone for the first few thousand
+//   positions, which win most deals), then with depth-first searches whose move order carries
+//   seeded noise. Each has its own seen set and an equal share of half of the memory. One that runs
+//   out of memory leaves the turns; one that searches the narrow space to its end shows that no
+//   narrow win exists, and all leave.
+// - The whole search (best first, then depth first once its memory is spent) has the other half of
+//   the memory, and as many positions per round as the narrow ones together; it alone can prove a
+//   loss.
+// The first win ends the search; the seeds are fixed, so a deal is always searched alike.
+template <class Model>
+SearchOutcome<Model> TakeTurns(const Model& model, const typename Model::State& start, const Limits& limits) {
+  constexpr int kSeeds = 4;           // the depth-first searches with noise in their order
+  constexpr int kNoise = 300;         // against the model's move scores: a safe move home stays first
+  constexpr int64_t kPrelude = 5000;  // positions for the narrow best-first search alone
+  constexpr int64_t kTurn = 500;      // positions per turn of a narrow search after that
+  const Model narrowModel = model.Streamlined();
+  const Watch watch(limits);
+  const int narrowCount = 1 + kSeeds;
+  const std::size_t narrowMemory = limits.maxMemoryBytes / 2 / static_cast<std::size_t>(narrowCount);
+  // The narrow best-first search alone first: most deals are won there within a few thousand positions.
+  std::vector<std::unique_ptr<Searcher<Model>>> narrow;
+  narrow.push_back(std::make_unique<BestFirst<Model>>(narrowModel, start, narrowMemory));
+  std::unique_ptr<Searcher<Model>> whole = std::make_unique<BestFirst<Model>>(model, start, limits.maxMemoryBytes / 2);
+  bool wholeDepthFirst = false;
+
+  SearchStats done;  // the figures of the searches that have left
+  auto total = [&] {
+    SearchStats t = done;
+    for (const auto& n : narrow) {
+      t.nodes += n->outcome().stats.nodes;
+      t.memoryBytes += n->outcome().stats.memoryBytes;
+    }
+    t.nodes += whole->outcome().stats.nodes;
+    t.memoryBytes += whole->outcome().stats.memoryBytes;
+    t.seconds = watch.Elapsed();
+    return t;
+  };
+  auto finish = [&](SearchOutcome<Model> out) {
+    const bool cancelled = out.stats.cancelled;
+    out.stats = total();
+    out.stats.cancelled = cancelled;
+    return out;
+  };
+  auto leave = [&](std::unique_ptr<Searcher<Model>>& s) {
+    done.nodes += s->outcome().stats.nodes;
+    done.memoryBytes = std::max(done.memoryBytes, s->outcome().stats.memoryBytes);
+    s.reset();
+  };
+  // One turn of a search: `more` positions of its own at most. Holds the outcome when the search of
+  // the deal is over.
+  auto turn = [&](std::unique_ptr<Searcher<Model>>& s, int64_t more,
+                  bool isWhole) -> std::optional<SearchOutcome<Model>> {
+    const int64_t left = limits.maxNodes - total().nodes;
+    const bool capped = more >= left;
+    if (!s->Run(s->outcome().stats.nodes + std::min(more, left), watch)) {
+      if (capped) return finish({});  // the node limit
+      return std::nullopt;
+    }
+    SearchOutcome<Model>& out = s->outcome();
+    if (out.verdict == Verdict::Winnable || out.stats.cancelled || watch.OutOfTime()) return finish(std::move(out));
+    if (isWhole) {
+      if (!out.stats.outOfMemory || wholeDepthFirst) return finish(std::move(out));
+      // The whole best-first search ran out of memory: depth first from here on.
+      leave(s);
+      s = std::make_unique<DepthFirst<Model>>(model, start, limits.maxMemoryBytes / 2);
+      wholeDepthFirst = true;
+    } else if (out.verdict == Verdict::Unwinnable) {
+      for (auto& n : narrow)
+        if (n) leave(n);
+    } else {
+      leave(s);
+    }
+    return std::nullopt;
+  };
+  auto prune = [&] { std::erase_if(narrow, [](const auto& n) { return !n; }); };
+
+  if (auto out = turn(narrow[0], kPrelude, false)) return *out;
+  if (narrow[0]) {
+    for (int i = 1; i <= kSeeds; ++i)
+      narrow.push_back(
+          std::make_unique<DepthFirst<Model>>(narrowModel, start, narrowMemory, 0x9E3779B97F4A7C15ULL * i, kNoise));
+  }
+  prune();
+  for (;;) {
+    for (auto& n : narrow) {
+      if (!n) continue;
+      if (auto out = turn(n, kTurn, false)) return *out;
+    }
+    prune();
+    const auto live = static_cast<int64_t>(narrow.size());
+    if (auto out = turn(whole, live == 0 ? limits.maxNodes : kTurn * live, true)) return *out;
+  }
+}
+
 // A model with a streamlined form is searched that way first: a win found there is a win, and most
 // wins are found there in a far smaller space. Then the whole search, for the wins it missed and for
-// a proof of loss.
-// - A depth-first model's narrow search gets half of the limits, then the whole one the rest.
-// - Best first, no search is the faster on every deal: the narrow one may search long for a win it
-//   does not hold, the whole one spread wide where the narrow one goes straight, and a best-first
-//   search can wander a wide plateau that a depth-first one crosses. The narrow search best first,
-//   the narrow search depth first and the whole search take turns with node budgets growing fourfold
-//   (5,000 positions first), so a deal costs at most a few times what the best of them needs; once
-//   the narrow space has been searched to its end, or the whole search ends for any reason but its
-//   budget, the whole search has the last word.
+// a proof of loss. A depth-first model's narrow search gets half of the limits, then the whole one the
+// rest; the others take turns (above).
 template <class Model>
 SearchOutcome<Model> Search(const Model& model, const typename Model::State& start, const Limits& limits) {
   if constexpr (requires { model.Streamlined(); }) {
@@ -293,36 +390,10 @@ SearchOutcome<Model> Search(const Model& model, const typename Model::State& sta
       if (narrow.verdict == Verdict::Winnable || narrow.stats.cancelled) return narrow;
       return Then(narrow, DepthFirstSearch(model, start, LimitsLeft(limits, narrow.stats)));
     }
-    const Model narrowModel = model.Streamlined();
-    SearchOutcome<Model> spent;  // the figures of the turns so far
-    bool narrowLeft = true;
-    for (int64_t budget = 5000;; budget *= 4) {
-      // The narrow space best first, then depth first (which reaches the deep wins the best-first
-      // search of a wide plateau takes long to find).
-      for (const bool deep : {false, true}) {
-        if (!narrowLeft) break;
-        Limits turn = LimitsLeft(limits, spent.stats);
-        turn.maxNodes = std::min(turn.maxNodes, budget);
-        const SearchOutcome<Model> narrow =
-            Then(spent, deep ? DepthFirstSearch(narrowModel, start, turn) : FullSearch(narrowModel, start, turn));
-        if (narrow.verdict == Verdict::Winnable || narrow.stats.cancelled) return narrow;
-        narrowLeft = narrow.verdict == Verdict::Unknown && !narrow.stats.outOfMemory;
-        spent.stats = narrow.stats;
-      }
-      Limits turn = LimitsLeft(limits, spent.stats);
-      const bool last = !narrowLeft || turn.maxNodes <= budget;
-      if (!last) turn.maxNodes = budget;
-      SearchOutcome<Model> whole = Then(spent, FullSearch(model, start, turn));
-      const bool budgetSpent = whole.stats.nodes - spent.stats.nodes >= budget;
-      if (last || whole.verdict != Verdict::Unknown || !budgetSpent || whole.stats.cancelled ||
-          whole.stats.outOfMemory || whole.stats.seconds >= limits.maxSeconds)
-        return whole;
-      spent.stats = whole.stats;
-    }
+    return TakeTurns(model, start, limits);
   }
   return FullSearch(model, start, limits);
 }
-
 
 // The search of a model from a state, with the moves written as lines; everything is held by value.
 template <class Model, class Lines>
@@ -366,8 +437,10 @@ std::function<Result(const Limits&)> SpiderSolver(const GameSession& s) {
   start.piles.start[SpiderModel::kColumns + 1] = static_cast<uint8_t>(pos);
   for (int i = 1; i <= 8; ++i) {
     if (!s.D3[i]) continue;
-    if (s.D3[i]->Empty()) l.emptyFoundations.push_back(s.D3[i]->DeckID());
-    else ++start.completed;
+    if (s.D3[i]->Empty())
+      l.emptyFoundations.push_back(s.D3[i]->DeckID());
+    else
+      ++start.completed;
   }
   return Solver(SpiderModel(), start,
                 [l](const SpiderModel& model, SpiderModel::State st, const std::vector<SpiderModel::Move>& moves) {

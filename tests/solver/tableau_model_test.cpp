@@ -2,16 +2,18 @@
 // figures found from the whole child, along random games of several rule sets; the streamlined search
 // and the shortening of a won path.
 
-#include <algorithm>
-#include <array>
-#include <ostream>
-#include <random>
-#include <string>
-#include <vector>
+#include "solver/tableau_model.h"
 
 #include <gtest/gtest.h>
 
-#include "solver/tableau_model.h"
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <ostream>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace quillon::solver {
 namespace {
@@ -58,7 +60,8 @@ State DealKlondike(const TableauModel& m, std::vector<Card> pack) {
   std::vector<std::vector<Card>> piles(static_cast<std::size_t>(m.Waste() + 1));
   std::size_t next = 0;
   for (int col = 0; col < 7; ++col)
-    for (int i = 0; i <= col; ++i) piles[static_cast<std::size_t>(col)].push_back(pack[next++] | (i < col ? kFaceDown : 0));
+    for (int i = 0; i <= col; ++i)
+      piles[static_cast<std::size_t>(col)].push_back(pack[next++] | (i < col ? kFaceDown : 0));
   while (next < pack.size()) piles[static_cast<std::size_t>(m.Stock())].push_back(pack[next++]);
   State s = Lay(piles);
   s.redeals = 2;
@@ -79,8 +82,7 @@ State DealBisley(const TableauModel&, std::vector<Card> pack) {
 // Six columns, and sixteen single cards to play from; cards may come back from the foundations.
 State DealStalls(const TableauModel& m, std::vector<Card> pack) {
   std::vector<std::vector<Card>> piles(static_cast<std::size_t>(m.Stock()));
-  for (std::size_t i = 0; i < pack.size(); ++i)
-    piles[i < 16 ? 6 + i : (i - 16) % 6].push_back(pack[i]);
+  for (std::size_t i = 0; i < pack.size(); ++i) piles[i < 16 ? 6 + i : (i - 16) % 6].push_back(pack[i]);
   return Lay(piles);
 }
 
@@ -254,9 +256,13 @@ Limits AMillionPositions() {
 // which brings nothing back, finds no win.
 TEST(FromFoundations, AWinThatNeedsACardBackIsFound) {
   const TableauModel m = KlondikeWithReturns();
-  const State s = Laid({{MakeCard(kDiamonds, 5), MakeCard(kClubs, 3), MakeCard(kClubs, 4)}, Cards(kClubs, {6}),
-                        Cards(kDiamonds, {4, 3}), Cards(kDiamonds, {13, 12, 11, 10, 9, 8, 7, 6}),
-                        Cards(kHearts, {13, 12, 11, 10, 9, 8, 7, 6}), Cards(kClubs, {13, 12, 11, 10, 9, 8, 7, 5}), {}},
+  const State s = Laid({{MakeCard(kDiamonds, 5), MakeCard(kClubs, 3), MakeCard(kClubs, 4)},
+                        Cards(kClubs, {6}),
+                        Cards(kDiamonds, {4, 3}),
+                        Cards(kDiamonds, {13, 12, 11, 10, 9, 8, 7, 6}),
+                        Cards(kHearts, {13, 12, 11, 10, 9, 8, 7, 6}),
+                        Cards(kClubs, {13, 12, 11, 10, 9, 8, 7, 5}),
+                        {}},
                        {2, 2, 5, 13});
   EXPECT_EQ(DepthFirstSearch(m.Streamlined(), s, AMillionPositions()).verdict, Verdict::Unwinnable);
   const auto won = DepthFirstSearch(m, s, AMillionPositions());
@@ -271,8 +277,13 @@ TEST(FromFoundations, AWinThatNeedsACardBackIsFound) {
 // Clubs to come down onto it and take the Four of Diamonds, which holds the Three and the Six beneath.
 TEST(FromFoundations, ACardThatMayYetHoldOneStaysOut) {
   const TableauModel m = KlondikeWithReturns();
-  const State s = Laid({Cards(kDiamonds, {6, 3, 4}), Cards(kHearts, {6}), Cards(kDiamonds, {13, 12, 11, 10, 9, 8, 7, 5}),
-                        Cards(kHearts, {13, 12, 11, 10, 9, 8, 7}), Cards(kClubs, {13, 12, 11, 10, 9, 8, 7, 6}), {}, {}},
+  const State s = Laid({Cards(kDiamonds, {6, 3, 4}),
+                        Cards(kHearts, {6}),
+                        Cards(kDiamonds, {13, 12, 11, 10, 9, 8, 7, 5}),
+                        Cards(kHearts, {13, 12, 11, 10, 9, 8, 7}),
+                        Cards(kClubs, {13, 12, 11, 10, 9, 8, 7, 6}),
+                        {},
+                        {}},
                        {5, 2, 5, 13});
   const auto won = DepthFirstSearch(m, s, AMillionPositions());
   ASSERT_EQ(won.verdict, Verdict::Winnable);
@@ -315,13 +326,73 @@ TEST(ShortenPath, CutsADetourAndStillWins) {
     State s = start;
     for (const auto& mv : path) {
       m.Children(s, children);
-      ASSERT_TRUE(std::any_of(children.items, children.items + children.size, [&](const TableauModel::Move& c) {
-        return c.from == mv.from && c.to == mv.to && c.count == mv.count && c.clicks == mv.clicks;
-      })) << "deal " << deal;
+      ASSERT_TRUE(std::any_of(children.items, children.items + children.size,
+                              [&](const TableauModel::Move& c) {
+                                return c.from == mv.from && c.to == mv.to && c.count == mv.count &&
+                                       c.clicks == mv.clicks;
+                              }))
+          << "deal " << deal;
       m.Apply(s, mv);
     }
   }
   EXPECT_EQ(tried, 5);
+}
+
+// A search stopped and resumed turn after turn ends as the same search run at once: the same verdict,
+// moves and number of positions, for each kind of search, on FreeCell and Klondike deals.
+TEST(Turns, ASearchResumedInTurnsEndsAsOneRunAtOnce) {
+  using Make = std::unique_ptr<Searcher<TableauModel>> (*)(const TableauModel&, const State&);
+  static constexpr std::size_t kMemory = std::size_t{64} << 20;
+  const std::vector<std::pair<const char*, Make>> kinds = {
+      {"depth first",
+       [](const TableauModel& m, const State& s) -> std::unique_ptr<Searcher<TableauModel>> {
+         return std::make_unique<DepthFirst<TableauModel>>(m, s, kMemory);
+       }},
+      {"depth first with noise",
+       [](const TableauModel& m, const State& s) -> std::unique_ptr<Searcher<TableauModel>> {
+         return std::make_unique<DepthFirst<TableauModel>>(m, s, kMemory, 7, 300);
+       }},
+      {"best first",
+       [](const TableauModel& m, const State& s) -> std::unique_ptr<Searcher<TableauModel>> {
+         return std::make_unique<BestFirst<TableauModel>>(m, s, kMemory);
+       }},
+  };
+  constexpr int64_t kMost = 40'000;
+  const Watch watch{Limits{}};
+  std::mt19937 rng(11);
+  int won = 0;
+  for (const Table& table : {Tables()[0], Tables()[1]}) {
+    const TableauModel m = TableauModel(table.rules).Streamlined();
+    for (int deal = 0; deal < 3; ++deal) {
+      std::vector<Card> pack = Pack();
+      std::shuffle(pack.begin(), pack.end(), rng);
+      const State start = table.deal(m, pack);
+      for (const auto& [kind, make] : kinds) {
+        SCOPED_TRACE(table.name + " deal " + std::to_string(deal) + ", " + kind);
+        const auto once = make(m, start);
+        const bool endedOnce = once->Run(kMost, watch);
+        const auto inTurns = make(m, start);
+        bool endedInTurns = false;
+        for (int64_t until = 37; !endedInTurns && until < kMost + 37; until += 37)
+          endedInTurns = inTurns->Run(std::min(until, kMost), watch);
+        const auto& a = once->outcome();
+        const auto& b = inTurns->outcome();
+        EXPECT_EQ(endedOnce, endedInTurns);
+        EXPECT_EQ(a.verdict, b.verdict);
+        EXPECT_EQ(a.stats.nodes, b.stats.nodes);
+        ASSERT_EQ(a.moves.size(), b.moves.size());
+        for (std::size_t i = 0; i < a.moves.size(); ++i)
+          EXPECT_TRUE(a.moves[i].from == b.moves[i].from && a.moves[i].to == b.moves[i].to &&
+                      a.moves[i].count == b.moves[i].count && a.moves[i].clicks == b.moves[i].clicks)
+              << "move " << i;
+        if (a.verdict == Verdict::Winnable) {
+          ++won;
+          EXPECT_TRUE(Wins(m, start, b.moves));
+        }
+      }
+    }
+  }
+  EXPECT_GE(won, 6);  // eight of the eighteen searches end in a win within the positions given
 }
 
 }  // namespace
