@@ -2,8 +2,6 @@
 // right-button peek.
 #include <algorithm>
 #include <cstdlib>
-#include <utility>
-#include <vector>
 
 #include "engine/board.h"
 #include "engine/deck.h"
@@ -386,28 +384,22 @@ TDeck* TBoard::PileOf(TControl* c) const {
 
 void TBoard::DisableNonTargets(TCard* SourceCard) {
   drag_.Disabled.clear();
-  // A card is a target when its pile is: the rules see the pile, never the card under the pointer,
-  // so each pile is asked once.
-  std::vector<std::pair<TDeck*, bool>> asked;
-  asked.reserve(decks_.size());
-  auto accepts = [&](TControl* c) {
-    TDeck* pile = PileOf(c);
-    if (!pile) return false;  // a card out of play
-    for (const auto& [p, accept] : asked)
-      if (p == pile) return accept;
+  auto disable = [&](TControl* c) {
+    if (!c->Enabled()) return;
+    c->SetEnabled(false);
+    drag_.Disabled.push_back(c);
+  };
+  // A card is a target when its pile is (the rules see the pile, never the card under the pointer), so
+  // each pile is asked once for itself and its cards. Cards out of play are on no pile and under no
+  // pointer.
+  for (const auto& owned : decks_) {
+    TDeck* pile = owned.get();
     bool accept = false;
-    CheckTargetOnRule(c, SourceCard, pile, accept);
-    asked.emplace_back(pile, accept);
-    return accept;
-  };
-  auto check = [&](TControl* c) {
-    if (c->Enabled() && !accepts(c)) {
-      c->SetEnabled(false);
-      drag_.Disabled.push_back(c);
-    }
-  };
-  for (const auto& c : cards_) check(c.get());
-  for (const auto& d : decks_) check(d.get());
+    CheckTargetOnRule(pile, SourceCard, pile, accept);
+    if (accept) continue;
+    disable(pile);
+    for (TCard* c = pile->BottomCard; c; c = c->FPrevCard) disable(c);
+  }
 }
 
 void TBoard::EnableNonTargets(TCard*) {
