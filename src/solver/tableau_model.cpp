@@ -56,12 +56,12 @@ TableauModel::TableauModel(const TableauRules& rules) : rules_(rules) {
 TableauModel::Figures TableauModel::PileFigures(const State& s, int p) const {
   if (p >= rules_.columns) {
     const bool cell = p < CellsEnd();
-    if (s.piles.Empty(p)) return {0, cell ? 10 : 0};
+    if (s.piles.Empty(p)) return {0, cell ? 20 : 0};
     return {cell ? z_->cell[KeyOf(s.piles.Top(p))] : z_->stock[0][KeyOf(s.piles.Top(p))], 0};
   }
   const int n = s.piles.Size(p);
   uint64_t col = 0x51ED27ULL;
-  if (n == 0) return {Mix(col), rules_.fillEmpty == 0 ? 0 : 25};
+  if (n == 0) return {Mix(col), rules_.fillEmpty == 0 ? 0 : 35};
   const Card* c = s.piles.Begin(p);
   int score = 0;
   int lowest = 14;
@@ -70,7 +70,8 @@ TableauModel::Figures TableauModel::PileFigures(const State& s, int p) const {
     if (IsDown(c[i])) {
       score -= 12;
     } else if (RankOf(c[i]) > lowest) {
-      score -= 6;  // buried under it is a lower card that must come out first
+      // Buried under it is a lower card that must come out first: the lower, the sooner.
+      score -= 6 + 3 * (13 - lowest);
     }
     if (i > 0 && !Fits(c[i - 1], c[i])) score -= 2;
     lowest = std::min(lowest, RankOf(c[i]));
@@ -259,7 +260,8 @@ void TableauModel::AddColumnMoves(const State& s, int from, const Spaces& sp, co
 
 bool TableauModel::Click(State& s) const {
   if (!s.piles.Empty(Stock())) {
-    for (int i = 0; i < rules_.cardsOnClick && !s.piles.Empty(Stock()); ++i) s.piles.Push(Waste(), s.piles.Pop(Stock()));
+    for (int i = 0; i < rules_.cardsOnClick && !s.piles.Empty(Stock()); ++i)
+      s.piles.Push(Waste(), s.piles.Pop(Stock()));
     return true;
   }
   if (s.piles.Empty(Waste()) || s.redeals == 0) return false;
@@ -343,8 +345,9 @@ void TableauModel::Children(const State& s, MoveList<Move>& out) const {
     for (int clicks = 0; clicks < 255; ++clicks) {
       if (clicks > 0) {
         if (!Click(t)) break;
-        if (t.redeals == s.redeals && std::equal(t.piles.Begin(Stock()), t.piles.Begin(Waste()) + t.piles.Size(Waste()),
-                                                 s.piles.Begin(Stock())) &&
+        if (t.redeals == s.redeals &&
+            std::equal(t.piles.Begin(Stock()), t.piles.Begin(Waste()) + t.piles.Size(Waste()),
+                       s.piles.Begin(Stock())) &&
             t.piles.Size(Stock()) == s.piles.Size(Stock()))
           break;
       }

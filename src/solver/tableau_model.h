@@ -27,13 +27,13 @@ struct TableauRules {
   // How groups move: one card at a time (groups through the free spaces when supermove is on),
   // groups linked by the group rule, or any face-up group.
   enum Groups : uint8_t { Single, Linked, AnyGroup } groups = Single;
-  bool supermove = false;         // groups of single-card games move through the free spaces
+  bool supermove = false;             // groups of single-card games move through the free spaces
   bool columnsAreFreeSpaces = false;  // empty columns count for the supermove
   BuildRule groupRule;
-  int fillEmpty = -1;              // 0 never, -1 any card or group, else the rank a group must start with
-  bool aceToTableau = true;        // false: no move whose top card is an Ace goes to the tableau
-  bool fromFoundations = false;    // cards may go back from the foundations
-  bool kingFoundations = false;    // a second foundation per suit builds down in suit from its King
+  int fillEmpty = -1;            // 0 never, -1 any card or group, else the rank a group must start with
+  bool aceToTableau = true;      // false: no move whose top card is an Ace goes to the tableau
+  bool fromFoundations = false;  // cards may go back from the foundations
+  bool kingFoundations = false;  // a second foundation per suit builds down in suit from its King
   // Searched depth first rather than best first: the games whose wins the best-first search misses
   // (a stock played card by card, groups of any face-up cards).
   bool depthFirst = false;
@@ -42,7 +42,7 @@ struct TableauRules {
 class TableauModel {
  public:
   static constexpr int kMaxPiles = 24;
-  static constexpr int kFoundation = 100;  // + suit, as a move's source or target
+  static constexpr int kFoundation = 100;      // + suit, as a move's source or target
   static constexpr int kKingFoundation = 110;  // + suit, as a move's target
 
   struct State {
@@ -94,8 +94,8 @@ class TableauModel {
   static bool Same(const State& a, const State& b);
   void Children(const State& s, MoveList<Move>& out) const;
   void Apply(State& s, const Move& m) const;
-  // Higher for tables closer to a win: cards home, few cards buried under higher ones or face down,
-  // free cells and columns.
+  // Higher for tables closer to a win: cards home, few cards buried under higher ones (the lower the
+  // card buried, the worse) or face down, free cells and columns.
   int Score(const State& s) const;
 
   // A position's hash and score kept pile by pile: a move changes at most two of the columns, cells
