@@ -1,7 +1,6 @@
 #include "games/scripted_game.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "catalogue/catalogue.h"
 #include "engine/board.h"
@@ -146,11 +145,19 @@ std::string ScriptedGame::StateKey() const {
 }
 
 std::string ScriptedGame::ApplyLine(const std::string& rawLine) {
-  std::string line = rawLine;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  std::istringstream words(line);
+  // The words between blanks (a stream's split, without building a stream for every line).
   std::vector<std::string> w;
-  for (std::string x; words >> x;) w.push_back(x);
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; };
+  for (std::size_t i = 0; i < rawLine.size();) {
+    if (blank(rawLine[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < rawLine.size() && !blank(rawLine[end])) ++end;
+    w.emplace_back(rawLine, i, end - i);
+    i = end;
+  }
   if (w.empty() || w[0][0] == '#') return {};
   if (records_.won) return "the game is already won";
   if (session_.board.Decks().empty()) return "no game on the table";

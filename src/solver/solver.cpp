@@ -630,6 +630,8 @@ std::string CheckMoves(ScriptedGame& freshDeal, const std::vector<std::string>& 
   return freshDeal.Won() ? std::string() : "the moves do not win the game";
 }
 
+Result SolveChecked(ScriptedGame& game, const Limits& limits) { return SolveChecked(game, game, limits); }
+
 Result SolveChecked(const ScriptedGame& game, ScriptedGame& freshDeal, const Limits& limits) {
   Result r = SolveTable(game.session(), limits);
   if (r.verdict != Verdict::Winnable) return r;

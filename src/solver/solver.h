@@ -67,6 +67,9 @@ std::string CheckMoves(ScriptedGame& freshDeal, const std::vector<std::string>& 
 // SolveTable on `game`, with a winnable answer checked on `freshDeal` (the same game and shuffle, dealt
 // and untouched); a list the replay refuses makes the answer unknown, with the reason in the note.
 Result SolveChecked(const ScriptedGame& game, ScriptedGame& freshDeal, const Limits& limits);
+// The same on a game dealt and untouched, whose own table takes the replay: a winnable answer leaves it
+// won (or wherever the refused list stopped).
+Result SolveChecked(ScriptedGame& game, const Limits& limits);
 
 const char* VerdictText(Verdict v);
 

@@ -174,8 +174,7 @@ bool ParseSeconds(const std::string& text, double& seconds) {
 
 // solve: the move list on standard output (the lines `play` takes), or "unwinnable" or "unknown";
 // the search's figures on standard error. Exit 0 winnable, 1 unwinnable, 2 unknown.
-int SolveCommand(const ScriptedGame& game, const std::vector<std::string>& args, const std::string& customFile,
-                 const std::vector<std::pair<std::string, std::string>>& opts) {
+int SolveCommand(ScriptedGame& game, const std::vector<std::pair<std::string, std::string>>& opts) {
   solver::Limits limits;
   limits.maxSeconds = 60;
   for (const auto& [name, value] : opts) {
@@ -187,11 +186,7 @@ int SolveCommand(const ScriptedGame& game, const std::vector<std::string>& args,
   }
   if (const std::string why = solver::Unsupported(game.session()); !why.empty())
     return Fail(kExitUsage, "cannot solve this game: " + why);
-  ScriptedGame replay;
-  std::string error;
-  if (!customFile.empty() && !replay.UseCustomGames(customFile, error)) return Fail(kExitUsage, error);
-  if (!replay.Deal(args[1], args[2], error)) return Fail(kExitUsage, error);
-  const solver::Result r = solver::SolveChecked(game, replay, limits);
+  const solver::Result r = solver::SolveChecked(game, limits);
   char figures[160];
   std::snprintf(figures, sizeof figures, "nodes %lld, time %.3f s, memory %.1f MiB",
                 static_cast<long long>(r.stats.nodes), r.stats.seconds, r.stats.memoryBytes / 1048576.0);
@@ -263,7 +258,7 @@ int Run(std::vector<std::string> args) {
     return 0;
   }
 
-  if (solve) return SolveCommand(game, args, customFile, opts);
+  if (solve) return SolveCommand(game, opts);
 
   int status = 0;
   if (args.size() == 4 || play) {
