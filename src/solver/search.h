@@ -199,7 +199,12 @@ class Searcher {
   bool ended_ = false;
 };
 
-// Depth first, the children of each position in the model's order. With a seed, each child's score
+// How a depth-first search orders the children of a position: as the model gives them, or by the
+// score of the position each leads to, highest first (for a model that finds a child's score from
+// its parent's figures; with no such model, as the model gives them).
+enum class ChildOrder { Model, Score };
+
+// Depth first, the children of each position in the order asked for. With a seed, each child's score
 // is raised by a random amount up to `noise` before they are ordered: searches with other seeds go
 // down other paths, so that a deal that one of them loses itself in is won quickly by another.
 template <class Model>
@@ -208,10 +213,17 @@ class DepthFirst final : public Searcher<Model> {
   using Move = typename Model::Move;
   using Searcher<Model>::out_;
   using Searcher<Model>::End;
+  static constexpr bool kPilewise = requires { typename Model::Parent; };
 
  public:
-  DepthFirst(const Model& model, const State& start, std::size_t maxMemoryBytes, uint64_t seed = 0, int noise = 0)
-      : model_(model), seen_(maxMemoryBytes / 2), maxMemoryBytes_(maxMemoryBytes), random_(seed), noise_(noise) {
+  DepthFirst(const Model& model, const State& start, std::size_t maxMemoryBytes, ChildOrder order = ChildOrder::Model,
+             uint64_t seed = 0, int noise = 0)
+      : model_(model),
+        seen_(maxMemoryBytes / 2),
+        maxMemoryBytes_(maxMemoryBytes),
+        byScore_(order == ChildOrder::Score && kPilewise),
+        random_(seed),
+        noise_(noise) {
     if (model.Won(start)) {
       End(Verdict::Winnable);
       return;
@@ -278,8 +290,19 @@ class DepthFirst final : public Searcher<Model> {
     if (!seen_.Insert(model_.Hash(s))) return false;
     MoveList<Move>& children = *children_;
     model_.Children(s, children);
-    if (noise_ > 0 && children.size > 1) {
-      for (int i = 0; i < children.size; ++i) {
+    if (children.size > 1 && (byScore_ || noise_ > 0)) {
+      if constexpr (kPilewise) {
+        if (byScore_) {
+          model_.Prepare(s, parent_);
+          for (int i = 0; i < children.size; ++i) {
+            State child = s;
+            model_.Apply(child, children.items[i]);
+            children.score[i] = static_cast<int16_t>(
+                std::clamp(model_.FiguresOf(parent_, child, children.items[i]).score, -32000, 32000));
+          }
+        }
+      }
+      for (int i = 0; i < children.size && noise_ > 0; ++i) {
         random_ = random_ * 6364136223846793005ULL + 1442695040888963407ULL;  // a 64-bit LCG
         children.score[i] = static_cast<int16_t>(std::clamp(
             children.score[i] + static_cast<int>((random_ >> 33) % static_cast<uint64_t>(noise_ + 1)), -32000, 32000));
@@ -303,6 +326,8 @@ class DepthFirst final : public Searcher<Model> {
   HashSet seen_;
   std::size_t maxMemoryBytes_;
   bool full_ = false;  // a doubling would have passed the memory limit
+  bool byScore_;
+  typename ParentOf<Model>::type parent_;  // the figures of the position whose children are scored
   uint64_t random_;
   int noise_;
 };

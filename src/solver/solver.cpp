@@ -281,10 +281,10 @@ SearchOutcome<Model> FullSearch(const Model& model, const typename Model::State&
 // fastest on every deal: a depth-first search can lose itself in a subtree that another order never
 // enters, and a best-first one can wander a wide plateau.
 // - The narrow ones search the streamlined model: best first (alone for the first few thousand
-//   positions, which win most deals), then with depth-first searches whose move order carries
-//   seeded noise. Each has its own seen set and an equal share of half of the memory. One that runs
-//   out of memory leaves the turns; one that searches the narrow space to its end shows that no
-//   narrow win exists, and all leave.
+//   positions, which win most deals), then with depth-first searches that try first the moves to the
+//   positions that score highest, with seeded noise in the scores. Each has its own seen set and an
+//   equal share of half of the memory. One that runs out of memory leaves the turns; one that
+//   searches the narrow space to its end shows that no narrow win exists, and all leave.
 // - The whole search (best first, then depth first once its memory is spent) has the other half of
 //   the memory, and as many positions per round as the narrow ones together; it alone can prove a
 //   loss.
@@ -292,7 +292,7 @@ SearchOutcome<Model> FullSearch(const Model& model, const typename Model::State&
 template <class Model>
 SearchOutcome<Model> TakeTurns(const Model& model, const typename Model::State& start, const Limits& limits) {
   constexpr int kSeeds = 4;           // the depth-first searches with noise in their order
-  constexpr int kNoise = 300;         // against the model's move scores: a safe move home stays first
+  constexpr int kNoise = 30;          // against the scores of the positions the moves lead to
   constexpr int64_t kPrelude = 5000;  // positions for the narrow best-first search alone
   constexpr int64_t kTurn = 500;      // positions per turn of a narrow search after that
   const Model narrowModel = model.Streamlined();
@@ -359,8 +359,8 @@ SearchOutcome<Model> TakeTurns(const Model& model, const typename Model::State& 
   if (auto out = turn(narrow[0], kPrelude, false)) return *out;
   if (narrow[0]) {
     for (int i = 1; i <= kSeeds; ++i)
-      narrow.push_back(
-          std::make_unique<DepthFirst<Model>>(narrowModel, start, narrowMemory, 0x9E3779B97F4A7C15ULL * i, kNoise));
+      narrow.push_back(std::make_unique<DepthFirst<Model>>(narrowModel, start, narrowMemory, ChildOrder::Score,
+                                                           0x9E3779B97F4A7C15ULL * i, kNoise));
   }
   prune();
   for (;;) {

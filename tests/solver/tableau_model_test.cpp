@@ -348,9 +348,9 @@ TEST(Turns, ASearchResumedInTurnsEndsAsOneRunAtOnce) {
        [](const TableauModel& m, const State& s) -> std::unique_ptr<Searcher<TableauModel>> {
          return std::make_unique<DepthFirst<TableauModel>>(m, s, kMemory);
        }},
-      {"depth first with noise",
+      {"depth first by score with noise",
        [](const TableauModel& m, const State& s) -> std::unique_ptr<Searcher<TableauModel>> {
-         return std::make_unique<DepthFirst<TableauModel>>(m, s, kMemory, 7, 300);
+         return std::make_unique<DepthFirst<TableauModel>>(m, s, kMemory, ChildOrder::Score, 7, 30);
        }},
       {"best first",
        [](const TableauModel& m, const State& s) -> std::unique_ptr<Searcher<TableauModel>> {
