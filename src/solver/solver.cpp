@@ -302,7 +302,7 @@ SearchOutcome<Model> TakeTurns(const Model& model, const typename Model::State& 
   // The narrow best-first search alone first: most deals are won there within a few thousand positions.
   std::vector<std::unique_ptr<Searcher<Model>>> narrow;
   narrow.push_back(std::make_unique<BestFirst<Model>>(narrowModel, start, narrowMemory));
-  std::unique_ptr<Searcher<Model>> whole = std::make_unique<BestFirst<Model>>(model, start, limits.maxMemoryBytes / 2);
+  std::unique_ptr<Searcher<Model>> whole;  // made after the prelude
   bool wholeDepthFirst = false;
 
   SearchStats done;  // the figures of the searches that have left
@@ -312,8 +312,10 @@ SearchOutcome<Model> TakeTurns(const Model& model, const typename Model::State& 
       t.nodes += n->outcome().stats.nodes;
       t.memoryBytes += n->outcome().stats.memoryBytes;
     }
-    t.nodes += whole->outcome().stats.nodes;
-    t.memoryBytes += whole->outcome().stats.memoryBytes;
+    if (whole) {
+      t.nodes += whole->outcome().stats.nodes;
+      t.memoryBytes += whole->outcome().stats.memoryBytes;
+    }
     t.seconds = watch.Elapsed();
     return t;
   };
@@ -357,6 +359,7 @@ SearchOutcome<Model> TakeTurns(const Model& model, const typename Model::State& 
   auto prune = [&] { std::erase_if(narrow, [](const auto& n) { return !n; }); };
 
   if (auto out = turn(narrow[0], kPrelude, false)) return *out;
+  whole = std::make_unique<BestFirst<Model>>(model, start, limits.maxMemoryBytes / 2);
   if (narrow[0]) {
     for (int i = 1; i <= kSeeds; ++i)
       narrow.push_back(std::make_unique<DepthFirst<Model>>(narrowModel, start, narrowMemory, ChildOrder::Score,
