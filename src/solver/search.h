@@ -19,6 +19,8 @@
 //   void Prepare(const State&, Parent&) const;
 //   FiguresOf(const Parent&, const State& child, const Move&) const;  // .hash == Hash(child),
 //                                                                     // .score == Score(child)
+//   // the same figures, and what Prepare(child) would keep, for the depth-first search's path:
+//   PrepareChild(const Parent&, const State& child, const Move&, Parent& out) const;
 // and, for a won path to be made shorter, whether two states are the same table pile for pile:
 //   bool Same(const State&, const State&) const;
 
@@ -239,6 +241,7 @@ class DepthFirst final : public Searcher<Model> {
       if (f.next == f.end) {
         arena_.resize(f.begin);
         stack_.pop_back();
+        if constexpr (kPilewise) parents_.pop_back();
         continue;
       }
       if (out_.stats.nodes >= maxNodes) return false;
@@ -255,7 +258,7 @@ class DepthFirst final : public Searcher<Model> {
         for (const Frame& g : stack_) out_.moves.push_back(arena_[g.next - 1]);
         return End(Verdict::Winnable);
       }
-      if (!Enter(child) && (seen_.full() || full_)) {
+      if (!Enter(child, &m) && (seen_.full() || full_)) {
         out_.stats.outOfMemory = true;
         return End(Verdict::Unknown);
       }
@@ -271,34 +274,49 @@ class DepthFirst final : public Searcher<Model> {
     uint32_t begin, end, next;
   };
   std::size_t Bytes() const override {
-    return seen_.bytes() + stack_.capacity() * sizeof(Frame) + arena_.capacity() * sizeof(Move);
+    return seen_.bytes() + stack_.capacity() * sizeof(Frame) + arena_.capacity() * sizeof(Move) +
+           parents_.capacity() * sizeof(Parent);
   }
   // The seen set, the path and the waiting moves double when full: the bytes the next doublings add.
   std::size_t Growth() const {
     std::size_t more = seen_.NextGrowth();
     if (stack_.size() == stack_.capacity()) more += std::max<std::size_t>(stack_.capacity(), 1) * sizeof(Frame);
+    if (kPilewise && parents_.size() == parents_.capacity())
+      more += std::max<std::size_t>(parents_.capacity(), 1) * sizeof(Parent);
     if (arena_.size() + static_cast<std::size_t>(children_->size) > arena_.capacity())
       more += std::max(arena_.capacity(), static_cast<std::size_t>(children_->size)) * sizeof(Move);
     return more;
   }
-  // False when the state has been searched already (or memory ran out: full_ then tells).
-  bool Enter(const State& s) {
+  // False when the state has been searched already (or memory ran out: full_ then tells). `made` is
+  // the move that led from the path's last position to s (none for the first).
+  bool Enter(const State& s, const Move* made = nullptr) {
     if (Bytes() + seen_.NextGrowth() > maxMemoryBytes_) {
       full_ = true;
       return false;
     }
-    if (!seen_.Insert(model_.Hash(s))) return false;
+    // A model that keeps figures pile by pile gives the hash from the last position's figures.
+    uint64_t hash;
+    if constexpr (kPilewise) {
+      if (made) {
+        hash = model_.PrepareChild(parents_.back(), s, *made, next_).hash;
+      } else {
+        model_.Prepare(s, next_);
+        hash = model_.Hash(s);
+      }
+    } else {
+      hash = model_.Hash(s);
+    }
+    if (!seen_.Insert(hash)) return false;
     MoveList<Move>& children = *children_;
     model_.Children(s, children);
     if (children.size > 1 && (byScore_ || noise_ > 0)) {
       if constexpr (kPilewise) {
         if (byScore_) {
-          model_.Prepare(s, parent_);
           for (int i = 0; i < children.size; ++i) {
             State child = s;
             model_.Apply(child, children.items[i]);
             children.score[i] = static_cast<int16_t>(
-                std::clamp(model_.FiguresOf(parent_, child, children.items[i]).score, -32000, 32000));
+                std::clamp(model_.FiguresOf(next_, child, children.items[i]).score, -32000, 32000));
           }
         }
       }
@@ -316,6 +334,7 @@ class DepthFirst final : public Searcher<Model> {
     const auto begin = static_cast<uint32_t>(arena_.size());
     arena_.insert(arena_.end(), children.items, children.items + children.size);
     stack_.push_back({s, begin, static_cast<uint32_t>(arena_.size()), begin});
+    if constexpr (kPilewise) parents_.push_back(next_);
     return true;
   }
 
@@ -327,7 +346,10 @@ class DepthFirst final : public Searcher<Model> {
   std::size_t maxMemoryBytes_;
   bool full_ = false;  // a doubling would have passed the memory limit
   bool byScore_;
-  typename ParentOf<Model>::type parent_;  // the figures of the position whose children are scored
+  // The figures of each position on the path, and of the position being entered.
+  using Parent = typename ParentOf<Model>::type;
+  std::vector<Parent> parents_;
+  Parent next_;
   uint64_t random_;
   int noise_;
 };
@@ -482,30 +504,35 @@ requires requires(const Model& m, const typename Model::State& s) { m.Same(s, s)
 void ShortenPath(const Model& model, const typename Model::State& start, std::vector<typename Model::Move>& moves) {
   using State = typename Model::State;
   using Move = typename Model::Move;
+  constexpr bool kPilewise = requires { typename Model::Parent; };
+  // The positions of the path with their hashes (and, pile by pile, their figures).
   std::vector<State> path{start};
   path.reserve(moves.size() + 1);
-  for (const Move& m : moves) {
+  std::vector<typename ParentOf<Model>::type> figures(kPilewise ? moves.size() + 1 : 0);
+  std::unordered_multimap<uint64_t, std::size_t> at;
+  if constexpr (kPilewise) model.Prepare(start, figures[0]);
+  at.emplace(model.Hash(start), 0);
+  for (std::size_t i = 0; i < moves.size(); ++i) {
     State next = path.back();
-    model.Apply(next, m);
+    model.Apply(next, moves[i]);
+    if constexpr (kPilewise)
+      at.emplace(model.PrepareChild(figures[i], next, moves[i], figures[i + 1]).hash, i + 1);
+    else
+      at.emplace(model.Hash(next), i + 1);
     path.push_back(next);
   }
-  std::unordered_multimap<uint64_t, std::size_t> at;
-  for (std::size_t i = 0; i < path.size(); ++i) at.emplace(model.Hash(path[i]), i);
   auto children = std::make_unique<MoveList<Move>>();
-  constexpr bool kPilewise = requires { typename Model::Parent; };
-  typename ParentOf<Model>::type parent;
   std::vector<Move> shorter;
   for (std::size_t i = 0; i < moves.size();) {
     std::size_t reach = i + 1;
     Move best = moves[i];
     model.Children(path[i], *children);
-    if constexpr (kPilewise) model.Prepare(path[i], parent);
     for (int c = 0; c < children->size; ++c) {
       State child = path[i];
       model.Apply(child, children->items[c]);
       uint64_t hash;
       if constexpr (kPilewise)
-        hash = model.FiguresOf(parent, child, children->items[c]).hash;
+        hash = model.FiguresOf(figures[i], child, children->items[c]).hash;
       else
         hash = model.Hash(child);
       const auto [first, last] = at.equal_range(hash);

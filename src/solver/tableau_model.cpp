@@ -123,6 +123,21 @@ void TableauModel::Prepare(const State& s, Parent& parent) const {
   }
 }
 
+TableauModel::ChildFigures TableauModel::PrepareChild(const Parent& parent, const State& child, const Move& m,
+                                                      Parent& out) const {
+  out.sum = parent.sum;
+  std::copy(parent.pile, parent.pile + Stock(), out.pile);
+  for (const int p : {int{m.from}, int{m.to}})
+    if (p < Stock()) {
+      const Figures f = out.pile[p] = PileFigures(child, p);
+      out.sum.key += f.key - parent.pile[p].key;
+      out.sum.score += f.score - parent.pile[p].score;
+    }
+  const bool stockAsBefore = m.clicks == 0 && m.from != Waste() && m.to != Waste();
+  out.stockKey = stockAsBefore ? parent.stockKey : StockKey(child);
+  return {out.sum.key ^ out.stockKey ^ FoundationKey(child), out.sum.score + HomeScore(child)};
+}
+
 TableauModel::ChildFigures TableauModel::FiguresOf(const Parent& parent, const State& child, const Move& m) const {
   // Only the move's source and target among the columns, cells and reserves have changed, and the
   // stock and the waste only when the move clicks the stock or plays from the waste.

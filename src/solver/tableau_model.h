@@ -116,6 +116,9 @@ class TableauModel {
   };
   void Prepare(const State& s, Parent& parent) const;
   ChildFigures FiguresOf(const Parent& parent, const State& child, const Move& m) const;
+  // What Prepare(child) keeps, found from the parent's figures and the move that made the child; and,
+  // as FiguresOf, the child's hash and score.
+  ChildFigures PrepareChild(const Parent& parent, const State& child, const Move& m, Parent& out) const;
 
  private:
   // The foundation the card may go to (its Ace foundation first), 0 when none takes it.

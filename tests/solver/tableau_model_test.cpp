@@ -129,7 +129,7 @@ TEST_P(ChildFigures, MatchTheWholeChildsAlongRandomGames) {
   const TableauModel m(t.rules);
   std::mt19937 rng(7);
   MoveList<TableauModel::Move> children;
-  TableauModel::Parent parent;
+  TableauModel::Parent parent, derived, whole;
   int checked = 0;
   for (int game = 0; game < 20; ++game) {
     std::vector<Card> pack = Pack();
@@ -149,6 +149,16 @@ TEST_P(ChildFigures, MatchTheWholeChildsAlongRandomGames) {
         const TableauModel::ChildFigures f = m.FiguresOf(parent, child, mv);
         ASSERT_EQ(f.hash, m.Hash(child));
         ASSERT_EQ(f.score, m.Score(child));
+        // The child's own figures, found from the parent's, are those found from the whole child.
+        m.PrepareChild(parent, child, mv, derived);
+        m.Prepare(child, whole);
+        ASSERT_EQ(derived.sum.key, whole.sum.key);
+        ASSERT_EQ(derived.sum.score, whole.sum.score);
+        ASSERT_EQ(derived.stockKey, whole.stockKey);
+        for (int p = 0; p < m.Stock(); ++p) {
+          ASSERT_EQ(derived.pile[p].key, whole.pile[p].key) << "pile " << p;
+          ASSERT_EQ(derived.pile[p].score, whole.pile[p].score) << "pile " << p;
+        }
         ++checked;
       }
       s = [&] {
