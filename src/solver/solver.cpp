@@ -1,7 +1,6 @@
 #include "solver/solver.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -305,17 +304,22 @@ SearchOutcome<Model> TakeTurns(const Model& model, const typename Model::State& 
   std::unique_ptr<Searcher<Model>> whole;  // made after the prelude
   bool wholeDepthFirst = false;
 
-  SearchStats done;  // the figures of the searches that have left
+  int64_t doneNodes = 0;          // the positions of the searches that have left
+  std::size_t peakMemory = 0;      // the most the searches alive together have held
   auto total = [&] {
-    SearchStats t = done;
+    SearchStats t;
+    t.nodes = doneNodes;
+    std::size_t held = 0;
     for (const auto& n : narrow) {
       t.nodes += n->outcome().stats.nodes;
-      t.memoryBytes += n->outcome().stats.memoryBytes;
+      held += n->outcome().stats.memoryBytes;
     }
     if (whole) {
       t.nodes += whole->outcome().stats.nodes;
-      t.memoryBytes += whole->outcome().stats.memoryBytes;
+      held += whole->outcome().stats.memoryBytes;
     }
+    peakMemory = std::max(peakMemory, held);
+    t.memoryBytes = peakMemory;
     t.seconds = watch.Elapsed();
     return t;
   };
@@ -326,8 +330,8 @@ SearchOutcome<Model> TakeTurns(const Model& model, const typename Model::State& 
     return out;
   };
   auto leave = [&](std::unique_ptr<Searcher<Model>>& s) {
-    done.nodes += s->outcome().stats.nodes;
-    done.memoryBytes = std::max(done.memoryBytes, s->outcome().stats.memoryBytes);
+    total();  // its memory counts towards the peak until now
+    doneNodes += s->outcome().stats.nodes;
     s.reset();
   };
   // One turn of a search: `more` positions of its own at most. Holds the outcome when the search of
