@@ -304,13 +304,14 @@ SearchOutcome<Model> TakeTurns(const Model& model, const typename Model::State& 
   std::unique_ptr<Searcher<Model>> whole;  // made after the prelude
   bool wholeDepthFirst = false;
 
-  int64_t doneNodes = 0;          // the positions of the searches that have left
-  std::size_t peakMemory = 0;      // the most the searches alive together have held
+  int64_t doneNodes = 0;       // the positions of the searches that have left
+  std::size_t peakMemory = 0;  // the most the searches alive together have held
   auto total = [&] {
     SearchStats t;
     t.nodes = doneNodes;
     std::size_t held = 0;
     for (const auto& n : narrow) {
+      if (!n) continue;  // left during this round
       t.nodes += n->outcome().stats.nodes;
       held += n->outcome().stats.memoryBytes;
     }
@@ -323,10 +324,11 @@ SearchOutcome<Model> TakeTurns(const Model& model, const typename Model::State& 
     t.seconds = watch.Elapsed();
     return t;
   };
-  auto finish = [&](SearchOutcome<Model> out) {
-    const bool cancelled = out.stats.cancelled;
+  auto finish = [&](SearchOutcome<Model> out) {  // the figures of all, and how the last one ended
+    const SearchStats last = out.stats;
     out.stats = total();
-    out.stats.cancelled = cancelled;
+    out.stats.cancelled = last.cancelled;
+    out.stats.outOfMemory = last.outOfMemory;
     return out;
   };
   auto leave = [&](std::unique_ptr<Searcher<Model>>& s) {

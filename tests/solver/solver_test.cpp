@@ -1,19 +1,20 @@
 // The solver over real deals: known verdicts per game with their kept winning move lists replayed
 // through the engine, a proven loss, its limits and its cancellation.
+#include "solver/solver.h"
+
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <filesystem>
 #include <fstream>
-#include <utility>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "catalogue/catalogue.h"
 #include "games/custom_games.h"
 #include "games/scripted_game.h"
-#include "solver/solver.h"
 
 namespace quillon::solver {
 namespace {
@@ -75,33 +76,31 @@ TEST_P(KnownDeals, VerdictAndWinningListReplay) {
   EXPECT_EQ(CheckMoves(replay, kept), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Solver, KnownDeals,
-                         ::testing::Values(Deal{"32", "1", Verdict::Winnable},    // FreeCell
-                                           Deal{"459", "2", Verdict::Winnable},   // Relaxed Freecell
-                                           Deal{"466", "2", Verdict::Winnable},   // Three Cells
-                                           Deal{"467", "2", Verdict::Winnable},   // Two Cells
-                                           Deal{"467", "1", Verdict::Unwinnable}, // Two Cells, proven lost
-                                           Deal{"487", "1", Verdict::Winnable},   // HardCell, face-down cards
-                                           Deal{"519", "2", Verdict::Winnable},   // Brave Freecell
-                                           Deal{"108", "2", Verdict::Winnable},   // Klondike, three cards, redeals
-                                           Deal{"108", "10", Verdict::Unwinnable},  // Klondike, proven lost
-                                           Deal{"108", "26", Verdict::Winnable},  // Klondike, lost to the streamlined search
-                                           Deal{"14", "1", Verdict::Winnable},    // Flower Garden
-                                           Deal{"14", "2", Verdict::Winnable},
-                                           Deal{"17", "1", Verdict::Winnable},    // Carpet
-                                           Deal{"17", "2", Verdict::Unwinnable},  // Carpet, proven lost
-                                           Deal{"514", "1", Verdict::Winnable},   // Open Yukon
-                                           Deal{"221", "3", Verdict::Winnable},   // Yukon
-                                           Deal{"531", "1", Verdict::Winnable},   // Moosehide
-                                           Deal{"10", "3", Verdict::Winnable},    // Bisley, Kings dealt home
-                                           Deal{"10", "5", Verdict::Winnable},    // Bisley
-                                           Deal{"71", "1", Verdict::Winnable},    // Nestor
-                                           Deal{"71", "2", Verdict::Unwinnable},  // Nestor, proven lost
-                                           Deal{"186", "1", Verdict::Winnable},   // Monte Carlo, rearranged
-                                           Deal{"186", "6", Verdict::Unwinnable}), // Monte Carlo, proven lost
-                         [](const auto& info) {
-                           return std::string("game") + info.param.game + "_" + info.param.shuffle;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Solver, KnownDeals,
+    ::testing::Values(Deal{"32", "1", Verdict::Winnable},      // FreeCell
+                      Deal{"459", "2", Verdict::Winnable},     // Relaxed Freecell
+                      Deal{"466", "2", Verdict::Winnable},     // Three Cells
+                      Deal{"467", "2", Verdict::Winnable},     // Two Cells
+                      Deal{"467", "1", Verdict::Unwinnable},   // Two Cells, proven lost
+                      Deal{"487", "1", Verdict::Winnable},     // HardCell, face-down cards
+                      Deal{"519", "2", Verdict::Winnable},     // Brave Freecell
+                      Deal{"108", "2", Verdict::Winnable},     // Klondike, three cards, redeals
+                      Deal{"108", "10", Verdict::Unwinnable},  // Klondike, proven lost
+                      Deal{"108", "26", Verdict::Winnable},    // Klondike, lost to the streamlined search
+                      Deal{"14", "1", Verdict::Winnable},      // Flower Garden
+                      Deal{"14", "2", Verdict::Winnable}, Deal{"17", "1", Verdict::Winnable},  // Carpet
+                      Deal{"17", "2", Verdict::Unwinnable},                                    // Carpet, proven lost
+                      Deal{"514", "1", Verdict::Winnable},                                     // Open Yukon
+                      Deal{"221", "3", Verdict::Winnable},                                     // Yukon
+                      Deal{"531", "1", Verdict::Winnable},                                     // Moosehide
+                      Deal{"10", "3", Verdict::Winnable},      // Bisley, Kings dealt home
+                      Deal{"10", "5", Verdict::Winnable},      // Bisley
+                      Deal{"71", "1", Verdict::Winnable},      // Nestor
+                      Deal{"71", "2", Verdict::Unwinnable},    // Nestor, proven lost
+                      Deal{"186", "1", Verdict::Winnable},     // Monte Carlo, rearranged
+                      Deal{"186", "6", Verdict::Unwinnable}),  // Monte Carlo, proven lost
+    [](const auto& info) { return std::string("game") + info.param.game + "_" + info.param.shuffle; });
 
 TEST(Solver, ReplayRefusesAListThatDoesNotWin) {
   Dealt dealt("32", "1");
@@ -128,17 +127,21 @@ TEST(Solver, LimitsStopTheSearchWithUnknown) {
   r = dealt.Solve(time);
   EXPECT_EQ(r.verdict, Verdict::Unknown);
   EXPECT_LT(r.stats.seconds, 2.0);
-
 }
 
 // The memory limit holds for the best-first search and for the depth-first one that goes on after it,
-// whose path and waiting moves grow by doubling: a doubling that would pass the limit stops the search.
+// whose path and waiting moves grow by doubling: a doubling that would pass the limit stops the search;
+// and for searches taking turns, each within its share.
 TEST(Solver, TheMemoryLimitIsNeverPassed) {
   const struct {
     const char* game;
     const char* shuffle;
     std::size_t limit;
-  } cases[] = {{"108", "1", std::size_t{2} << 20}, {"181", "3", std::size_t{2} << 20}, {"181", "3", std::size_t{6} << 20}};
+  } cases[] = {{"108", "1", std::size_t{2} << 20},
+               {"181", "3", std::size_t{2} << 20},
+               {"181", "3", std::size_t{6} << 20},
+               // Two Cells 1, a loss whose proof takes more: the searches taking turns run out one by one.
+               {"467", "1", std::size_t{512} << 10}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.game) + " " + c.shuffle + " " + std::to_string(c.limit));
     Dealt dealt(c.game, c.shuffle);
@@ -221,7 +224,8 @@ TEST(Solver, CustomGamesWithinAndOutsideTheModels) {
 // A table read in the middle of a game (foundations of both kinds partly built, the stock turned,
 // the grid rearranged): the moves found from there finish the game the kept moves began.
 TEST(Solver, SolvesFromTheMiddleOfAGame) {
-  const std::pair<const char*, const char*> deals[] = {{"10", "5"}, {"108", "2"}, {"186", "1"}, {"71", "1"}, {"487", "1"}};
+  const std::pair<const char*, const char*> deals[] = {
+      {"10", "5"}, {"108", "2"}, {"186", "1"}, {"71", "1"}, {"487", "1"}};
   for (const auto& [game, shuffle] : deals) {
     std::vector<std::string> moves = ReadMoves(std::string(game) + "_" + shuffle + ".moves");
     moves.resize(moves.size() / 2);
