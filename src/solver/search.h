@@ -388,7 +388,17 @@ class BestFirst final : public Searcher<Model> {
         open_.pop_back();
         state_ = nodes_[expanding_].state;
         model_.Children(state_, children);
-        if constexpr (kPilewise) model_.Prepare(state_, parent_);
+        if constexpr (kPilewise) {
+          // The figures of the position expanded last but a few are kept: a position expanded soon
+          // after its parent (the search going deeper down a good line) finds its own from them.
+          const Node& node = nodes_[expanding_];
+          const Recent& from = recent_[node.parent % kRecent];
+          if (expanding_ != 0 && from.node == node.parent)
+            model_.PrepareChild(from.figures, state_, node.move, parent_);
+          else
+            model_.Prepare(state_, parent_);
+          recent_[expanding_ % kRecent] = {expanding_, parent_};
+        }
         next_ = 0;
       }
       while (next_ < children.size) {
@@ -472,6 +482,13 @@ class BestFirst final : public Searcher<Model> {
   State state_{};
   int next_ = 0;
   typename ParentOf<Model>::type parent_;
+  // The figures of positions expanded lately, by node number.
+  static constexpr uint32_t kRecent = 64;
+  struct Recent {
+    uint32_t node = UINT32_MAX;
+    typename ParentOf<Model>::type figures;
+  };
+  std::unique_ptr<Recent[]> recent_ = kPilewise ? std::make_unique<Recent[]>(kRecent) : nullptr;
 };
 
 // One search run to the limits.
