@@ -22,8 +22,6 @@ extern std::atomic<bool> InputSuspended;
 // Set while the card images are being rebuilt: card presses do nothing and nothing paints.
 extern std::atomic<bool> ImagesRebuilding;
 
-
-
 // A hint candidate found by the hint search: move FromCard (with the cards above it) onto ToDeck; when
 // ToDeck is FromCard's own pile the candidate means "click this pile".
 struct NextMoveData {
@@ -64,23 +62,23 @@ class TBoard : public TControl {
 
   // --- Fields, in the order the model names them.
   TBoardEvent OnPaint;
-  bool FWarnEnabled = true;            // "Warnings": refused moves are told
-  int FShadowStyle = 0;                // the shadow under a flying card (FlightShadow's style)
-  int FPattern_Type = 0;               // unused
-  TDeck* FHighlightedDeck = nullptr;   // the pile whose cards are shown highlighted
-  int FIDCounter = 0;                  // the last DeckID given to a pile
-  int FVDelta = 0, FGDelta = 0;        // unused
-  bool FPositionChanged = false;       // a card or pile moved since the stuck check last looked
-  bool FNMPositionChanged = true;      // the same for Show Next Move's list of moves
+  bool FWarnEnabled = true;           // "Warnings": refused moves are told
+  int FShadowStyle = 0;               // the shadow under a flying card (FlightShadow's style)
+  int FPattern_Type = 0;              // unused
+  TDeck* FHighlightedDeck = nullptr;  // the pile whose cards are shown highlighted
+  int FIDCounter = 0;                 // the last DeckID given to a pile
+  int FVDelta = 0, FGDelta = 0;       // unused
+  bool FPositionChanged = false;      // a card or pile moved since the stuck check last looked
+  bool FNMPositionChanged = true;     // the same for Show Next Move's list of moves
   int FScore = kNoScore;
-  int FGameStarted = 0;                // 1 once the first move is made (the game then counts)
-  int FRotation_Counter = 0;           // redeals made so far (-1, -2: none allowed, unlimited)
-  int FRotation_Number = 0;            // redeals allowed + 1, or -1 none, -2 unlimited
-  TCard* FShownCard = nullptr;         // the covered card the right button shows
-  bool FTipsInStatus = false;          // "Building Tips": the piles' tips go to the status bar
+  int FGameStarted = 0;                                // 1 once the first move is made (the game then counts)
+  int FRotation_Counter = 0;                           // redeals made so far (-1, -2: none allowed, unlimited)
+  int FRotation_Number = 0;                            // redeals allowed + 1, or -1 none, -2 unlimited
+  TCard* FShownCard = nullptr;                         // the covered card the right button shows
+  bool FTipsInStatus = false;                          // "Building Tips": the piles' tips go to the status bar
   int FHGradientExtender = 1, FVGradientExtender = 1;  // unused
-  int FAutoplayedMovesCounter = 0;     // moves made by autoplay (or as a group) in this move
-  bool FAutoplayed = false;            // autoplay is making the current move
+  int FAutoplayedMovesCounter = 0;                     // moves made by autoplay (or as a group) in this move
+  bool FAutoplayed = false;                            // autoplay is making the current move
   TipStringType FStatusTip;
 
   TBoardEvent OnScoreChange;
@@ -96,32 +94,32 @@ class TBoard : public TControl {
   TBoardEvent OnRedoRotation;
   TBoardEvent OnEarlyExit;  // unused: no game fires it
 
-  int MerciCounter = 0;         // unused by the sixteen games (reset with the table)
-  TCard* ClickedCard = nullptr;  // the card the last press was on
-  bool StrippedDeck = false;     // a pack without the 2s to 6s
-  bool movestarted = false;      // inside BeginMove/EndMove: the journal groups the moves as one
-  int FittingMethod = 0;         // "NewFittingMethod": how the table fits the window
-  bool UnProcFlag = false;       // a command is running: the table takes no input
+  int MerciCounter = 0;               // unused by the sixteen games (reset with the table)
+  TCard* ClickedCard = nullptr;       // the card the last press was on
+  bool StrippedDeck = false;          // a pack without the 2s to 6s
+  bool movestarted = false;           // inside BeginMove/EndMove: the journal groups the moves as one
+  int FittingMethod = 0;              // "NewFittingMethod": how the table fits the window
+  bool UnProcFlag = false;            // a command is running: the table takes no input
   bool OpeningSavedGame = false;      // a saved game is being replayed onto the table
   bool OpeningAutoSavedGame = false;  // ... the one saved at the last close
-  bool WriteLog = true;          // moves are journaled (off while dealing, undoing and redoing)
+  bool WriteLog = true;               // moves are journaled (off while dealing, undoing and redoing)
   bool ShowAnimation = true;
   bool Show_Empty_Piles = true;
   bool DisplayScrollBars = true;
-  bool ShowFinished = false;     // full foundations show their top card marked
+  bool ShowFinished = false;  // full foundations show their top card marked
   // The table spreads to (Resizable) or centres in (Centerable) a larger window, vertically (V) or
   // horizontally (G); the jumbo shifts widen the card offsets of a wide or tall table.
   bool VResizable = false, GResizable = false, VCenterable = false, GCenterable = false;
   bool VJumboShift = false, GJumboShift = false;
-  TPoint CentralPoint;           // the design point kept at the centre when centring
-  bool DisableClicking = false;  // a click is being handled: a second one waits
-  int LogMoves = 0;              // the moves the player made (the status bar's count)
-  int MIndex = -1;               // the journal's cursor: the last record done, -1 none
-  int SavedMIndex = -1;          // the bookmark's cursor, -1 no bookmark
-  bool OneMoveUndo = false;      // with one-move undo: the last move may be taken back
-  bool OneMoveRedo = false;      // ... and put back again
-  std::vector<MoveData> AllMoves;       // the journal
-  std::vector<MoveData> SavedAllMoves;  // the journal as bookmarked
+  TPoint CentralPoint;                        // the design point kept at the centre when centring
+  bool DisableClicking = false;               // a click is being handled: a second one waits
+  int LogMoves = 0;                           // the moves the player made (the status bar's count)
+  int MIndex = -1;                            // the journal's cursor: the last record done, -1 none
+  int SavedMIndex = -1;                       // the bookmark's cursor, -1 no bookmark
+  bool OneMoveUndo = false;                   // with one-move undo: the last move may be taken back
+  bool OneMoveRedo = false;                   // ... and put back again
+  std::vector<MoveData> AllMoves;             // the journal
+  std::vector<MoveData> SavedAllMoves;        // the journal as bookmarked
   std::array<NextMoveData, 500> NextMoves{};  // Show Next Move's candidates, from entry 1 (kMaxNextMoves)
   // Where every card was two moves ago, one move ago, is now, and would be after a planned move
   // (the stuck check compares them).
@@ -129,23 +127,23 @@ class TBoard : public TControl {
   CardPositionArray PrevPrevPosition{};
   CardPositionArray CurrentPosition{};
   CardPositionArray NextPosition{};
-  int FoundMoves = 0;            // the moves in NextMoves (Show Next Move)
-  int CurrentNextMove = 0;       // the one Show Next Move shows next
+  int FoundMoves = 0;       // the moves in NextMoves (Show Next Move)
+  int CurrentNextMove = 0;  // the one Show Next Move shows next
   TDeck* SelectedDeck = nullptr;
-  int ScoreShift = 5;            // the score of a card going to a foundation
+  int ScoreShift = 5;  // the score of a card going to a foundation
   double StartTime = 0.0;
   double EndTime = 0.0;
-  bool AutoResize = false;       // "SpreadCards": the table spreads to the window
+  bool AutoResize = false;                   // "SpreadCards": the table spreads to the window
   double FVResizer = 1.0, FGResizer = 1.0;   // the spread factors
   int FVCenterShift = 0, FGCenterShift = 0;  // the centring offsets in pixels
-  bool ResetCoordinateEnabled = true;         // layout changes place the piles again
-  std::string CardsInDeckInfoString;          // the pile information shown in the menu bar
-  bool isInSequenceMode = false;              // unused
-  int SequenceID = 0;                         // unused
-  int SequenceGameID = 0;                     // unused
-  int DecksInGame = 1;                        // packs dealt
-  bool fndBidirectional = false;              // the foundations build both ways (autoplay's pause)
-  bool fndIsInSuit = false;                   // the foundations build in suit (autoplay's pause)
+  bool ResetCoordinateEnabled = true;        // layout changes place the piles again
+  std::string CardsInDeckInfoString;         // the pile information shown in the menu bar
+  bool isInSequenceMode = false;             // unused
+  int SequenceID = 0;                        // unused
+  int SequenceGameID = 0;                    // unused
+  int DecksInGame = 1;                       // packs dealt
+  bool fndBidirectional = false;             // the foundations build both ways (autoplay's pause)
+  bool fndIsInSuit = false;                  // the foundations build in suit (autoplay's pause)
 
   // The current card size (the card image table's).
   int CardWidth = 71;
@@ -293,8 +291,10 @@ class TBoard : public TControl {
   void RestartEngineTimer() { GameTimer.SetEnabled(true); }
   // Clears the hover highlight.
   void ClearHighlight();
-  // Starts a drag of the card gripped at (gx, gy) inside it.
-  void BeginDrag(TCard* card, int gx, int gy);
+  // Starts a drag of the card gripped at (gx, gy) inside it; markTargets disables the controls that
+  // would not take the card while it is carried (a pointer drag; a program drag, dropped at once,
+  // leaves them be).
+  void BeginDrag(TCard* card, int gx, int gy, bool markTargets = true);
 
   // --- Layout.
   // The table's extent in pixels and in design units.

@@ -408,7 +408,7 @@ void TBoard::EnableNonTargets(TCard*) {
   drag_.Disabled.clear();
 }
 
-void TBoard::BeginDrag(TCard* card, int gx, int gy) {
+void TBoard::BeginDrag(TCard* card, int gx, int gy, bool markTargets) {
   TDeck* pile = card->HostDeck();
   ClearHighlight();
   InputSuspended = true;
@@ -417,7 +417,7 @@ void TBoard::BeginDrag(TCard* card, int gx, int gy) {
   drag_ = TDragState{};
   drag_.Card = card;
   drag_.Source = pile;
-  DisableNonTargets(card);
+  if (markTargets) DisableNonTargets(card);
   card->OldHostDeck = pile;
   card->CX = card->Left();
   card->CY = card->Top();
@@ -579,8 +579,9 @@ void TBoard::FinishDrag() {
 bool TBoard::DragCard(TCard* card, TDeck* dest) {
   if (!dest || Dragging() || InputSuspended || !CanLift(card)) return false;
   FoundMoves = 0;
-  // A program drag grips the card 10 pixels in from its corner.
-  BeginDrag(card, 10, 10);
+  // A program drag grips the card 10 pixels in from its corner, and is dropped before anything could
+  // point at another pile: the piles that would not take the card are not marked.
+  BeginDrag(card, 10, 10, false);
   // Hover the destination: the pile itself, or its top card where the pile is covered by cards.
   TControl* over = dest->TopCard && dest->TopCard->Visible() && dest->TopCard->Enabled()
                        ? static_cast<TControl*>(dest->TopCard)
