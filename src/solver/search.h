@@ -135,13 +135,18 @@ class HashSet {
   bool full_ = false;
 };
 
+// A model that keeps a position's figures pile by pile (Parent, Prepare, FiguresOf, PrepareChild).
+template <class Model>
+concept Pilewise = requires {
+  typename Model::Parent;
+};
+
 // The model's Parent, or an empty type for a model without one.
 template <class Model>
 struct ParentOf {
   struct type {};
 };
-template <class Model>
-requires requires { typename Model::Parent; }
+template <Pilewise Model>
 struct ParentOf<Model> {
   using type = typename Model::Parent;
 };
@@ -175,7 +180,6 @@ class Searcher {
   virtual ~Searcher() = default;
   // True when the search has ended.
   virtual bool Run(int64_t maxNodes, const Watch& watch) = 0;
-  bool ended() const { return ended_; }
   const SearchOutcome<Model>& outcome() const { return out_; }
   SearchOutcome<Model>& outcome() { return out_; }
 
@@ -215,7 +219,7 @@ class DepthFirst final : public Searcher<Model> {
   using Move = typename Model::Move;
   using Searcher<Model>::out_;
   using Searcher<Model>::End;
-  static constexpr bool kPilewise = requires { typename Model::Parent; };
+  static constexpr bool kPilewise = Pilewise<Model>;
 
  public:
   DepthFirst(const Model& model, const State& start, std::size_t maxMemoryBytes, ChildOrder order = ChildOrder::Model,
@@ -364,7 +368,7 @@ class BestFirst final : public Searcher<Model> {
   using Move = typename Model::Move;
   using Searcher<Model>::out_;
   using Searcher<Model>::End;
-  static constexpr bool kPilewise = requires { typename Model::Parent; };
+  static constexpr bool kPilewise = Pilewise<Model>;
 
  public:
   BestFirst(const Model& model, const State& start, std::size_t maxMemoryBytes)
@@ -454,7 +458,7 @@ class BestFirst final : public Searcher<Model> {
   };
   std::size_t Bytes() const override {
     return seen_.bytes() + nodes_.capacity() * sizeof(Node) + open_.capacity() * sizeof(Open) +
-           depth_.capacity() * sizeof(uint16_t);
+           depth_.capacity() * sizeof(uint16_t) + (kPilewise ? kRecent * sizeof(Recent) : 0);
   }
   // What the next new position would add where a table or a vector has to double for it.
   std::size_t Growth() const {
@@ -521,7 +525,7 @@ requires requires(const Model& m, const typename Model::State& s) { m.Same(s, s)
 void ShortenPath(const Model& model, const typename Model::State& start, std::vector<typename Model::Move>& moves) {
   using State = typename Model::State;
   using Move = typename Model::Move;
-  constexpr bool kPilewise = requires { typename Model::Parent; };
+  constexpr bool kPilewise = Pilewise<Model>;
   // The positions of the path with their hashes (and, pile by pile, their figures).
   std::vector<State> path{start};
   path.reserve(moves.size() + 1);

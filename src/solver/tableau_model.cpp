@@ -133,14 +133,12 @@ TableauModel::ChildFigures TableauModel::PrepareChild(const Parent& parent, cons
       out.sum.key += f.key - parent.pile[p].key;
       out.sum.score += f.score - parent.pile[p].score;
     }
-  const bool stockAsBefore = m.clicks == 0 && m.from != Waste() && m.to != Waste();
-  out.stockKey = stockAsBefore ? parent.stockKey : StockKey(child);
+  out.stockKey = ChildStockKey(parent, child, m);
   return {out.sum.key ^ out.stockKey ^ FoundationKey(child), out.sum.score + HomeScore(child)};
 }
 
 TableauModel::ChildFigures TableauModel::FiguresOf(const Parent& parent, const State& child, const Move& m) const {
-  // Only the move's source and target among the columns, cells and reserves have changed, and the
-  // stock and the waste only when the move clicks the stock or plays from the waste.
+  // Only the move's source and target among the columns, cells and reserves have changed.
   Figures sum = parent.sum;
   for (const int p : {int{m.from}, int{m.to}})
     if (p < Stock()) {
@@ -148,9 +146,13 @@ TableauModel::ChildFigures TableauModel::FiguresOf(const Parent& parent, const S
       sum.key += f.key - parent.pile[p].key;
       sum.score += f.score - parent.pile[p].score;
     }
-  const bool stockAsBefore = m.clicks == 0 && m.from != Waste() && m.to != Waste();
-  const uint64_t rest = (stockAsBefore ? parent.stockKey : StockKey(child)) ^ FoundationKey(child);
-  return {sum.key ^ rest, sum.score + HomeScore(child)};
+  return {sum.key ^ ChildStockKey(parent, child, m) ^ FoundationKey(child), sum.score + HomeScore(child)};
+}
+
+uint64_t TableauModel::ChildStockKey(const Parent& parent, const State& child, const Move& m) const {
+  // The stock and the waste change only when the move clicks the stock or plays from the waste.
+  const bool asBefore = m.clicks == 0 && m.from != Waste() && m.to != Waste();
+  return asBefore ? parent.stockKey : StockKey(child);
 }
 
 uint64_t TableauModel::HomeCards(const State& s) {

@@ -135,6 +135,8 @@ class TableauModel {
   // the foundations), which the hash takes with xor.
   Figures PileFigures(const State& s, int p) const;
   uint64_t StockKey(const State& s) const;  // the stock, the waste and the redeals left
+  // The child's StockKey, the parent's where the move leaves the stock and the waste alone.
+  uint64_t ChildStockKey(const Parent& parent, const State& child, const Move& m) const;
   uint64_t FoundationKey(const State& s) const;
   static int HomeScore(const State& s) { return 60 * (Home(s, 0) + Home(s, 1) + Home(s, 2) + Home(s, 3)); }
   // The building rule by table.
