@@ -386,10 +386,15 @@ SearchOutcome<Model> TakeTurns(const Model& model, const typename Model::State& 
 // A model with a streamlined form is searched that way first: a win found there is a win, and most
 // wins are found there in a far smaller space. Then the whole search, for the wins it missed and for
 // a proof of loss. A depth-first model's narrow search gets half of the limits, then the whole one the
-// rest; the others take turns (above).
+// rest; a model whose whole space is out of reach (Spider) gives the narrow search all of them; the
+// others take turns (above).
 template <class Model>
 SearchOutcome<Model> Search(const Model& model, const typename Model::State& start, const Limits& limits) {
-  if constexpr (requires { model.Streamlined(); }) {
+  if constexpr (requires { Model::kNarrowBestFirst; }) {
+    const SearchOutcome<Model> narrow = BestFirstSearch(model.Streamlined(), start, limits);
+    if (narrow.verdict != Verdict::Unwinnable) return narrow;  // a win, or a limit reached
+    return Then(narrow, FullSearch(model, start, LimitsLeft(limits, narrow.stats)));
+  } else if constexpr (requires { model.Streamlined(); }) {
     if (model.DepthFirst()) {
       Limits first = limits;
       first.maxSeconds = limits.maxSeconds / 2;
@@ -400,8 +405,9 @@ SearchOutcome<Model> Search(const Model& model, const typename Model::State& sta
       return Then(narrow, DepthFirstSearch(model, start, LimitsLeft(limits, narrow.stats)));
     }
     return TakeTurns(model, start, limits);
+  } else {
+    return FullSearch(model, start, limits);
   }
-  return FullSearch(model, start, limits);
 }
 
 // The search of a model from a state, with the moves written as lines; everything is held by value.

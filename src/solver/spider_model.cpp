@@ -1,5 +1,7 @@
 #include "solver/spider_model.h"
 
+#include <algorithm>
+
 namespace quillon::solver {
 
 namespace {
@@ -30,6 +32,19 @@ uint64_t SpiderModel::Hash(const State& s) const {
   return h;
 }
 
+bool SpiderModel::FreesSuitMove(const State& s, int column, int k, int to) {
+  const int n = s.piles.Size(column);
+  int j = k + 1;  // the under run's cards, from its top
+  while (j < n && InRun(s.piles.FromTop(column, j + 1), s.piles.FromTop(column, j))) ++j;
+  const Card base = s.piles.FromTop(column, j);
+  for (int p = 0; p < kColumns; ++p) {
+    if (p == column || p == to || s.piles.Empty(p)) continue;
+    const Card top = s.piles.Top(p);
+    if (!IsDown(top) && SuitOf(top) == SuitOf(base) && RankOf(top) == RankOf(base) + 1) return true;
+  }
+  return false;
+}
+
 void SpiderModel::Children(const State& s, MoveList<Move>& out) const {
   out.Clear();
   bool anyEmpty = false;
@@ -42,10 +57,13 @@ void SpiderModel::Children(const State& s, MoveList<Move>& out) const {
       out.Add({static_cast<uint8_t>(from), kFoundation, 13}, 1000);
       return;
     }
-    for (int k = 1; k <= run; ++k) {
+    for (int k = streamlined_ ? std::max(run, 1) : 1; k <= run; ++k) {
       const Card bottom = s.piles.FromTop(from, k);
       const bool uncovers = k < n && IsDown(s.piles.FromTop(from, k + 1));
       const bool splits = k < n && InRun(s.piles.FromTop(from, k + 1), bottom);
+      // The narrow search leaves a run on the card one rank above it unless that card can then move.
+      const bool settled =
+          streamlined_ && k < n && !uncovers && RankOf(s.piles.FromTop(from, k + 1)) == RankOf(bottom) + 1;
       bool triedEmpty = false;
       for (int to = 0; to < kColumns; ++to) {
         if (to == from) continue;
@@ -53,10 +71,12 @@ void SpiderModel::Children(const State& s, MoveList<Move>& out) const {
         if (s.piles.Empty(to)) {
           if (triedEmpty || k == n) continue;  // empty columns are interchangeable
           triedEmpty = true;
+          if (settled && !FreesSuitMove(s, from, k, to)) continue;
           score = uncovers ? 300 : 50;
         } else {
           const Card top = s.piles.Top(to);
           if (RankOf(top) != RankOf(bottom) + 1) continue;
+          if (settled && SuitOf(top) != SuitOf(bottom) && !FreesSuitMove(s, from, k, to)) continue;
           score = SuitOf(top) == SuitOf(bottom) ? 600 : 200;
           if (uncovers) score += 300;
           if (k == n) score += 250;
@@ -85,11 +105,13 @@ void SpiderModel::Apply(State& s, const Move& m) const {
 }
 
 int SpiderModel::Score(const State& s) const {
-  int score = 400 * s.completed - 2 * s.piles.Size(kStock);
+  // Each deal from the stock costs: the search first makes the most of the cards it has, as a player
+  // would, rather than burying the columns under ten more cards.
+  int score = 1000 * s.completed - 300 * (5 - s.piles.Size(kStock) / kColumns);
   for (int p = 0; p < kColumns; ++p) {
     const int n = s.piles.Size(p);
     if (n == 0) {
-      score += 40;
+      score += 100;
       continue;
     }
     const Card* c = s.piles.Begin(p);
@@ -97,12 +119,11 @@ int SpiderModel::Score(const State& s) const {
       if (IsDown(c[i])) {
         score -= 15;
       } else if (i > 0 && !IsDown(c[i - 1])) {
+        // A card on the next higher of its suit moves with it; on one of another suit it is only parked.
         if (InRun(c[i - 1], c[i]))
-          score += 12;
-        else if (RankOf(c[i]) + 1 == RankOf(c[i - 1]))
-          score += 4;
-        else
-          score -= 6;
+          score += 20;
+        else if (RankOf(c[i]) + 1 != RankOf(c[i - 1]))
+          score -= 20;
       }
     }
   }

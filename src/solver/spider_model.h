@@ -27,6 +27,18 @@ class SpiderModel {
     uint8_t from = 0, to = 0, count = 0;
   };
 
+  // A narrower search: a run moves whole, and onto a card of another suit only when that uncovers,
+  // empties or frees something (the card it leaves is no rank above it, or can then join its own
+  // suit). A win found there is a win; its exhausting nothing proves no loss.
+  SpiderModel Streamlined() const {
+    SpiderModel m = *this;
+    m.streamlined_ = true;
+    return m;
+  }
+  // The whole space is far too large to search to its end: the narrow search, best first, gets the
+  // limits, and the whole search only what is left should the narrow space run out.
+  static constexpr bool kNarrowBestFirst = true;
+
   bool Won(const State& s) const { return s.completed == 8; }
   uint64_t Hash(const State& s) const;
   void Children(const State& s, MoveList<Move>& out) const;
@@ -35,6 +47,12 @@ class SpiderModel {
 
   // How many top cards of the column form a run in suit.
   static int RunLength(const State& s, int column);
+
+ private:
+  // Whether the run lying under the top `k` cards of the column could, once they are gone, go onto a
+  // card of its own suit on another column.
+  static bool FreesSuitMove(const State& s, int column, int k, int to);
+  bool streamlined_ = false;
 };
 
 }  // namespace quillon::solver

@@ -96,6 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Deal{"531", "1", Verdict::Winnable},                                     // Moosehide
                       Deal{"10", "3", Verdict::Winnable},      // Bisley, Kings dealt home
                       Deal{"10", "5", Verdict::Winnable},      // Bisley
+                      Deal{"181", "6", Verdict::Winnable},     // Spider, four suits
                       Deal{"71", "1", Verdict::Winnable},      // Nestor
                       Deal{"71", "2", Verdict::Unwinnable},    // Nestor, proven lost
                       Deal{"186", "1", Verdict::Winnable},     // Monte Carlo, rearranged
