@@ -11,7 +11,7 @@
 #  3. Random shuffles (R FreeCell, K Klondike, from a printed seed): every move list solve returns wins
 #     through `quillon-cli play`.
 # Usage: bench/solver.sh <build-dir> [N=1000] [M=1000] [seconds=2] [R=100] [K=50] [seed=random] [S=M]
-#   (S: the Spider deals of section 2, which run to the time limit one and all)
+#   (S: the Spider deals of section 2, most of which run to the time limit)
 #   (a section whose counts are all 0 is left out)
 #   <build-dir>: a Release build (quillon-cli). fc-solve comes with freecell-solver-bin
 #   (scripts/install-deps --bench).
