@@ -115,6 +115,15 @@ int SpiderModel::Score(const State& s) const {
       continue;
     }
     const Card* c = s.piles.Begin(p);
+    // A run in suit from a King up, the first face-up cards of the column, grows into a complete run
+    // where it lies: each of its cards counts more.
+    int first = 0;
+    while (first < n && IsDown(c[first])) ++first;
+    if (first < n && RankOf(c[first]) == 13) {
+      int k = first + 1;
+      while (k < n && InRun(c[k - 1], c[k])) ++k;
+      score += 30 * (k - first);
+    }
     for (int i = 0; i < n; ++i) {
       if (IsDown(c[i])) {
         score -= 15;
