@@ -383,17 +383,73 @@ SearchOutcome<Model> TakeTurns(const Model& model, const typename Model::State& 
   }
 }
 
+// The narrow search in each of the model's styles (Spider), best first, taking turns: each is resumed
+// where it stopped and holds an equal share of the memory, and the first win ends them all. Every
+// style searches the same narrow space in its own order, so one that reaches its end shows that there
+// is no narrow win: the whole search then gets what is left of the limits.
+template <class Model>
+SearchOutcome<Model> InStyles(const Model& model, const typename Model::State& start, const Limits& limits) {
+  constexpr int64_t kTurn = 20000;  // positions per turn
+  const Watch watch(limits);
+  std::vector<Model> models;
+  for (int i = 0; i < Model::kStyleCount; ++i) models.push_back(model.Streamlined().WithStyle(i));
+  const std::size_t share = limits.maxMemoryBytes / models.size();
+  std::vector<std::unique_ptr<BestFirst<Model>>> searches;
+  for (const Model& m : models) searches.push_back(std::make_unique<BestFirst<Model>>(m, start, share));
+
+  // The figures of all the searches: their positions and their peaks of memory added up (each held at
+  // most its share).
+  auto total = [&] {
+    SearchStats t;
+    for (const auto& s : searches) {
+      t.nodes += s->outcome().stats.nodes;
+      t.memoryBytes += s->outcome().stats.memoryBytes;
+    }
+    t.seconds = watch.Elapsed();
+    return t;
+  };
+  auto finish = [&](SearchOutcome<Model> out) {
+    const SearchStats last = out.stats;
+    out.stats = total();
+    out.stats.cancelled = last.cancelled;
+    out.stats.outOfMemory = last.outOfMemory;
+    return out;
+  };
+  std::vector<bool> live(searches.size(), true);
+  for (bool any = true; any;) {
+    any = false;
+    for (std::size_t i = 0; i < searches.size(); ++i) {
+      if (!live[i]) continue;
+      BestFirst<Model>& s = *searches[i];
+      const int64_t left = limits.maxNodes - total().nodes;
+      if (left <= 0) return finish({});  // the node limit
+      if (!s.Run(s.outcome().stats.nodes + std::min(kTurn, left), watch)) {
+        any = true;
+        continue;
+      }
+      SearchOutcome<Model>& out = s.outcome();
+      if (out.verdict == Verdict::Winnable || out.stats.cancelled || watch.OutOfTime()) return finish(std::move(out));
+      if (out.verdict == Verdict::Unwinnable) {
+        const SearchOutcome<Model> narrow = finish(std::move(out));
+        return Then(narrow, FullSearch(model, start, LimitsLeft(limits, narrow.stats)));
+      }
+      live[i] = false;  // out of its memory
+    }
+  }
+  SearchOutcome<Model> out = finish({});
+  out.stats.outOfMemory = true;  // every style ran out of its memory
+  return out;
+}
+
 // A model with a streamlined form is searched that way first: a win found there is a win, and most
 // wins are found there in a far smaller space. Then the whole search, for the wins it missed and for
 // a proof of loss. A depth-first model's narrow search gets half of the limits, then the whole one the
-// rest; a model whose whole space is out of reach (Spider) gives the narrow search all of them; the
-// others take turns (above).
+// rest; a model whose whole space is out of reach (Spider) gives the narrow search in its styles all
+// of them; the others take turns (above).
 template <class Model>
 SearchOutcome<Model> Search(const Model& model, const typename Model::State& start, const Limits& limits) {
   if constexpr (requires { Model::kNarrowBestFirst; }) {
-    const SearchOutcome<Model> narrow = BestFirstSearch(model.Streamlined(), start, limits);
-    if (narrow.verdict != Verdict::Unwinnable) return narrow;  // a win, or a limit reached
-    return Then(narrow, FullSearch(model, start, LimitsLeft(limits, narrow.stats)));
+    return InStyles(model, start, limits);
   } else if constexpr (requires { model.Streamlined(); }) {
     if (model.DepthFirst()) {
       Limits first = limits;

@@ -107,32 +107,32 @@ void SpiderModel::Apply(State& s, const Move& m) const {
 int SpiderModel::Score(const State& s) const {
   // Each deal from the stock costs: the search first makes the most of the cards it has, as a player
   // would, rather than burying the columns under ten more cards.
-  int score = 1000 * s.completed - 300 * (5 - s.piles.Size(kStock) / kColumns);
+  int score = 1000 * s.completed - style_.deal * (5 - s.piles.Size(kStock) / kColumns);
   for (int p = 0; p < kColumns; ++p) {
     const int n = s.piles.Size(p);
     if (n == 0) {
-      score += 100;
+      score += style_.empty;
       continue;
     }
     const Card* c = s.piles.Begin(p);
-    // A run in suit from a King up, the first face-up cards of the column, grows into a complete run
-    // where it lies: each of its cards counts more.
+    // The run in suit that the column's first face-up card begins: one from a King up becomes a
+    // complete run where it lies.
     int first = 0;
     while (first < n && IsDown(c[first])) ++first;
-    if (first < n && RankOf(c[first]) == 13) {
+    if (first < n) {
       int k = first + 1;
       while (k < n && InRun(c[k - 1], c[k])) ++k;
-      score += 30 * (k - first);
+      score += (style_.baseRun + (RankOf(c[first]) == 13 ? style_.kingRun : 0)) * (k - first);
     }
     for (int i = 0; i < n; ++i) {
       if (IsDown(c[i])) {
-        score -= 15;
+        score -= style_.faceDown;
       } else if (i > 0 && !IsDown(c[i - 1])) {
         // A card on the next higher of its suit moves with it; on one of another suit it is only parked.
         if (InRun(c[i - 1], c[i]))
-          score += 20;
+          score += style_.inSuit;
         else if (RankOf(c[i]) + 1 != RankOf(c[i - 1]))
-          score -= 20;
+          score -= style_.broken;
       }
     }
   }

@@ -5,6 +5,7 @@
 // to every column while none is empty.
 
 #include <cstdint>
+#include <iterator>
 
 #include "solver/cards.h"
 #include "solver/packed_piles.h"
@@ -35,9 +36,32 @@ class SpiderModel {
     m.streamlined_ = true;
     return m;
   }
-  // The whole space is far too large to search to its end: the narrow search, best first, gets the
-  // limits, and the whole search only what is left should the narrow space run out.
+  // The whole space is far too large to search to its end: the narrow search, best first in each
+  // style in turn, gets the limits, and the whole search only what is left should the narrow space
+  // run out.
   static constexpr bool kNarrowBestFirst = true;
+  // The weights of a position's score. Which weights win a deal soonest is past foreseeing (a small
+  // change sends the best-first search down another line), so the narrow search runs in several
+  // styles side by side, each winning deals the others miss.
+  struct Style {
+    int deal;      // each deal from the stock made
+    int empty;     // an empty column
+    int faceDown;  // a face-down card
+    int inSuit;    // a card on the next higher card of its suit
+    int broken;    // a card on one it does not follow (neither suit nor rank)
+    int kingRun;   // per card of a run in suit from a King up, lying on the column's face-down cards
+    int baseRun;   // per card of any run in suit lying there
+  };
+  static constexpr Style kStyles[] = {
+      {300, 100, 15, 20, 20, 30, 20}, {300, 100, 15, 20, 20, 30, 30}, {200, 100, 15, 20, 20, 30, 0},
+      {300, 100, 15, 30, 20, 30, 20}, {300, 180, 15, 20, 20, 30, 20},
+  };
+  static constexpr int kStyleCount = static_cast<int>(std::size(kStyles));
+  SpiderModel WithStyle(int i) const {
+    SpiderModel m = *this;
+    m.style_ = kStyles[i];
+    return m;
+  }
 
   bool Won(const State& s) const { return s.completed == 8; }
   uint64_t Hash(const State& s) const;
@@ -53,6 +77,7 @@ class SpiderModel {
   // card of its own suit on another column.
   static bool FreesSuitMove(const State& s, int column, int k, int to);
   bool streamlined_ = false;
+  Style style_ = kStyles[0];
 };
 
 }  // namespace quillon::solver
