@@ -287,8 +287,7 @@ bool TableauModel::Click(State& s) const {
   return true;
 }
 
-void TableauModel::AddWasteMoves(const State& s, int clicks, MoveList<Move>& out) const {
-  const Card c = s.piles.Top(Waste());
+void TableauModel::AddWasteMoves(const State& s, Card c, int clicks, MoveList<Move>& out) const {
   const int bonus = -kPerClick * clicks;
   auto add = [&](int to, int score) {
     out.Add({static_cast<uint8_t>(Waste()), static_cast<uint8_t>(to), 1, static_cast<uint8_t>(clicks)}, score + bonus);
@@ -357,18 +356,29 @@ void TableauModel::Children(const State& s, MoveList<Move>& out) const {
   for (int p = rules_.columns; p < Stock(); ++p)
     if (!s.piles.Empty(p)) addSingle(p, kCellToColumn);
   if (rules_.stock) {
-    // Every card the stock can bring to the top of the waste, until the clicks come round again.
-    State t = s;
+    // Every card the stock can bring to the top of the waste, until the clicks come round again. The
+    // waste, bottom to top, then the stock, top to bottom, is the order the clicks deal in, redeal after
+    // redeal; the waste is its first `dealt` cards.
+    Card order[52];
+    int size = 0;
+    const int waste = s.piles.Size(Waste());
+    std::copy_n(s.piles.Begin(Waste()), waste, order);
+    size = waste;
+    for (int i = s.piles.Size(Stock()) - 1; i >= 0; --i) order[size++] = s.piles.Begin(Stock())[i];
+    int dealt = waste;
+    int redeals = s.redeals;
     for (int clicks = 0; clicks < 255; ++clicks) {
       if (clicks > 0) {
-        if (!Click(t)) break;
-        if (t.redeals == s.redeals &&
-            std::equal(t.piles.Begin(Stock()), t.piles.Begin(Waste()) + t.piles.Size(Waste()),
-                       s.piles.Begin(Stock())) &&
-            t.piles.Size(Stock()) == s.piles.Size(Stock()))
-          break;
+        if (dealt < size) {
+          dealt = std::min(dealt + rules_.cardsOnClick, size);
+        } else {
+          if (size == 0 || redeals == 0) break;  // as Click: nothing to turn over
+          dealt = 0;
+          if (redeals != 255) --redeals;
+        }
+        if (dealt == waste && redeals == s.redeals) break;
       }
-      if (!t.piles.Empty(Waste())) AddWasteMoves(t, clicks, out);
+      if (dealt > 0) AddWasteMoves(s, order[dealt - 1], clicks, out);
     }
   }
   if (rules_.fromFoundations && !streamlined_) {

@@ -163,8 +163,8 @@ class TableauModel {
   };
   Targets TargetsOf(const State& s) const;
   void AddColumnMoves(const State& s, int from, const Spaces& sp, const Targets& t, MoveList<Move>& out) const;
-  // The waste's top card onto the columns, a cell or its foundation, after `clicks` stock clicks.
-  void AddWasteMoves(const State& s, int clicks, MoveList<Move>& out) const;
+  // The waste's top card c, after `clicks` stock clicks, onto the columns, a cell or its foundation.
+  void AddWasteMoves(const State& s, Card c, int clicks, MoveList<Move>& out) const;
 
   TableauRules rules_;
   bool streamlined_ = false;
