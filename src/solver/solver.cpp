@@ -431,6 +431,7 @@ SearchOutcome<Model> InStyles(const Model& model, const typename Model::State& s
       if (out.verdict == Verdict::Winnable || out.stats.cancelled || watch.OutOfTime()) return finish(std::move(out));
       if (out.verdict == Verdict::Unwinnable) {
         const SearchOutcome<Model> narrow = finish(std::move(out));
+        searches.clear();  // their memory, before the whole search takes it
         return Then(narrow, FullSearch(model, start, LimitsLeft(limits, narrow.stats)));
       }
       live[i] = false;  // out of its memory

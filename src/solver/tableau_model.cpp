@@ -360,10 +360,9 @@ void TableauModel::Children(const State& s, MoveList<Move>& out) const {
     // waste, bottom to top, then the stock, top to bottom, is the order the clicks deal in, redeal after
     // redeal; the waste is its first `dealt` cards.
     Card order[52];
-    int size = 0;
     const int waste = s.piles.Size(Waste());
     std::copy_n(s.piles.Begin(Waste()), waste, order);
-    size = waste;
+    int size = waste;
     for (int i = s.piles.Size(Stock()) - 1; i >= 0; --i) order[size++] = s.piles.Begin(Stock())[i];
     int dealt = waste;
     int redeals = s.redeals;
