@@ -1,15 +1,17 @@
 #include "solver/cards.h"
 
+#include "catalogue/catalogue.h"
+
 namespace quillon::solver {
 
 bool RuleFromCode(int code, BuildRule& rule) {
-  const int method = code & 31;
-  if (method > 4) return false;
-  switch (code - method) {
-    case 0: rule.direction = BuildRule::Up; break;
-    case 32: rule.direction = BuildRule::Down; break;
-    case 64: rule.direction = BuildRule::UpOrDown; break;
-    case 144: rule.direction = BuildRule::AnyRank; break;
+  const int method = rule_code::MethodOf(code);
+  if (method > rule_code::kAnySuitButSame) return false;
+  switch (rule_code::DirectionOf(code)) {
+    case rule_code::kUp: rule.direction = BuildRule::Up; break;
+    case rule_code::kDown: rule.direction = BuildRule::Down; break;
+    case rule_code::kUpOrDown: rule.direction = BuildRule::UpOrDown; break;
+    case rule_code::kAnyRank: rule.direction = BuildRule::AnyRank; break;
     default: return false;
   }
   rule.method = static_cast<BuildRule::Method>(method);

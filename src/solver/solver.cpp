@@ -54,12 +54,12 @@ std::string TableauRulesOf(const GameSession& s, GameFamily family, TableauRules
   if (v.dfFnd != 0 && !bothWays)
     return "foundations that do not build up in suit from the Ace (dfFnd " + std::to_string(v.dfFnd) + ")";
   if (!RuleFromCode(v.dfTab, r.build)) return "tableau rule code " + std::to_string(v.dfTab);
-  const int direction = v.dfTab & ~31;
-  if (v.tabGrp == 8) {
+  const int direction = rule_code::DirectionOf(v.dfTab);
+  if (v.tabGrp == rule_code::kSingleCards) {
     r.groups = TableauRules::Single;
     r.supermove = true;
-    r.columnsAreFreeSpaces = v.dfeTab == 1;
-  } else if (v.tabGrp == 9) {
+    r.columnsAreFreeSpaces = v.dfeTab == kEmptyTableauAnyCard;
+  } else if (v.tabGrp == rule_code::kAnyGroup) {
     r.groups = TableauRules::AnyGroup;
   } else if ((v.tabGrp >= 0 && v.tabGrp <= 4) || v.tabGrp == 34) {
     r.groups = TableauRules::Linked;
@@ -69,9 +69,9 @@ std::string TableauRulesOf(const GameSession& s, GameFamily family, TableauRules
     return "group moves " + std::to_string(v.tabGrp);
   }
   switch (v.dfeTab) {
-    case 0: r.fillEmpty = 0; break;
-    case 1: r.fillEmpty = -1; break;
-    case 2: r.fillEmpty = direction == 0 ? 2 : 13; break;
+    case kEmptyTableauNothing: r.fillEmpty = 0; break;
+    case kEmptyTableauAnyCard: r.fillEmpty = -1; break;
+    case kEmptyTableauBeyondBase: r.fillEmpty = direction == rule_code::kUp ? kAce + 1 : kKing; break;
     default: return "empty tableau " + std::to_string(v.dfeTab);
   }
   r.fromFoundations = v.dfFndTab == 1;
@@ -507,7 +507,7 @@ std::function<Result(const Limits&)> SpiderSolver(const GameSession& s) {
   ReadPile(s.Deck2, start.piles.cards, pos);
   l.stock = s.Deck2->DeckID();
   start.piles.start[SpiderModel::kColumns + 1] = static_cast<uint8_t>(pos);
-  for (int i = 1; i <= 8; ++i) {
+  for (int i = 1; i <= SpiderModel::kFoundations; ++i) {
     if (!s.D3[i]) continue;
     if (s.D3[i]->Empty())
       l.emptyFoundations.push_back(s.D3[i]->DeckID());

@@ -17,6 +17,7 @@ class SpiderModel {
  public:
   static constexpr int kColumns = 10;
   static constexpr int kStock = kColumns;
+  static constexpr int kFoundations = 8;   // one for each run of a suit, King to Ace
   static constexpr int kFoundation = 100;  // a move's target: the next empty foundation
 
   struct State {
@@ -63,7 +64,7 @@ class SpiderModel {
     return m;
   }
 
-  bool Won(const State& s) const { return s.completed == 8; }
+  bool Won(const State& s) const { return s.completed == kFoundations; }
   uint64_t Hash(const State& s) const;
   void Children(const State& s, MoveList<Move>& out) const;
   void Apply(State& s, const Move& m) const;

@@ -179,12 +179,17 @@ TEST(Solver, CustomGamesWithinAndOutsideTheModels) {
     int32_t base;
     int dfTab, dfFnd, cardsOnClick;
     const char* outside;  // what Unsupported names, empty when searchable
+    bool won = false;     // searched to a win within the quick limits
   };
+  using namespace rule_code;
   const Custom cases[] = {
-      {10, 32, 128, 1, ""},              // Bisley building down in suit on the tableau
-      {10, 64, 130, 1, "foundations"},   // Bisley's foundations in alternate colours
-      {108, 34, 0, 1, ""},               // Klondike one card at a time
-      {108, 34, 0, 2, "stock click 2"},  // two cards a click
+      {10, kDown + kInSuit, kBothWays + kInSuit, 1, ""},                // Bisley building down in suit
+      {10, kUpOrDown, kBothWays + kAlternateColour, 1, "foundations"},  // Bisley's foundations in colours
+      {108, kDown + kAlternateColour, kInSuit, 1, ""},                  // Klondike one card at a time
+      {108, kDown + kAlternateColour, kInSuit, 2, "stock click 2"},     // two cards a click
+      // FreeCell where any card goes on any, and in suit whatever the rank: the any-rank codes.
+      {game_type::kFreeCell, kAnyRank + kRegardlessOfSuit, kInSuit, 1, "", true},
+      {game_type::kFreeCell, kAnyRank + kInSuit, kInSuit, 1, "", true},
   };
   const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "solver_custgame.dat";
   TCustomGamesList customs;
@@ -211,6 +216,7 @@ TEST(Solver, CustomGamesWithinAndOutsideTheModels) {
     if (*cases[i].outside == 0) {
       EXPECT_EQ(why, "") << i;
       EXPECT_TRUE(table.Searchable()) << i << ": " << table.Note();
+      if (cases[i].won) EXPECT_EQ(table.Solve(Quick()).verdict, Verdict::Winnable) << i;
     } else {
       EXPECT_NE(why.find(cases[i].outside), std::string::npos) << i << ": " << why;
       EXPECT_FALSE(table.Searchable()) << i;
