@@ -55,26 +55,26 @@ bool ToFirstFoundation(TDeck* const* Fnd, int FndCount, TCard* card, TRuleFuncti
 }
 
 template <class Position, class ClickedOk, class SourceOk>
-bool AutoMove(TDeck* const* Fnd, int FndCount, TDeck* const* Src, int SrcCount, bool ClickedFirst, bool Wait,
-              TRuleFunction Rule, TDeck* Clicked, Position pos, ClickedOk clickedOk, SourceOk sourceOk) {
-  if (InputSuspended || !Fnd || FndCount <= 0) return false;
-  Clicked = ClickedPile(Clicked);
+bool AutoMove(const FoundationAutoMove& m, Position pos, ClickedOk clickedOk, SourceOk sourceOk) {
+  const AutoMovePiles& p = m.piles;
+  if (InputSuspended || !p.foundations || p.foundationCount <= 0) return false;
+  TDeck* const clicked = ClickedPile(p.clicked);
   auto tryClicked = [&] {
-    if (!Clicked || !Clicked->TopCard || !Clicked->TopCard->Face()) return false;
-    TCard* card = Clicked->TopCard;
-    if (Wait && !clickedOk(pos(card->Rank()))) return false;
-    return ToFirstFoundation(Fnd, FndCount, card, Rule);
+    if (!clicked || !clicked->TopCard || !clicked->TopCard->Face()) return false;
+    TCard* card = clicked->TopCard;
+    if (m.wait && !clickedOk(pos(card->Rank()))) return false;
+    return ToFirstFoundation(p.foundations, p.foundationCount, card, m.rule);
   };
-  if (ClickedFirst && tryClicked()) return true;
-  for (int i = 0; Src && i < SrcCount; ++i) {
-    TDeck* S = Src[i];
+  if (m.clickedFirst && tryClicked()) return true;
+  for (int i = 0; p.sources && i < p.sourceCount; ++i) {
+    TDeck* S = p.sources[i];
     if (!S || !S->TopCard) continue;
     TCard* card = S->TopCard;
-    if (Wait && !sourceOk(pos(card->Rank()))) continue;
+    if (m.wait && !sourceOk(pos(card->Rank()))) continue;
     if (!SourceLetsGo(S)) continue;
-    if (ToFirstFoundation(Fnd, FndCount, card, Rule)) return true;
+    if (ToFirstFoundation(p.foundations, p.foundationCount, card, m.rule)) return true;
   }
-  return !ClickedFirst && tryClicked();
+  return !m.clickedFirst && tryClicked();
 }
 
 }  // namespace
@@ -94,31 +94,28 @@ bool SuitHasFoundation(TDeck* const* Piles, int Count, const TCard* ACard) {
   return false;
 }
 
-bool AutoMoveUp(TDeck* const* Fnd, int FndCount, TDeck* const* Src, int SrcCount, bool ClickedFirst, bool Wait,
-                int Base, TRuleFunction Rule, TDeck* Clicked) {
-  auto pos = [Base](int rank) { return UpwardPosition(rank, Base); };
+bool AutoMoveUp(const FoundationAutoMove& move) {
+  const int base = move.base;
+  auto pos = [base](int rank) { return UpwardPosition(rank, base); };
   // The least advanced foundation; an empty one counts as holding its start card.
   int m = 13;
-  for (int i = 0; Fnd && i < FndCount; ++i)
-    if (Fnd[i]) m = std::min(m, Fnd[i]->TopCard ? pos(Fnd[i]->TopCard->Rank()) : 1);
+  for (int i = 0; move.piles.foundations && i < move.piles.foundationCount; ++i)
+    if (TDeck* f = move.piles.foundations[i]) m = std::min(m, f->TopCard ? pos(f->TopCard->Rank()) : 1);
   return AutoMove(
-      Fnd, FndCount, Src, SrcCount, ClickedFirst, Wait, Rule, Clicked, pos, [m](int p) { return p <= m + 1; },
-      [m](int p) { return p <= RankAfter(m); });
+      move, pos, [m](int p) { return p <= m + 1; }, [m](int p) { return p <= RankAfter(m); });
 }
 
-bool AutoMoveDown(TDeck* const* Fnd, int FndCount, TDeck* const* Src, int SrcCount, bool ClickedFirst, bool Wait,
-                  int Base, TRuleFunction Rule, TDeck* Clicked) {
-  auto pos = [Base](int rank) { return DownwardPosition(rank, Base); };
+bool AutoMoveDown(const FoundationAutoMove& move) {
+  const int base = move.base;
+  auto pos = [base](int rank) { return DownwardPosition(rank, base); };
   int m = 1;
-  for (int i = 0; Fnd && i < FndCount; ++i)
-    if (Fnd[i]) m = std::max(m, Fnd[i]->TopCard ? pos(Fnd[i]->TopCard->Rank()) : 13);
+  for (int i = 0; move.piles.foundations && i < move.piles.foundationCount; ++i)
+    if (TDeck* f = move.piles.foundations[i]) m = std::max(m, f->TopCard ? pos(f->TopCard->Rank()) : 13);
   return AutoMove(
-      Fnd, FndCount, Src, SrcCount, ClickedFirst, Wait, Rule, Clicked, pos, [m](int p) { return p >= m - 1; },
-      [m](int p) { return p >= RankBefore(m); });
+      move, pos, [m](int p) { return p >= m - 1; }, [m](int p) { return p >= RankBefore(m); });
 }
 
-bool AutoMoveToFoundations(TDeck* const* Fnd, int FndCount, TDeck* const* Src, int SrcCount, bool ClickedFirst,
-                           bool Wait, int Base, TRuleFunction Rule, TDeck* Clicked) {
+bool AutoMoveToFoundations(const FoundationAutoMove& move) {
   static const TRuleFunction kUp[] = {&RuleUpInSuit,         &RuleUpInColor,         &RuleUpInAlt,
                                       &RuleUpFree,           &RuleUpInSuitStripped,  &RuleUpInColorStripped,
                                       &RuleUpInAltStripped,  &RuleUpFreeStripped,    &RuleUpByTwoFree,
@@ -130,25 +127,26 @@ bool AutoMoveToFoundations(TDeck* const* Fnd, int FndCount, TDeck* const* Src, i
                                         &RuleDownFreeStripped,    &RuleDownFreeButSameStripped,
                                         &RuleDownByTwoFree,       &RuleDownByTwoInSuit,
                                         &RuleDownInSeq};
-  if (std::find(std::begin(kUp), std::end(kUp), Rule) != std::end(kUp))
-    return AutoMoveUp(Fnd, FndCount, Src, SrcCount, ClickedFirst, Wait, Base, Rule, Clicked);
-  if (std::find(std::begin(kDown), std::end(kDown), Rule) != std::end(kDown))
-    return AutoMoveDown(Fnd, FndCount, Src, SrcCount, ClickedFirst, Wait, Base, Rule, Clicked);
+  if (std::find(std::begin(kUp), std::end(kUp), move.rule) != std::end(kUp)) return AutoMoveUp(move);
+  if (std::find(std::begin(kDown), std::end(kDown), move.rule) != std::end(kDown)) return AutoMoveDown(move);
   return false;
 }
 
-bool AutoMoveStartCards(TDeck* const* Fnd, int FndCount, TDeck* const* Src, bool DuplicateSuits, int Rank,
-                        TDeck* Clicked, int SrcCount) {
-  if (InputSuspended || !Fnd) return false;
-  Clicked = ClickedPile(Clicked);
+bool AutoMoveStartCards(const StartCardAutoMove& move) {
+  const AutoMovePiles& p = move.piles;
+  if (InputSuspended || !p.foundations) return false;
+  TDeck* const clicked = ClickedPile(p.clicked);
   auto firstEmpty = [&]() -> TDeck* {
-    for (int i = 0; i < FndCount; ++i)
-      if (Fnd[i] && Fnd[i]->Empty()) return Fnd[i];
+    for (int i = 0; i < p.foundationCount; ++i)
+      if (p.foundations[i] && p.foundations[i]->Empty()) return p.foundations[i];
     return nullptr;
   };
   auto qualifies = [&](TDeck* S) {
     TCard* card = S->TopCard;
-    return card && SourceLetsGo(S) && card->Face() && card->Rank() == Rank;
+    return card && SourceLetsGo(S) && card->Face() && card->Rank() == move.rank;
+  };
+  auto suitTaken = [&](TDeck* S) {
+    return !move.duplicateSuits && SuitHasFoundation(p.foundations, p.foundationCount, S->TopCard);
   };
   auto moveToEmpty = [&](TCard* card) {
     TDeck* F = firstEmpty();
@@ -161,16 +159,15 @@ bool AutoMoveStartCards(TDeck* const* Fnd, int FndCount, TDeck* const* Src, bool
   bool movedAny = false;
   for (;;) {
     bool moved = false;
-    for (int i = 0; Src && i < SrcCount && !moved; ++i) {
-      TDeck* S = Src[i];
+    for (int i = 0; p.sources && i < p.sourceCount && !moved; ++i) {
+      TDeck* S = p.sources[i];
       if (!S) return movedAny;
-      if (!qualifies(S)) continue;
-      if (!DuplicateSuits && SuitHasFoundation(Fnd, FndCount, S->TopCard)) continue;
+      if (!qualifies(S) || suitTaken(S)) continue;
       moved = moveToEmpty(S->TopCard);
     }
-    if (!moved && Clicked && qualifies(Clicked)) {
-      if (!DuplicateSuits && SuitHasFoundation(Fnd, FndCount, Clicked->TopCard)) return movedAny;
-      moved = moveToEmpty(Clicked->TopCard);
+    if (!moved && clicked && qualifies(clicked)) {
+      if (suitTaken(clicked)) return movedAny;
+      moved = moveToEmpty(clicked->TopCard);
     }
     if (!moved) return movedAny;
     movedAny = true;

@@ -12,6 +12,8 @@ inline constexpr int kSuitClubs = 1, kSuitDiamonds = 2, kSuitHearts = 3, kSuitSp
 // Ranks: 1 to 13, the numbers between are the pip cards.
 inline constexpr int kAce = 1, kJack = 11, kQueen = 12, kKing = 13;
 inline constexpr int kMaxCards = 208;  // four packs
+// How a dealt card lands.
+enum class CardFace { Down, Up };
 
 inline int MakeCardFace(int suit, int rank) { return suit * 256 + rank; }
 inline int SuitOf(int cardFace) { return (cardFace >> 8) & 255; }

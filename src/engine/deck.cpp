@@ -216,9 +216,10 @@ void TDeck::MoveCardByNum(TDeck* source, int n, bool face) {
   OnAfterMove.Fire(source, this, card);
 }
 
-void TDeck::MoveRandomCard(TDeck* source, bool face) {
+void TDeck::MoveRandomCard(TDeck* source, CardFace face) {
   if (!source || source->Empty()) return;
-  MoveCardByNum(source, static_cast<int>(Random(static_cast<uint32_t>(source->CardsCount()))) + 1, face);
+  MoveCardByNum(source, static_cast<int>(Random(static_cast<uint32_t>(source->CardsCount()))) + 1,
+                face == CardFace::Up);
 }
 
 TCard* TDeck::GetRandomCard() const {

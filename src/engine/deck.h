@@ -221,7 +221,7 @@ class TDeck : public TControl {
   TCard* GetCardByNum(int n) const;
   int GetCardPosition(const TCard* card) const;
   void MoveCardByNum(TDeck* source, int n, bool face);
-  void MoveRandomCard(TDeck* source, bool face);
+  void MoveRandomCard(TDeck* source, CardFace face);
   TCard* GetRandomCard() const;
   void TurnDeckOver(TDeck* source, bool turn);
   void CountCards(int& up, int& down) const;

@@ -39,16 +39,12 @@ void PlacePile(TDeck* d, const PileRow& at, int i) {
 
 // The rank an empty tableau pile takes with dfeTab 2: the rank beyond the base in the building
 // direction (King for a downward tableau on Aces).
+// A stripped pack lacks these ranks: upward the rank after them comes next, downward the Ace.
+constexpr int kFirstStrippedRank = 2, kLastStrippedRank = 6;
 int RankBeyondBase(int baseRank, bool upward, bool stripped) {
-  int r;
-  if (upward) {
-    r = baseRank == 13 ? 1 : baseRank + 1;
-    if (stripped && r >= 2 && r <= 6) r = 7;
-  } else {
-    r = baseRank == 1 ? 13 : baseRank - 1;
-    if (stripped && r >= 2 && r <= 6) r = 1;
-  }
-  return r;
+  const int r = upward ? (baseRank == kKing ? kAce : baseRank + 1) : (baseRank == kAce ? kKing : baseRank - 1);
+  if (!stripped || r < kFirstStrippedRank || r > kLastStrippedRank) return r;
+  return upward ? kLastStrippedRank + 1 : kAce;
 }
 
 }  // namespace
@@ -92,7 +88,7 @@ void UniFoundationOneRow(GameSession& s, const FoundationRow& row) {
   for (int i = 1; i <= count; ++i) {
     TDeck* d = s.NewPile(row.piles, i);
     PlacePile(d, row.at, i);
-    d->Tag = kTagWaste;  // the plain foundations share the waste's tag
+    d->Tag = kTagFreeSource;  // the plain foundations share the waste's tag
     d->OnAddWithRule = OnAddToUniDeck();
     d->OnSelect = TBoard::EmptySelectEvent();
     d->SetShowEmpty(kShowEmptyFoundation);
@@ -207,7 +203,7 @@ void UniTableauOneRow(GameSession& s, const TableauRow& row, PileArray& foundati
   for (int i = 1; i <= count; ++i) {
     TDeck* p = s.NewPile(row.piles, i);
     PlacePile(p, row.at, i);
-    p->Tag = kTagStock;  // until the family tags its tableau
+    p->Tag = kTagUnclassed;  // until the family tags its tableau
     p->FDeckTag = count;
     p->SetGShift(hCardShift);
     p->SetVShift(vCardShift);
@@ -298,6 +294,49 @@ PackAndSpare NewPackAndSpare(GameSession& s, int top) {
   spare->SetVLeft(10);
   spare->SetVTop(top);
   return {pack, spare};
+}
+
+void DealRoundRobin(TDeck* pack, const RoundRobin& deal) {
+  for (int k = 0; k < deal.cards; ++k)
+    deal.piles[(deal.firstPile - 1 + k) % deal.count + 1]->MoveRandomCard(pack, deal.face);
+}
+
+void KlondikeTableau(GameSession& s, int count) {
+  for (int i = 1; i <= 4; ++i) s.D3[i]->OnAfterMove = BP_OnAfterMove();
+  for (int i = 1; i <= count; ++i) {
+    TDeck* p = s.D1[i];
+    p->SetVBShift(11);
+    p->Tag = kTagTableau;
+    p->OnAfterMove = BP_OnAfterMove();
+    p->FCardValAccepted = true;
+  }
+}
+
+TDeckEvent SingleCardAdd(bool (*accepts)(const TDeck* from, const TCard* card)) {
+  return TDeckEvent([accepts](TDeck* P, TCard*& card, bool& Action, bool) {
+    Action = false;
+    TDeck* from = card ? card->HostDeck() : nullptr;
+    if (!from || P->FDisabledTag.Contains(from->Tag)) return;
+    Action = P->Empty() && accepts(from, card);
+  });
+}
+
+TDeckEEvent FoundationElseEmptyPile(GameSession& s, PileArray& spaces, int count) {
+  return TDeckEEvent([&s, &spaces, count](TDeck* pile) {
+    TCard* card = pile->TopCard;
+    TDeck* first = s.D3[1];
+    if (!card || !first) return;
+    auto moveTo = [card](TDeck* to) {
+      card->SetSelected(false);
+      to->MoveCards(card);
+    };
+    // An empty foundation takes nothing by rule: start cards go there by the game timer.
+    for (int i = 1; first->Rule() && i <= first->DeckTag(); ++i) {
+      if (s.D3[i] && first->Rule()(s.D3[i]->TopCard, card)) return moveTo(s.D3[i]);
+    }
+    for (int i = 1; i <= count; ++i)
+      if (spaces[i] && spaces[i]->Empty()) return moveTo(spaces[i]);
+  });
 }
 
 }  // namespace quillon

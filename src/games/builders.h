@@ -9,12 +9,16 @@
 namespace quillon {
 
 // ---- Pile tags ----------------------------------------------------------------------------------------
-// A pile's Tag tells the handlers what kind of pile a card comes from. The builders tag the waste, its
-// fan and plain foundations 1, the stock and fresh tableau piles 2; a family then tags its own piles
-// (its own numbering starts above kTagLastBuilderTag).
-inline constexpr int kTagWaste = 1;
-inline constexpr int kTagStock = 2;
-inline constexpr int kTagFoundation = 3;     // the New builders' foundations
+// A pile's Tag is what the handlers ask of the pile a card comes from, and they ask four things: is it a
+// foundation whose cards may not come back (kTagFoundation, in a tableau's FDisabledTag), a tableau
+// (kTagTableau: the Russian and Spider group moves), a builders' pile at all (up to kTagLastBuilderTag:
+// Carpet's gaps take only those), or a pile never taken from onto a tableau (kTagFixed). Roles they do
+// not tell apart share a number: the waste, its fan and the plain foundations (which let cards come
+// back) are kTagFreeSource; the stock, and tableau piles until their family tags them, kTagUnclassed.
+// A family numbers its own piles above kTagLastBuilderTag. Layouts keep these numbers.
+inline constexpr int kTagFreeSource = 1;
+inline constexpr int kTagUnclassed = 2;
+inline constexpr int kTagFoundation = 3;  // the New builders' foundations
 inline constexpr int kTagTableau = 4;
 inline constexpr int kTagLastBuilderTag = 10;
 inline constexpr int kTagOldFoundation = 15;  // foundations of older custom layouts
@@ -54,11 +58,11 @@ struct StockAndWaste {
 };
 
 // Redeal counters from the rule values' Redeals.
-void SetCustomRotations(GameSession& s, int32_t gameType);
+void SetCustomRotations(GameSession& s);
 // CardsToDeal, the waste Deck1, in three-card mode the fan Deck_A, and the stock Deck2.
 void UniStockWaste(GameSession& s, const StockAndWaste& at);
-// Three-card mode: undo and redo keep the fan on the waste.
-void SetDeal3URShift(GameSession& s, int shift);
+// Three-card mode: undo and redo keep the fan on the waste, and the fan double-clicks as the waste.
+void KeepFanOnWasteInUndo(GameSession& s);
 
 // Foundations building by the rule values' dfFnd from baseRank. The New form lets the player take
 // cards back from them when dfFndTab allows it, and tags them as foundations.
@@ -83,6 +87,29 @@ struct PackAndSpare {
   TDeck* spare;
 };
 PackAndSpare NewPackAndSpare(GameSession& s, int top);
+
+// Deals cards from the pack one to each pile in turn: piles[firstPile..count], then from piles[1] again.
+struct RoundRobin {
+  PileArray& piles;  // numbered from 1
+  int count;
+  int cards;
+  CardFace face;
+  int firstPile = 1;
+};
+void DealRoundRobin(TDeck* pack, const RoundRobin& deal);
+// The tableau of Klondike and the Russian family, piles 1..count of D1, and their foundations D3 1..4:
+// a pile's face-down cards lie closer (SetVBShift), the card a move uncovers turns up, and a pile takes
+// its base rank.
+void KlondikeTableau(GameSession& s, int count);
+
+// ---- Shared handlers -------------------------------------------------------------------------------------
+
+// An empty pile that takes one card (a FreeCell cell, a gap of Carpet): from a pile its FDisabledTag
+// allows, when accepts(from, card) holds.
+TDeckEvent SingleCardAdd(bool (*accepts)(const TDeck* from, const TCard* card));
+// A double click that sends the pile's top card to the first foundation (D3, their count in the first's
+// DeckTag) that takes it, else to the first empty pile of spaces 1..count.
+TDeckEEvent FoundationElseEmptyPile(GameSession& s, PileArray& spaces, int count);
 
 // ---- The standard handlers, as event slots whose identity names the handler ----------------------
 

@@ -127,14 +127,14 @@ bool GameGroups::ReadBlocks(ByteReader& in, bool oldFile) {
         } else if (RecentList.size() < kMaxRecentGames && e < static_cast<int32_t>(kMaxRecentGames) &&
                    IsKnownType(b)) {
           RecentList.push_back(b);
-        } else if (b > 536 && !IsKnownType(b)) {
+        } else if (b >= kStandardGameCount && !IsKnownType(b)) {
           // A recently played custom game that is gone (its record was damaged or deleted) is no
           // damage of this file: the entry is dropped, the groups are kept.
           continue;
         }
       }
       if (a < 0) return false;
-      if (a > 536) {
+      if (a >= kStandardGameCount) {
         if (oldFile || !IsKnownType(a)) return false;  // "Error in TOLVARCUST.DAT file" / "...CUSTOM.DAT..."
       }
       AddCode(a, code);

@@ -62,13 +62,14 @@ class PileArray {
 
 // The rule values the universal builders read: a standard game's defaults or a custom game's record.
 struct RuleValues {
-  int Redeals = -1;      // -1 none, -2 unlimited, 1..8
-  int CardsOnClick = 1;  // cards per stock click
-  int dfTab = 34;        // tableau rule code
-  int dfeTab = 1;        // empty tableau: 0 never, 1 any card, 2 King (the rank beyond the base)
-  int tabGrp = 8;        // group moves: 8 single cards, 9 any group, 0..4 in sequence by method
-  int dfFnd = 0;         // foundation rule code
-  int dfFndTab = 0;      // 1: cards may go back from the foundations
+  int Redeals = kNoRedeals;                                    // or kUnlimitedRedeals, or 1..8
+  int CardsOnClick = 1;                                        // cards per stock click
+  int dfTab = rule_code::kDown + rule_code::kAlternateColour;  // tableau rule code
+  int dfeTab = kEmptyTableauAnyCard;                           // what an empty tableau pile takes
+  // Group moves: kSingleCards, kAnyGroup, or a method: groups in sequence by it.
+  int tabGrp = rule_code::kSingleCards;
+  int dfFnd = 0;     // foundation rule code
+  int dfFndTab = 0;  // 1: cards may go back from the foundations
 };
 RuleValues RuleValuesOf(const RuleDefaultsEntry& defaults);
 
@@ -206,13 +207,15 @@ class GameSession {
   void ApplyGameWindow(int32_t type);
   void StoreWindowPlacement();
 
-  // The standard game timer routine: start cards and automatic moves, win check, stuck check.
-  void StandardGameTimer();
-  // The common end of a game timer step: the game over when won, otherwise the stuck state and another
-  // step while things move.
-  void FinishTimerStep(bool won);
-  // Installs a family's check routine as the game timer's handler.
-  void SetGameTimerHandler(std::function<void()> handler);
+  // A family's game timer is its step inside one frame: on each tick the timer stops and the position
+  // counts as unchanged; the step makes the family's automatic moves and answers whether the game is
+  // won (nothing while its piles are missing: the tick ends there); then a won game is over, otherwise
+  // the stuck state is shown and another tick follows while the position changes.
+  using TimerStep = std::function<std::optional<bool>()>;
+  void SetGameTimerStep(TimerStep step);
+  // The step of a table whose foundations are D3 and tableau D1 (their counts in the first pile's
+  // DeckTag), with the waste Deck1: start cards and automatic moves; won when the foundations are full.
+  std::optional<bool> StandardTimerStep();
   // Whether a deal exists for the type (its own family's, or the fallback's).
   static bool HasDeal(int32_t launchedType);
   // Whether the last New Game put a deal on the table (false when the type's family is not available).
@@ -230,6 +233,8 @@ class GameSession {
   GameFamilyDeal* family() const { return family_.get(); }
 
  private:
+  // The end of a game timer tick (SetGameTimerStep).
+  void FinishTimerStep(bool won);
   // The common start of Undo and Redo: out of a pause, the board marked busy (UnProcFlag), both
   // commands and the game timer off; false, with nothing more done, while the board is busy already or
   // input is suspended.

@@ -8,7 +8,13 @@ namespace quillon {
 
 // ---- The game timer -------------------------------------------------------------------------------------------------------
 
-void GameSession::SetGameTimerHandler(std::function<void()> handler) { board.GameTimer.OnTimer = std::move(handler); }
+void GameSession::SetGameTimerStep(TimerStep step) {
+  board.GameTimer.OnTimer = [this, step = std::move(step)] {
+    board.GameTimer.SetEnabled(false);
+    board.FPositionChanged = false;
+    if (const std::optional<bool> won = step()) FinishTimerStep(*won);
+  };
+}
 
 bool GameSession::CheckOnGameOver(const PileArray& piles, int count) const {
   if (count < 1) return false;
@@ -21,19 +27,19 @@ bool GameSession::CheckOnGameOver(const PileArray& piles, int count) const {
   return true;
 }
 
-void GameSession::StandardGameTimer() {
-  board.GameTimer.SetEnabled(false);
-  board.FPositionChanged = false;
+std::optional<bool> GameSession::StandardTimerStep() {
   TDeck* f1 = D3[1];
-  if (!f1) return;
-  const int fndCount = f1->DeckTag();
-  const int tabCount = D1[1] ? D1[1]->DeckTag() : 0;
+  if (!f1) return std::nullopt;
+  const AutoMovePiles piles{.foundations = D3.First(),
+                            .foundationCount = f1->DeckTag(),
+                            .sources = D1.First(),
+                            .sourceCount = D1[1] ? D1[1]->DeckTag() : 0,
+                            .clicked = Deck1};
   if (BaseAutoplay || AutoPlay == 0)
-    AutoMoveStartCards(D3.First(), fndCount, D1.First(), board.DecksInGame > 1, f1->CardVal(), Deck1, tabCount);
+    AutoMoveStartCards({.piles = piles, .duplicateSuits = board.DecksInGame > 1, .rank = f1->CardVal()});
   if (AutoPlay == 0)
-    AutoMoveToFoundations(D3.First(), fndCount, D1.First(), tabCount, false, f1->Wait(), f1->CardVal(), f1->Rule(),
-                          Deck1);
-  FinishTimerStep(CheckOnGameOver(D3, fndCount));
+    AutoMoveToFoundations({.piles = piles, .wait = f1->Wait(), .base = f1->CardVal(), .rule = f1->Rule()});
+  return CheckOnGameOver(D3, piles.foundationCount);
 }
 
 void GameSession::FinishTimerStep(bool won) {

@@ -6,8 +6,7 @@ namespace quillon {
 
 // ---- Rotations, stock and waste ---------------------------------------------------------------------
 
-void SetCustomRotations(GameSession& s, int32_t gameType) {
-  (void)gameType;  // the rule values are those of the session's GameType
+void SetCustomRotations(GameSession& s) {
   const int r = s.CurrentRules().Redeals;
   if (r >= 1 && r <= 8) {
     s.board.SetRotation_Counter(1);
@@ -83,11 +82,11 @@ TDeckEEvent EmptyStockClick(GameSession& s) {
       [&s](TDeck* stock) {
         TBoard& b = s.board;
         const int n = b.Rotation_Number();
-        if (b.Rotation_Counter() == n && n != -2) return;
+        if (b.Rotation_Counter() == n && n != kUnlimitedRedeals) return;
         if (!s.Deck1 || s.Deck1->Empty()) return;
         b.SetRotation_Counter(b.Rotation_Counter() + 1);
         stock->TurnDeckOver(s.Deck1, true);
-        if (b.Rotation_Counter() == n && n != -2) stock->SetShowEmpty(kShowEmptyNoRedeal);
+        if (b.Rotation_Counter() == n && n != kUnlimitedRedeals) stock->SetShowEmpty(kShowEmptyNoRedeal);
       },
       handler_id::EmptyStockClick);
 }
@@ -120,7 +119,7 @@ void UniStockWaste(GameSession& s, const StockAndWaste& at) {
   s.Deck1 = waste;
   waste->SetVLeft(at.wasteLeft);
   waste->SetVTop(at.wasteTop);
-  waste->Tag = kTagWaste;
+  waste->Tag = kTagFreeSource;
   waste->SetShowEmpty(kShowEmptyWaste);
   waste->FSoundEnabled = false;
   waste->OnAddWithRule = TBoard::EmptyEvent();
@@ -135,7 +134,7 @@ void UniStockWaste(GameSession& s, const StockAndWaste& at) {
     fan->SetVTop(at.wasteTop);
     fan->SetDeckToAlign(waste);
     fan->SetGShift(15);
-    fan->Tag = kTagWaste;
+    fan->Tag = kTagFreeSource;
     fan->FSoundEnabled = false;
     fan->FCanShowCard = true;
     fan->SetShowEmpty(kShowEmptyNothing);
@@ -152,7 +151,7 @@ void UniStockWaste(GameSession& s, const StockAndWaste& at) {
   stock->SetVShift(2);
   stock->FSoundEnabled = false;
   stock->SetShowEmpty(s.board.Rotation_Number() != kNoRedeals ? kShowEmptyRedeal : kShowEmptyNoRedeal);
-  stock->Tag = kTagStock;
+  stock->Tag = kTagUnclassed;
   stock->OnSelect = three ? Stock3Click(s) : StockClick(s);
   stock->OnEmptySelect = three ? EmptyStock3Click(s) : EmptyStockClick(s);
   stock->OnAddWithRule = TBoard::EmptyEvent();
@@ -162,7 +161,7 @@ void UniStockWaste(GameSession& s, const StockAndWaste& at) {
   stock->FEmptyDeckTipString = QUILLON_TEXT("quillon::Tips", "Click on the empty Stock to redeal");
 }
 
-void SetDeal3URShift(GameSession& s, int shift) {
+void KeepFanOnWasteInUndo(GameSession& s) {
   if (s.CardsToDeal != 3 || !s.Deck_A || !s.Deck1) return;
   // Before each replayed move the fan is placed where the waste's top card will be once the move is
   // done, so that cards arriving on the fan land in their right place.
@@ -182,7 +181,6 @@ void SetDeal3URShift(GameSession& s, int shift) {
   };
   s.board.OnDuringUndo = TDeckNEvent(keepFan);
   s.board.OnDuringRedo = TDeckNEvent(keepFan);
-  if (shift != 15) s.Deck_A->SetGShift(shift);
   s.Deck_A->OnDoubleSelect = s.Deck1->OnDoubleSelect;
 }
 

@@ -7,6 +7,7 @@
 #include <QToolBar>
 #include <QWindow>
 
+#include "presentation/high_dpi.h"
 #include "shell/main_window.h"
 #include "shell/main_window_parts.h"
 
@@ -139,7 +140,7 @@ void TMain_F::StartCardSets() {
   CardSetEnvironment env;
   env.ProgramFolder = paths_.ProgramFolder;
   if (const QScreen* s = QGuiApplication::primaryScreen()) {
-    env.DpiFactor = s->logicalDotsPerInch() >= 192 ? 2 : 1;
+    env.DpiFactor = IsHighDpi(s->logicalDotsPerInch()) ? 2 : 1;
     env.EightBitDisplay = s->depth() <= 8;
   }
   env.ShowInformation = [this](const QString& text) { QMessageBox::information(this, kProductName, text); };

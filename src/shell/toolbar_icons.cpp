@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+#include "presentation/high_dpi.h"
+
 namespace quillon {
 
 namespace {
@@ -196,7 +198,7 @@ void Paint(QPainter& p, int code, ToolbarLook look) {
 int ToolbarIconSize(ToolbarLook look, bool large) {
   int size = look == ToolbarLook::OldStyle ? 16 : (large ? 24 : 16);
   const QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen && screen->logicalDotsPerInch() >= 192) size *= 2;
+  if (screen && IsHighDpi(screen->logicalDotsPerInch())) size *= 2;
   return size;
 }
 

@@ -240,7 +240,7 @@ TEST_F(CardDeck, MoveCardByNumAndRandomDraws) {
 
   // A random draw takes the (Random(count) + 1)-th card from the top.
   SetRandSeed(0);
-  dst->MoveRandomCard(src, false);  // Random(4) = 0 from state 0: the top card
+  dst->MoveRandomCard(src, CardFace::Down);  // Random(4) = 0 from state 0: the top card
   EXPECT_EQ(Describe(dst), "4H #5H");
   SetRandSeed(1);
   const uint32_t expected = static_cast<uint32_t>((uint64_t{134775814} * 3) >> 32);

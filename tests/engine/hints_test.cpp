@@ -358,6 +358,11 @@ class Autoplay : public Hints {
     for (int i = 0; i < 4; ++i) fnd[i] = Foundation(80 * i);
     for (int i = 0; i < 3; ++i) src[i] = Tableau(80 * i);
   }
+  // The first foundationCount foundations and sourceCount sources, and the clicked pile.
+  AutoMovePiles Piles(int foundationCount, int sourceCount, TDeck* clicked = nullptr) {
+    return {.foundations = fnd, .foundationCount = foundationCount, .sources = src, .sourceCount = sourceCount,
+            .clicked = clicked};
+  }
   TDeck* fnd[4]{};
   TDeck* src[3]{};
 };
@@ -372,14 +377,14 @@ TEST_F(Autoplay, UpwardWaitsForTheLowestFoundation) {
   // fnd[3] empty: counts as holding its start card.
   Put(src[0], D, 4);
   Put(src[1], C, 2);
-  EXPECT_TRUE(AutoMoveUp(fnd, 4, src, 3, false, true, 1, &RuleUpInSuit, nullptr));
+  EXPECT_TRUE(AutoMoveUp({.piles = Piles(4, 3), .wait = true, .base = 1, .rule = &RuleUpInSuit}));
   EXPECT_EQ(Describe(fnd[0]), "AC 2C");
   EXPECT_TRUE(board.Autoplayed());
   // The empty foundation still holds the 4 back.
-  EXPECT_FALSE(AutoMoveUp(fnd, 4, src, 3, false, true, 1, &RuleUpInSuit, nullptr));
+  EXPECT_FALSE(AutoMoveUp({.piles = Piles(4, 3), .wait = true, .base = 1, .rule = &RuleUpInSuit}));
   EXPECT_EQ(Describe(src[0]), "4D");
   // Without Wait it goes.
-  EXPECT_TRUE(AutoMoveUp(fnd, 4, src, 3, false, false, 1, &RuleUpInSuit, nullptr));
+  EXPECT_TRUE(AutoMoveUp({.piles = Piles(4, 3), .base = 1, .rule = &RuleUpInSuit}));
   EXPECT_EQ(Describe(fnd[1]), "AD 2D 3D 4D");
 }
 
@@ -388,11 +393,11 @@ TEST_F(Autoplay, ClickedPileFirstOrLast) {
   Put(fnd[1], S, 1);
   Put(src[0], C, 2);
   Put(src[2], S, 2);
-  EXPECT_TRUE(AutoMoveUp(fnd, 2, src, 1, true, true, 1, &RuleUpInSuit, src[2]));
+  EXPECT_TRUE(AutoMoveUp({.piles = Piles(2, 1, src[2]), .clickedFirst = true, .wait = true, .base = 1, .rule = &RuleUpInSuit}));
   EXPECT_EQ(Describe(fnd[1]), "AS 2S");
   EXPECT_EQ(Describe(src[0]), "2C");
   Put(src[2], S, 3);
-  EXPECT_TRUE(AutoMoveUp(fnd, 2, src, 1, false, false, 1, &RuleUpInSuit, src[2]));
+  EXPECT_TRUE(AutoMoveUp({.piles = Piles(2, 1, src[2]), .base = 1, .rule = &RuleUpInSuit}));
   EXPECT_EQ(Describe(fnd[0]), "AC 2C");
 }
 
@@ -400,12 +405,12 @@ TEST_F(Autoplay, SourcesThatRefuseSelectionKeepTheirCards) {
   Put(fnd[0], C, 1);
   Put(src[0], C, 2);
   src[0]->OnSelect = [](TDeck*, TCard*&, bool& action, bool, bool&, bool&) { action = false; };
-  EXPECT_FALSE(AutoMoveUp(fnd, 1, src, 1, false, true, 1, &RuleUpInSuit, nullptr));
+  EXPECT_FALSE(AutoMoveUp({.piles = Piles(1, 1), .wait = true, .base = 1, .rule = &RuleUpInSuit}));
   InputSuspended = true;
   src[0]->OnSelect = nullptr;
-  EXPECT_FALSE(AutoMoveUp(fnd, 1, src, 1, false, true, 1, &RuleUpInSuit, nullptr));
+  EXPECT_FALSE(AutoMoveUp({.piles = Piles(1, 1), .wait = true, .base = 1, .rule = &RuleUpInSuit}));
   InputSuspended = false;
-  EXPECT_TRUE(AutoMoveUp(fnd, 1, src, 1, false, true, 1, &RuleUpInSuit, nullptr));
+  EXPECT_TRUE(AutoMoveUp({.piles = Piles(1, 1), .wait = true, .base = 1, .rule = &RuleUpInSuit}));
 }
 
 TEST_F(Autoplay, DownwardMirrorsAndTheRuleChoosesTheDirection) {
@@ -418,10 +423,10 @@ TEST_F(Autoplay, DownwardMirrorsAndTheRuleChoosesTheDirection) {
   Put(fnd[1], D, 12);
   Put(src[0], D, 11);  // fits, but the clubs are behind
   Put(src[1], C, 12);
-  EXPECT_FALSE(AutoMoveToFoundations(fnd, 2, src, 2, false, true, 13, &RuleAny, nullptr));
-  EXPECT_TRUE(AutoMoveToFoundations(fnd, 2, src, 2, false, true, 13, &RuleDownInSuit, nullptr));
+  EXPECT_FALSE(AutoMoveToFoundations({.piles = Piles(2, 2), .wait = true, .base = 13, .rule = &RuleAny}));
+  EXPECT_TRUE(AutoMoveToFoundations({.piles = Piles(2, 2), .wait = true, .base = 13, .rule = &RuleDownInSuit}));
   EXPECT_EQ(Describe(fnd[0]), "KC QC");
-  EXPECT_TRUE(AutoMoveToFoundations(fnd, 2, src, 2, false, true, 13, &RuleDownInSuit, nullptr));
+  EXPECT_TRUE(AutoMoveToFoundations({.piles = Piles(2, 2), .wait = true, .base = 13, .rule = &RuleDownInSuit}));
   EXPECT_EQ(Describe(fnd[1]), "KD QD JD");
 }
 
@@ -432,21 +437,21 @@ TEST_F(Autoplay, StartCardsOneFoundationPerSuit) {
   ac2->SetFace(true);
   src[1]->AddCard(ac2);
   Put(src[2], H, 1);
-  EXPECT_TRUE(AutoMoveStartCards(fnd, 4, src, false, 1, nullptr, 3));
+  EXPECT_TRUE(AutoMoveStartCards({.piles = Piles(4, 3), .rank = 1}));
   EXPECT_EQ(Describe(fnd[0]), "AC");
   EXPECT_EQ(Describe(fnd[1]), "AH");
   EXPECT_EQ(src[1]->TopCard, ac2);
-  EXPECT_TRUE(AutoMoveStartCards(fnd, 4, src, true, 1, nullptr, 3));
+  EXPECT_TRUE(AutoMoveStartCards({.piles = Piles(4, 3), .duplicateSuits = true, .rank = 1}));
   EXPECT_EQ(fnd[2]->TopCard, ac2);
 }
 
 TEST_F(Autoplay, StartCardsStopAtANilSource) {
   Put(src[1], C, 1);
   TDeck* withGap[] = {src[0], nullptr, src[1]};
-  EXPECT_FALSE(AutoMoveStartCards(fnd, 4, withGap, false, 1, nullptr, 3));
+  EXPECT_FALSE(AutoMoveStartCards({.piles = {.foundations = fnd, .foundationCount = 4, .sources = withGap, .sourceCount = 3}, .rank = 1}));
   EXPECT_EQ(Describe(src[1]), "AC");
   // The clicked pile is tried after the sources.
-  EXPECT_TRUE(AutoMoveStartCards(fnd, 4, src, false, 1, src[1], 1));
+  EXPECT_TRUE(AutoMoveStartCards({.piles = Piles(4, 1, src[1]), .rank = 1}));
   EXPECT_EQ(Describe(fnd[0]), "AC");
 }
 

@@ -13,6 +13,53 @@ namespace {
 
 constexpr int kBisleyTableaux = 12;
 
+// The top card of each column to the first foundation of either kind that takes it (a King only to its
+// own empty King foundation).
+void AutoPlayColumns(GameSession& s) {
+  const TRuleFunction aceRule = s.D3[1]->Rule();
+  const TRuleFunction kingRule = s.D2[1]->Rule();
+  for (int p = 1; p <= kBisleyTableaux; ++p) {
+    TCard* top = s.D1[p]->TopCard;
+    if (!top) continue;
+    if (top->Rank() == kKing) {
+      if (s.D2[top->Suit()]->Empty()) s.D2[top->Suit()]->MoveCards(top);
+      continue;
+    }
+    for (int j = 1; j <= 4; ++j) {
+      TDeck* ace = s.D3[j];
+      TDeck* king = s.D2[j];
+      if (aceRule && !ace->IsFull() && aceRule(ace->TopCard, top)) {
+        ace->MoveCards(top);
+        break;
+      }
+      if (kingRule && !king->IsFull() && kingRule(king->TopCard, top)) {
+        king->MoveCards(top);
+        break;
+      }
+    }
+  }
+}
+
+std::optional<bool> TimerStep(GameSession& s) {
+  if (!s.D3[1] || !s.D2[1]) return std::nullopt;
+  // Kings go to their foundation whatever the autoplay setting.
+  for (int p = 1; p <= kBisleyTableaux; ++p) {
+    TCard* top = s.D1[p]->TopCard;
+    if (top && top->Rank() == kKing && s.D2[top->Suit()]->Empty()) s.D2[top->Suit()]->MoveCards(top);
+  }
+  if (s.AutoPlay == 0) AutoPlayColumns(s);
+  // Where the two halves of a suit meet, the King pile goes onto the Ace pile, one card at a time.
+  for (int j = 1; j <= 4; ++j) {
+    TDeck* ace = s.D3[j];
+    TDeck* king = s.D2[j];
+    if (!king->TopCard || !RuleUpFree(ace->TopCard, king->TopCard)) continue;
+    s.board.BeginMove();
+    while (king->TopCard) ace->MoveCards(king->TopCard);
+    s.board.EndMove();
+  }
+  return s.CheckOnGameOver(s.D3, 4);
+}
+
 class BisleyDeal final : public GameFamilyDeal {
  public:
   void Deal(GameSession& s) override {
@@ -56,61 +103,15 @@ class BisleyDeal final : public GameFamilyDeal {
         pack->AddCard(card);
       }
     }
-    for (int k = 1; k <= 48; ++k) s.D1[(k - 1) % kBisleyTableaux + 1]->MoveRandomCard(pack, true);
+    // The Aces lie home; the other cards go round the columns, and a King on top goes to its foundation.
+    DealRoundRobin(pack, {.piles = s.D1, .count = kBisleyTableaux, .cards = 52 - 4, .face = CardFace::Up});
     for (int p = 1; p <= kBisleyTableaux; ++p) {
       TCard* top = s.D1[p]->TopCard;
       if (top && top->Rank() == kKing) s.D2[top->Suit()]->MoveCards(top);
     }
     b.FreeDeck(pack);
     s.Deck2 = nullptr;
-    s.SetGameTimerHandler([&s] { Timer(s); });
-  }
-
- private:
-  static void Timer(GameSession& s) {
-    TBoard& b = s.board;
-    b.GameTimer.SetEnabled(false);
-    b.FPositionChanged = false;
-    if (!s.D3[1] || !s.D2[1]) return;
-    // Kings go to their foundation whatever the autoplay setting.
-    for (int p = 1; p <= kBisleyTableaux; ++p) {
-      TCard* top = s.D1[p]->TopCard;
-      if (top && top->Rank() == kKing && s.D2[top->Suit()]->Empty()) s.D2[top->Suit()]->MoveCards(top);
-    }
-    if (s.AutoPlay == 0) {
-      const TRuleFunction aceRule = s.D3[1]->Rule();
-      const TRuleFunction kingRule = s.D2[1]->Rule();
-      for (int p = 1; p <= kBisleyTableaux; ++p) {
-        TCard* top = s.D1[p]->TopCard;
-        if (!top) continue;
-        if (top->Rank() == kKing) {
-          if (s.D2[top->Suit()]->Empty()) s.D2[top->Suit()]->MoveCards(top);
-          continue;
-        }
-        for (int j = 1; j <= 4; ++j) {
-          TDeck* ace = s.D3[j];
-          TDeck* king = s.D2[j];
-          if (aceRule && !ace->IsFull() && aceRule(ace->TopCard, top)) {
-            ace->MoveCards(top);
-            break;
-          }
-          if (kingRule && !king->IsFull() && kingRule(king->TopCard, top)) {
-            king->MoveCards(top);
-            break;
-          }
-        }
-      }
-    }
-    // Where the two halves of a suit meet, the King pile goes onto the Ace pile, one card at a time.
-    for (int j = 1; j <= 4; ++j) {
-      TDeck* ace = s.D3[j];
-      TDeck* king = s.D2[j];
-      if (!king->TopCard || !RuleUpFree(ace->TopCard, king->TopCard)) continue;
-      b.BeginMove();
-      while (king->TopCard) ace->MoveCards(king->TopCard);
-      b.EndMove();
-    }
-    s.FinishTimerStep(s.CheckOnGameOver(s.D3, 4));
+    s.SetGameTimerStep([&s] { return TimerStep(s); });
   }
 };
 

@@ -12,56 +12,30 @@ namespace quillon {
 
 namespace {
 
+// The carpet: four rows of five piles, each a gap a single card fills.
 constexpr int kCarpet = 20;
-
-TDeckEvent CarpetAdd() {
-  return TDeckEvent([](TDeck* P, TCard*& card, bool& Action, bool) {
-    Action = false;
-    TDeck* from = card ? card->HostDeck() : nullptr;
-    if (!from || P->FDisabledTag.Contains(from->Tag)) return;
-    // Gaps are filled from the waste side only, never from another carpet pile.
-    Action = P->Empty() && from->Tag <= kTagLastBuilderTag;
-  });
-}
-
-TDeckEEvent CarpetWasteDoubleClick(GameSession& s) {
-  return TDeckEEvent([&s](TDeck* waste) {
-    TCard* card = waste->TopCard;
-    TDeck* first = s.D3[1];
-    if (!card || !first) return;
-    for (int i = 1; i <= 4; ++i) {
-      if (first->Rule() && first->Rule()(s.D3[i]->TopCard, card)) {
-        card->SetSelected(false);
-        s.D3[i]->MoveCards(card);
-        return;
-      }
-    }
-    for (int i = 1; i <= kCarpet; ++i) {
-      if (s.D1[i] && s.D1[i]->Empty()) {
-        card->SetSelected(false);
-        s.D1[i]->MoveCards(card);
-        return;
-      }
-    }
-  });
-}
+constexpr int kCarpetRow = 5;
+constexpr PileRow kCarpetPiles{.left = 200, .top = 112, .spacing = 75};
+constexpr int kCarpetRowSpacing = 99;
 
 class CarpetDeal final : public GameFamilyDeal {
  public:
   void Deal(GameSession& s) override {
     TBoard& b = s.board;
-    SetCustomRotations(s, s.GameType);
+    SetCustomRotations(s);
     UniStockWaste(s, {.stockLeft = 10, .stockTop = 260, .wasteLeft = 100, .wasteTop = 260});
-    s.Deck1->OnDoubleSelect = CarpetWasteDoubleClick(s);
+    // The waste's card goes home, else to the first gap.
+    s.Deck1->OnDoubleSelect = FoundationElseEmptyPile(s, s.D1, kCarpet);
     UniFoundationOneRowNew(s,
                            {.piles = s.D3, .count = 4, .baseRank = kAce, .at = {.left = 227, .top = 5, .spacing = 82}});
     for (int i = 1; i <= kCarpet; ++i) {
       TDeck* p = s.NewPile(s.D1, i);
-      p->SetVLeft((i - 1) % 5 * 75 + 200);
-      p->SetVTop((i - 1) / 5 * 99 + 112);
+      p->SetVLeft((i - 1) % kCarpetRow * kCarpetPiles.spacing + kCarpetPiles.left);
+      p->SetVTop((i - 1) / kCarpetRow * kCarpetRowSpacing + kCarpetPiles.top);
       p->Tag = kTagLastBuilderTag + i;
       p->FDeckTag = kCarpet;
-      p->OnAddWithRule = CarpetAdd();
+      // Gaps are filled from the waste side only, never from another carpet pile.
+      p->OnAddWithRule = SingleCardAdd([](const TDeck* from, const TCard*) { return from->Tag <= kTagLastBuilderTag; });
       p->OnDoubleSelect = Uni_OnDoubleSelectDeck();
       p->FDisabledTag = TagSetType{kTagFoundation};
       p->FTipString = QUILLON_TEXT("quillon::Tips",
@@ -71,24 +45,24 @@ class CarpetDeal final : public GameFamilyDeal {
     b.GCenterable = b.VCenterable = true;
     b.CentralPoint = TPoint{385, 310};
 
+    // One card face up on each carpet pile, the rest face down to the stock.
     FillPackPile(s, s.Deck1, 52);
-    for (int i = 1; i <= kCarpet; ++i) s.D1[i]->MoveRandomCard(s.Deck1, true);
-    for (int k = 1; k <= 32; ++k) s.Deck2->MoveRandomCard(s.Deck1, false);
+    for (int i = 1; i <= kCarpet; ++i) s.D1[i]->MoveRandomCard(s.Deck1, CardFace::Up);
+    for (int k = 1; k <= 52 - kCarpet; ++k) s.Deck2->MoveRandomCard(s.Deck1, CardFace::Down);
     s.Deck1->SetGShift(2);
     s.Deck1->SetVShift(2);
-    SetDeal3URShift(s, 15);
-    s.SetGameTimerHandler([&s] { Timer(s); });
-  }
-
- private:
-  static void Timer(GameSession& s) {
-    TBoard& b = s.board;
-    b.GameTimer.SetEnabled(false);
-    b.FPositionChanged = false;
-    if (!s.D3[1]) return;
+    KeepFanOnWasteInUndo(s);
     // Start cards go up whatever the autoplay settings.
-    AutoMoveStartCards(s.D3.First(), 4, s.D1.First(), b.DecksInGame > 1, 1, s.Deck1, kCarpet);
-    s.FinishTimerStep(s.CheckOnGameOver(s.D3, 4));
+    s.SetGameTimerStep([&s]() -> std::optional<bool> {
+      if (!s.D3[1]) return std::nullopt;
+      AutoMoveStartCards({.piles = {.foundations = s.D3.First(),
+                                    .foundationCount = 4,
+                                    .sources = s.D1.First(),
+                                    .sourceCount = kCarpet,
+                                    .clicked = s.Deck1},
+                          .duplicateSuits = s.board.DecksInGame > 1});
+      return s.CheckOnGameOver(s.D3, 4);
+    });
   }
 };
 

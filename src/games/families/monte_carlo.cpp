@@ -113,7 +113,7 @@ class MonteCarloDeal final : public GameFamilyDeal {
     const auto [pack, stock] = NewPackAndSpare(s, 5);
     stock->SetGShift(2);
     stock->SetVShift(2);
-    stock->Tag = kTagStock;
+    stock->Tag = kTagUnclassed;
     stock->OnAddWithRule = TBoard::EmptyEvent();
     stock->OnSelect = MonteCarloStockClick(s);
     stock->OnEmptySelect = TDeckEEvent([&s](TDeck*) { Rearrange(s); });
@@ -142,26 +142,17 @@ class MonteCarloDeal final : public GameFamilyDeal {
     b.OnAfterRedo = TBoardUREvent([&s](TDeck*, TDeck*) { RefreshStockMark(s); });
 
     FillPackPile(s, pack, 52);
-    for (int i = 1; i <= kGrid; ++i) s.D1[i]->MoveRandomCard(pack, true);
-    for (int k = 1; k <= 27; ++k) stock->MoveRandomCard(pack, false);
+    for (int i = 1; i <= kGrid; ++i) s.D1[i]->MoveRandomCard(pack, CardFace::Up);
+    for (int k = 1; k <= 52 - kGrid; ++k) stock->MoveRandomCard(pack, CardFace::Down);
     b.FreeDeck(pack);
     s.Deck1 = nullptr;
     for (int i = 1; i <= kGrid; ++i) s.D1[i]->OnAfterMove = PairingAfterMove(s);
-    s.SetGameTimerHandler([&s] { Timer(s); });
+    s.SetGameTimerStep([&s]() -> std::optional<bool> {
+      if (AllDiscarded(s)) return true;
+      RefreshStockMark(s);
+      return false;
+    });
     RefreshStockMark(s);
-  }
-
- private:
-  static void Timer(GameSession& s) {
-    TBoard& b = s.board;
-    b.GameTimer.SetEnabled(false);
-    b.FPositionChanged = false;
-    if (AllDiscarded(s)) {
-      s.FinishTimerStep(true);
-      return;
-    }
-    RefreshStockMark(s);
-    s.FinishTimerStep(false);
   }
 };
 

@@ -13,6 +13,7 @@ namespace {
 constexpr int kNestorTableaux = 8;
 constexpr int kNestorReserves = 4;
 constexpr int kNestorPiles = kNestorTableaux + kNestorReserves;
+constexpr int kCardsAColumn = 6;  // of distinct ranks
 
 TDeckEvent PairingAdd() {
   return TDeckEvent([](TDeck* P, TCard*& card, bool& Action, bool) {
@@ -64,22 +65,14 @@ class NestorDeal final : public GameFamilyDeal {
     b.GCenterable = b.VCenterable = true;
 
     FillPackPile(s, pack, 52);
-    for (int p = 1; p <= kNestorTableaux; ++p) DealDistinctRanks(s.D1[p], pack, 6);
-    for (int i = 1; i <= kNestorReserves; ++i) s.D2[i]->MoveRandomCard(pack, true);
+    for (int p = 1; p <= kNestorTableaux; ++p) DealDistinctRanks(s.D1[p], pack, kCardsAColumn);
+    for (int i = 1; i <= kNestorReserves; ++i) s.D2[i]->MoveRandomCard(pack, CardFace::Up);
     b.FreeDeck(pack);
     b.FreeDeck(spare);
     s.Deck1 = nullptr;
     s.Deck2 = nullptr;
     for (int i = 1; i <= kNestorPiles; ++i) s.D1[i]->OnAfterMove = PairingAfterMove(s);
-    s.SetGameTimerHandler([&s] { Timer(s); });
-  }
-
- private:
-  static void Timer(GameSession& s) {
-    TBoard& b = s.board;
-    b.GameTimer.SetEnabled(false);
-    b.FPositionChanged = false;
-    s.FinishTimerStep(AllDiscarded(s));
+    s.SetGameTimerStep([&s] { return AllDiscarded(s); });
   }
 };
 
@@ -96,7 +89,7 @@ void DealDistinctRanks(TDeck* pile, TDeck* pack, int count) {
     bool possible = false;
     for (const TCard* c = pack->TopCard; c && !possible; c = c->FNextCard) possible = !rankInPile(c->Rank(), nullptr);
     for (;;) {
-      pile->MoveRandomCard(pack, true);
+      pile->MoveRandomCard(pack, CardFace::Up);
       TCard* top = pile->TopCard;
       if (pile->CardsCount() == 1 || !possible || !rankInPile(top->Rank(), top)) break;
       pack->MoveCardByNum(pile, 1, true);

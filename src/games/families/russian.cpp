@@ -15,6 +15,9 @@ namespace quillon {
 
 namespace {
 
+constexpr int kColumns = 7;
+constexpr int kFaceUpAdded = 4;  // the face-up cards each column but the first gets after the triangle
+
 // Nothing comes back from a foundation onto a Russian tableau.
 bool IsFoundationTag(int tag) { return tag == kTagFoundation || tag == kTagOldFoundation; }
 
@@ -88,17 +91,12 @@ class RussianDeal final : public GameFamilyDeal {
  public:
   void Deal(GameSession& s) override {
     const bool open = s.LaunchedGameType == game_type::kOpenYukon;
-    UniFoundationOneRowNew(s,
-                           {.piles = s.D3, .count = 4, .baseRank = kAce, .at = {.left = 5, .top = 5, .spacing = 78}});
-    for (int i = 1; i <= 4; ++i) s.D3[i]->OnAfterMove = BP_OnAfterMove();
-    UniTableauOneRowNew(
-        s, {.piles = s.D1, .count = 7, .at = {.left = 5, .top = 120, .spacing = 78}, .cardShiftDown = 17}, s.D3, kAce);
-    for (int i = 1; i <= 7; ++i) {
+    UniTableauFoundationOneRowNew(
+        s, {.piles = s.D3, .count = 4, .baseRank = kAce, .at = {.left = 5, .top = 5, .spacing = 78}},
+        {.piles = s.D1, .count = kColumns, .at = {.left = 5, .top = 120, .spacing = 78}, .cardShiftDown = 17});
+    KlondikeTableau(s, kColumns);
+    for (int i = 1; i <= kColumns; ++i) {
       TDeck* t = s.D1[i];
-      t->SetVBShift(11);
-      t->Tag = kTagTableau;
-      t->OnAfterMove = BP_OnAfterMove();
-      t->FCardValAccepted = true;
       if (t->GroupRule() == RuleAny)
         t->OnAddWithRule = TDeckEvent(
             [&s](TDeck* P, TCard*& card, bool& Action, bool clicked) { RussianAdd(s, P, card, Action, clicked); });
@@ -112,15 +110,16 @@ class RussianDeal final : public GameFamilyDeal {
     s.board.GCenterable = true;
     s.board.SetResizer();
 
-    // The first foundation holds the pack while dealing.
+    // Column p gets p cards, the last face up (all of them in Open Yukon), then the columns from the
+    // second four face-up cards each. The first foundation holds the pack while dealing.
     TDeck* pack = s.D3[1];
     FillPackPile(s, pack, 52);
-    for (int p = 1; p <= 7; ++p)
-      for (int k = 1; k <= p; ++k) s.D1[p]->MoveRandomCard(pack, open || k == p);
-    for (int p = 2; p <= 7; ++p)
-      for (int k = 1; k <= 4; ++k) s.D1[p]->MoveRandomCard(pack, true);
+    for (int p = 1; p <= kColumns; ++p)
+      for (int k = 1; k <= p; ++k) s.D1[p]->MoveRandomCard(pack, open || k == p ? CardFace::Up : CardFace::Down);
+    for (int p = 2; p <= kColumns; ++p)
+      for (int k = 1; k <= kFaceUpAdded; ++k) s.D1[p]->MoveRandomCard(pack, CardFace::Up);
     s.board.SetScore(-52);
-    s.SetGameTimerHandler([&s] { s.StandardGameTimer(); });
+    s.SetGameTimerStep([&s] { return s.StandardTimerStep(); });
   }
 };
 

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kSpiderTableaux = 10;
 constexpr int kSpiderFoundations = 8;
+constexpr int kStockCards = 50;  // five deals of one card to each column
 
 // A card lies in run on the card below it: one rank lower in the same suit, the card below no Ace.
 bool InRun(const TCard* card) {
@@ -57,7 +58,7 @@ class SpiderDeal final : public GameFamilyDeal {
   void Deal(GameSession& s) override {
     TBoard& b = s.board;
     const auto [pack, stock] = NewPackAndSpare(s, 5);
-    pack->Tag = kTagWaste;
+    pack->Tag = kTagFreeSource;
     pack->SetShowEmpty(kShowEmptyNothing);
     pack->OnAddWithRule = TBoard::EmptyEvent();
     pack->OnDoubleSelect = Uni_OnDoubleSelectDeck();
@@ -70,58 +71,21 @@ class SpiderDeal final : public GameFamilyDeal {
     stock->FTipString = QUILLON_TEXT("quillon::Tips", "Click on the Stock to deal one card to each tableau pile");
     stock->FEmptyDeckTipString = QUILLON_TEXT("quillon::Tips", "No redeal");
 
-    for (int i = 1; i <= kSpiderFoundations; ++i) {
-      TDeck* f = s.NewPile(s.D3, i);
-      f->SetVLeft(77 * i + 87);
-      f->SetVTop(5);
-      f->SetShowEmpty(kShowEmptyFoundation);
-      f->FFlatPile = false;
-      f->FAutoScore = false;
-      f->FMaxCardCount = 13;
-      f->OnSelect = TBoard::EmptySelectEvent();
-      f->OnAddWithRule = FoundationAdd(s);
-      f->FDeckTag = kSpiderFoundations;
-      f->FCardVal = kFillEmptyAnySingleCard;
-      f->FWait = false;
-      f->OnAfterMove = EastHaven_OnAfterMove(s);
-      f->OnDragRule = DragRuleHandler(SpiderD3_DragRule);
-      f->FTipString = QUILLON_TEXT("quillon::Tips", "No building");
-      f->FEmptyDeckTipString = QUILLON_TEXT(
-          "quillon::Tips", "Move a sequence of cards built down in suit from Kings to Ace to an empty Foundation");
-    }
-    for (int i = 1; i <= kSpiderTableaux; ++i) {
-      TDeck* t = s.NewPile(s.D1, i);
-      t->SetVLeft(77 * i - 67);
-      t->SetVTop(120);
-      t->FCanShowCard = true;
-      t->SetVShift(18);
-      t->SetVBShift(6);
-      t->Tag = kTagTableau;
-      t->OnAddWithRule = TableauAdd(s);
-      t->FTopRule = RuleAnyInSuit;
-      t->OnDoubleSelect = DoubleClick(s);
-      t->OnAfterMove = EastHaven_OnAfterMove(s);
-      t->FDeckTag = kSpiderTableaux;
-      t->OnDragSelect = DragSelectHandler(DownFreeGroupInSuit_DragSelect);
-      t->OnDragRule = DragRuleHandler(DownFree_DragRule);
-      t->FCardVal = kAce;
-      t->FTipString = QUILLON_TEXT(
-          "quillon::Tips",
-          "Build the Tableau down regardless of suit    Groups in sequence down in suit may be moved as a unit");
-      t->FEmptyDeckTipString = QUILLON_TEXT("quillon::Tips", "Play any card or group of cards on the empty Tableau");
-    }
+    LayFoundations(s);
+    LayTableau(s);
     b.GResizable = true;
     b.GCenterable = true;
 
-    FillPackPile(s, pack, 104);
-    for (int k = 1; k <= 50; ++k) s.D1[(k - 1) % kSpiderTableaux + 1]->MoveRandomCard(pack, false);
-    for (int p = 1; p <= 4; ++p) s.D1[p]->MoveRandomCard(pack, false);
-    for (int k = 1; k <= 50; ++k) stock->MoveRandomCard(pack, false);
+    // Five rounds face down over the ten columns and a sixth over the first four, the rest to the stock;
+    // then each column's top card turns up.
+    FillPackPile(s, pack, 2 * 52);
+    DealRoundRobin(pack, {.piles = s.D1, .count = kSpiderTableaux, .cards = 54, .face = CardFace::Down});
+    for (int k = 1; k <= kStockCards; ++k) stock->MoveRandomCard(pack, CardFace::Down);
     pack->SetGShift(2);
     pack->SetVShift(2);
     for (int p = 1; p <= kSpiderTableaux; ++p) s.D1[p]->TopCard->SetFace(true);
 
-    s.SetGameTimerHandler([&s] { Timer(s); });
+    s.SetGameTimerStep([&s] { return TimerStep(s); });
     b.OnAfterUndo = TBoardUREvent([&s](TDeck*, TDeck*) { UpdateScore(s); });
     b.OnAfterRedo = TBoardUREvent([&s](TDeck*, TDeck*) { UpdateScore(s); });
   }
@@ -144,6 +108,54 @@ class SpiderDeal final : public GameFamilyDeal {
   }
 
  private:
+  // Eight foundations, each taking a complete run from King to Ace as one move.
+  static void LayFoundations(GameSession& s) {
+    for (int i = 1; i <= kSpiderFoundations; ++i) {
+      TDeck* f = s.NewPile(s.D3, i);
+      f->SetVLeft(77 * i + 87);
+      f->SetVTop(5);
+      f->SetShowEmpty(kShowEmptyFoundation);
+      f->FFlatPile = false;
+      f->FAutoScore = false;
+      f->FMaxCardCount = 13;
+      f->OnSelect = TBoard::EmptySelectEvent();
+      f->OnAddWithRule = FoundationAdd(s);
+      f->FDeckTag = kSpiderFoundations;
+      f->FCardVal = kFillEmptyAnySingleCard;
+      f->FWait = false;
+      f->OnAfterMove = EastHaven_OnAfterMove(s);
+      f->OnDragRule = DragRuleHandler(SpiderD3_DragRule);
+      f->FTipString = QUILLON_TEXT("quillon::Tips", "No building");
+      f->FEmptyDeckTipString = QUILLON_TEXT(
+          "quillon::Tips", "Move a sequence of cards built down in suit from Kings to Ace to an empty Foundation");
+    }
+  }
+
+  // Ten columns building down regardless of suit; runs in suit move as a unit.
+  static void LayTableau(GameSession& s) {
+    for (int i = 1; i <= kSpiderTableaux; ++i) {
+      TDeck* t = s.NewPile(s.D1, i);
+      t->SetVLeft(77 * i - 67);
+      t->SetVTop(120);
+      t->FCanShowCard = true;
+      t->SetVShift(18);
+      t->SetVBShift(6);
+      t->Tag = kTagTableau;
+      t->OnAddWithRule = TableauAdd(s);
+      t->FTopRule = RuleAnyInSuit;
+      t->OnDoubleSelect = DoubleClick(s);
+      t->OnAfterMove = EastHaven_OnAfterMove(s);
+      t->FDeckTag = kSpiderTableaux;
+      t->OnDragSelect = DragSelectHandler(DownFreeGroupInSuit_DragSelect);
+      t->OnDragRule = DragRuleHandler(DownFree_DragRule);
+      t->FCardVal = kAce;
+      t->FTipString = QUILLON_TEXT(
+          "quillon::Tips",
+          "Build the Tableau down regardless of suit    Groups in sequence down in suit may be moved as a unit");
+      t->FEmptyDeckTipString = QUILLON_TEXT("quillon::Tips", "Play any card or group of cards on the empty Tableau");
+    }
+  }
+
   static TDeckSelectEvent StockClick(GameSession& s) {
     return TDeckSelectEvent(
         [&s](TDeck* stock, TCard*&, bool& Action, bool clicked, bool& clickable, bool& ActionOnClick) {
@@ -221,25 +233,18 @@ class SpiderDeal final : public GameFamilyDeal {
     });
   }
 
-  static void Timer(GameSession& s) {
-    TBoard& b = s.board;
-    b.GameTimer.SetEnabled(false);
-    b.FPositionChanged = false;
-    if (!s.D1[1]) return;
+  // Complete runs go home; the score follows the table.
+  static std::optional<bool> TimerStep(GameSession& s) {
+    if (!s.D1[1]) return std::nullopt;
     if (s.AutoPlay == 0) {
       for (int p = 1; p <= kSpiderTableaux; ++p) {
         TCard* king = CompleteRun(s.D1[p]);
         TDeck* f = FirstEmptyFoundation(s);
-        if (king && f) MoveRunToFoundation(b, king, f);
+        if (king && f) MoveRunToFoundation(s.board, king, f);
       }
     }
     UpdateScore(s);
-    if (s.CheckOnGameOver(s.D3, kSpiderFoundations)) {
-      s.Game_Over();
-      return;
-    }
-    s.SetYouAreStuck(s.IsStuck());
-    if (b.PositionChanged()) b.GameTimer.SetEnabled(true);
+    return s.CheckOnGameOver(s.D3, kSpiderFoundations);
   }
 };
 

@@ -27,6 +27,7 @@
 #include "presentation/card_painter.h"
 #include "presentation/card_scaling.h"
 #include "presentation/card_set_resources.h"
+#include "presentation/high_dpi.h"
 #include "records/stat_views.h"
 
 namespace quillon {
@@ -213,7 +214,7 @@ TGameDlg::TGameDlg(GameDialogHost host, QWidget* parent) : QDialog(parent), host
 
   auto* right = new QVBoxLayout;
   preview_ = new QLabel(this);
-  const bool highDpi = logicalDpiX() >= 192;
+  const bool highDpi = IsHighDpi(logicalDpiX());
   preview_->setFixedSize(highDpi ? QSize(2 * kPreviewWidth, 2 * kPreviewHeight) : QSize(kPreviewWidth, kPreviewHeight));
   preview_->setFrameShape(QFrame::StyledPanel);
   right->addWidget(preview_);
@@ -314,7 +315,7 @@ void TGameDlg::SetStatusImage(int r) {
     return;
   }
   const records::Stat_Rec* s = host_.Stat(rows_[static_cast<std::size_t>(r)].Type);
-  item->setIcon(0, StatusIcon(s ? records::GameStatusImage(*s) : 2, logicalDpiX() >= 192 ? 22 : 16));
+  item->setIcon(0, StatusIcon(s ? records::GameStatusImage(*s) : 2, IsHighDpi(logicalDpiX()) ? 22 : 16));
 }
 
 void TGameDlg::UpdateGameStatusIndicator(int32_t type) {
@@ -396,7 +397,7 @@ void TGameDlg::SelectionChanged() {
   ShowStats(t);
   if (t < 0) return;
   const int32_t base = BaseGameType(t, host_.customs).value_or(kFallbackDealType);
-  preview_->setPixmap(QPixmap::fromImage(DrawGamePreview(base, preview_->size(), logicalDpiX() >= 192)));
+  preview_->setPixmap(QPixmap::fromImage(DrawGamePreview(base, preview_->size(), IsHighDpi(logicalDpiX()))));
   preview_->show();
   if (IsAutoplayAllowed(t, host_.customs)) {
     autoPlay_->show();

@@ -15,6 +15,8 @@
 
 #include <cmath>
 
+#include "presentation/high_dpi.h"
+
 namespace quillon {
 
 namespace {
@@ -104,7 +106,7 @@ TWinDlg::TWinDlg(const QString& gameName, const records::WinSummary& w, bool seq
     section(tr("Streaks"), {{QT_TR_NOOP("Winning streak length:"), w.WinningStreak},
                             {QT_TR_NOOP("Your longest winning streak:"), w.YourLongestStreak},
                             {QT_TR_NOOP("Longest winning streak:"), w.LongestStreak}});
-    const int slot = logicalDpiX() >= 192 ? 50 : 28;
+    const int slot = IsHighDpi(logicalDpiX()) ? 50 : 28;
     for (const std::string& star : w.Stars) {
       auto* row = new QHBoxLayout;
       auto* picture = new QLabel(this);
