@@ -565,24 +565,38 @@ constexpr std::array<GameRow, kStandardGameCount> kGameRows{{
 using namespace game_type;
 using namespace rule_code;
 
-constexpr DealableGame kDealable[] = {
-    {kBisley, "Bisley", GameFamily::Bisley, 3, 46, 1},
-    {kFlowerGarden, "Flower Garden", GameFamily::Stalls, 2, 87, 1},
-    {kCarpet, "Carpet", GameFamily::Carpet, 1, 79, 1},
-    {kFreeCell, "FreeCell", GameFamily::FreeCell, 2, 92, 1},
-    {kRelaxedFreecell, "Relaxed Freecell", GameFamily::FreeCell, 1, 99, 1},
-    {kThreeCells, "Three Cells", GameFamily::FreeCell, 2, 99, 1},
-    {kTwoCells, "Two Cells", GameFamily::FreeCell, 3, 50, 1},
-    {kHardCell, "HardCell", GameFamily::FreeCell, 3, 50, 1},
-    {kBraveFreecell, "Brave Freecell", GameFamily::FreeCell, 2, 92, 1},
-    {kNestor, "Nestor", GameFamily::Nestor, 1, 15, 1},
-    {kKlondike, "Klondike", GameFamily::Klondike, 3, 8, 1},
-    {kSpider, "Spider", GameFamily::Spider, 2, 12, 2},
-    {kMonteCarlo, "Monte Carlo", GameFamily::MonteCarlo, 1, 37, 1},
-    {kYukon, "Yukon", GameFamily::Russian, 2, 25, 1},
-    {kOpenYukon, "Open Yukon", GameFamily::Russian, 1, 99, 1},
-    {kMoosehide, "Moosehide", GameFamily::Russian, 2, 75, 1},
+// The games this program deals, by family; their names, difficulty, odds and packs are their kGameRows.
+struct DealableRow {
+  int32_t Type;
+  GameFamily Family;
 };
+constexpr DealableRow kDealable[] = {
+    {kBisley, GameFamily::Bisley},
+    {kFlowerGarden, GameFamily::Stalls},
+    {kCarpet, GameFamily::Carpet},
+    {kFreeCell, GameFamily::FreeCell},
+    {kRelaxedFreecell, GameFamily::FreeCell},
+    {kThreeCells, GameFamily::FreeCell},
+    {kTwoCells, GameFamily::FreeCell},
+    {kHardCell, GameFamily::FreeCell},
+    {kBraveFreecell, GameFamily::FreeCell},
+    {kNestor, GameFamily::Nestor},
+    {kKlondike, GameFamily::Klondike},
+    {kSpider, GameFamily::Spider},
+    {kMonteCarlo, GameFamily::MonteCarlo},
+    {kYukon, GameFamily::Russian},
+    {kOpenYukon, GameFamily::Russian},
+    {kMoosehide, GameFamily::Russian},
+};
+
+constexpr std::array<DealableGame, std::size(kDealable)> kDealableGames = [] {
+  std::array<DealableGame, std::size(kDealable)> games{};
+  for (std::size_t i = 0; i < games.size(); ++i) {
+    const GameRow& r = kGameRows[static_cast<std::size_t>(kDealable[i].Type)];
+    games[i] = {kDealable[i].Type, r.Name, kDealable[i].Family, r.Difficulty, r.WinOdds, r.Decks};
+  }
+  return games;
+}();
 
 constexpr RuleItem Edit(int32_t v) { return {true, v}; }
 constexpr RuleItem Fixed(int32_t v) { return {false, v}; }
@@ -717,6 +731,6 @@ const StandardGameTable<RuleDefaultsEntry>& RuleDefaults() {
   return table;
 }
 
-std::span<const DealableGame> DealableGames() { return kDealable; }
+std::span<const DealableGame> DealableGames() { return kDealableGames; }
 
 }  // namespace quillon

@@ -24,7 +24,7 @@ using test::DownCounts;
 
 using FreeCell = SessionFixture;
 
-TEST_F(FreeCell, DealsInTheStatedOrderWithCellsAfterTheTableau) {
+TEST_F(FreeCell, DealsRoundTheColumnsFromTheOrderedPackWithCellsAfterTheTableau) {
   struct Case {
     int32_t type;
     int cells;

@@ -13,9 +13,9 @@ using test::SessionFixture;
 
 using Klondike = SessionFixture;
 
-// The Klondike deal re-derived from its description: the ordered pack, 28 draws row by row onto piles
+// The Klondike deal re-derived apart from KlondikeDeal: the ordered pack, 28 draws row by row onto piles
 // r..7, then 24 draws onto the stock; a draw of n takes the (n + 1)-th card from the pack's top.
-TEST_F(Klondike, DealDrawsInTheStatedOrder) {
+TEST_F(Klondike, DealDrawsRowByRowThenTheStock) {
   for (uint32_t shuffle : {0u, 1u, 123456789u, 4294967295u}) {
     DealShuffle(game_type::kKlondike, shuffle);
     std::vector<int> pack;  // CardIDs bottom to top
