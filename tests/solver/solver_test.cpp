@@ -216,7 +216,9 @@ TEST(Solver, CustomGamesWithinAndOutsideTheModels) {
     if (*cases[i].outside == 0) {
       EXPECT_EQ(why, "") << i;
       EXPECT_TRUE(table.Searchable()) << i << ": " << table.Note();
-      if (cases[i].won) EXPECT_EQ(table.Solve(Quick()).verdict, Verdict::Winnable) << i;
+      if (cases[i].won) {
+        EXPECT_EQ(table.Solve(Quick()).verdict, Verdict::Winnable) << i;
+      }
     } else {
       EXPECT_NE(why.find(cases[i].outside), std::string::npos) << i << ": " << why;
       EXPECT_FALSE(table.Searchable()) << i;
