@@ -137,7 +137,6 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost, pu
   bool IncludeImages() const { return includeImages_; }
   QScrollArea* ScrollBox() const { return scroll_; }
   GameGroups& groups() { return groups_; }
-  TCustomGamesList& customGames() { return customs_; }
   // "Customize toolbar...": true when the buttons changed (the toolbar is rebuilt shortly after).
   bool CustomizeToolbar();
   void SetToolbarLook(ToolbarLook look);
