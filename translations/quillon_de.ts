@@ -121,6 +121,18 @@
         <translation>Kopie der beschädigten Datei:</translation>
     </message>
     <message>
+        <source>(not a file: left as it is)</source>
+        <translation>(keine Datei: unverändert gelassen)</translation>
+    </message>
+    <message>
+        <source>(not used this time: it depends on a damaged file)</source>
+        <translation>(diesmal nicht verwendet: hängt von einer beschädigten Datei ab)</translation>
+    </message>
+    <message>
+        <source>copy:</source>
+        <translation>Kopie:</translation>
+    </message>
+    <message>
         <source>Won</source>
         <translation>Gewonnen</translation>
     </message>

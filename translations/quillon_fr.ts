@@ -121,6 +121,18 @@
         <translation>copie du fichier endommagé :</translation>
     </message>
     <message>
+        <source>(not a file: left as it is)</source>
+        <translation>(ce n&apos;est pas un fichier : laissé tel quel)</translation>
+    </message>
+    <message>
+        <source>(not used this time: it depends on a damaged file)</source>
+        <translation>(non utilisé cette fois : il dépend d&apos;un fichier endommagé)</translation>
+    </message>
+    <message>
+        <source>copy:</source>
+        <translation>copie :</translation>
+    </message>
+    <message>
         <source>Won</source>
         <translation>Gagnée</translation>
     </message>

@@ -121,6 +121,18 @@
         <translation>copia del file danneggiato:</translation>
     </message>
     <message>
+        <source>(not a file: left as it is)</source>
+        <translation>(non è un file: lasciato com&apos;è)</translation>
+    </message>
+    <message>
+        <source>(not used this time: it depends on a damaged file)</source>
+        <translation>(non usato questa volta: dipende da un file danneggiato)</translation>
+    </message>
+    <message>
+        <source>copy:</source>
+        <translation>copia:</translation>
+    </message>
+    <message>
         <source>Won</source>
         <translation>Vinta</translation>
     </message>

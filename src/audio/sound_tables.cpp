@@ -57,9 +57,15 @@ bool ValidUtf8(const std::string& s) {
 // quotes loses them.
 using IniFile = std::map<std::string, std::map<std::string, std::string>>;
 
-std::optional<IniFile> ParseIni(const std::vector<uint8_t>& bytes) {
+// `clean` tells whether every line was blank, a comment, a section or a key in a section, and the text
+// ended with a line break (a file cut short does not).
+std::optional<IniFile> ParseIni(const std::vector<uint8_t>& bytes, bool& clean) {
   std::string text(bytes.begin(), bytes.end());
-  if (text.find('\0') != std::string::npos) return std::nullopt;
+  clean = !text.empty() && text.back() == '\n';
+  if (text.find('\0') != std::string::npos) {
+    clean = false;
+    return std::nullopt;
+  }
   // Files written on Windows hold paths in the ANSI code page.
   if (!ValidUtf8(text)) text = Cp1252ToUtf8(text);
   IniFile ini;
@@ -76,10 +82,14 @@ std::optional<IniFile> ParseIni(const std::vector<uint8_t>& bytes) {
     if (line[0] == '[') {
       const auto close = line.find(']');
       section = close == std::string::npos ? nullptr : &ini[Lower(Trim(line.substr(1, close - 1)))];
+      clean = clean && section;
       continue;
     }
     const auto eq = line.find('=');
-    if (!section || eq == std::string::npos) continue;
+    if (!section || eq == std::string::npos) {
+      clean = false;
+      continue;
+    }
     std::string value = Trim(line.substr(eq + 1));
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
     section->emplace(Lower(Trim(line.substr(0, eq))), value);  // the first of repeated keys counts
@@ -196,16 +206,21 @@ void SoundTables::LoadAll(const BuiltInSounds& builtIns) {
     if (e.NodeType == kNodeEvent) Assign(e.SoundListID, builtIns);
 }
 
-void LoadSoundAssignments(const std::filesystem::path& file, SoundTables& tables, const BuiltInSounds& builtIns) {
+bool LoadSoundAssignments(const std::filesystem::path& file, SoundTables& tables, const BuiltInSounds& builtIns) {
+  if (!FileExists(file)) return true;
   const auto bytes = ReadWholeFile(file, kMaxAssignmentsFileSize);
-  if (!bytes) return;
-  const std::optional<IniFile> ini = ParseIni(*bytes);
-  if (!ini) return;
+  if (!bytes) return false;
+  bool whole = false;
+  const std::optional<IniFile> ini = ParseIni(*bytes, whole);
+  if (!ini) return false;
   for (SoundEventRecord& event : tables.events) {
     if (event.NodeType != kNodeEvent) continue;
     const std::string standardName = IniValue(*ini, event.id, "standardname", "");
     const std::string customName = IniValue(*ini, event.id, "customname", "");
     const std::string selected = Lower(IniValue(*ini, event.id, "selected", "standard"));
+    // Every event's section says what the event plays.
+    const std::string stored = Lower(IniValue(*ini, event.id, "selected", ""));
+    whole = whole && (stored == "standard" || stored == "custom" || stored == "none");
     const SoundListElement* custom = nullptr;
     if (!customName.empty()) {
       SoundListElement* f = tables.FileElement(event.id);
@@ -231,6 +246,7 @@ void LoadSoundAssignments(const std::filesystem::path& file, SoundTables& tables
     const SoundListElement* before = tables.Assigned(event.id);
     if (chosen && (chosen != before || chosen->sourcetype == kSourceFile)) tables.Assign(chosen->id, builtIns);
   }
+  return whole;
 }
 
 std::string SoundAssignmentsText(const SoundTables& tables) {

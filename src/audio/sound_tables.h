@@ -98,8 +98,10 @@ struct SoundTables {
 SoundImage LoadElementSound(const SoundListElement& element, const BuiltInSounds& builtIns);
 
 // Reads the assignments of "sound.dat" into the tables, event by event, and loads the sounds that
-// changed. A missing file keeps the tables; a damaged one stops the reading where it is damaged.
-void LoadSoundAssignments(const std::filesystem::path& file, SoundTables& tables, const BuiltInSounds& builtIns);
+// changed. A missing file keeps the tables. False when the file is damaged: it cannot be read, holds
+// a line that is no part of an INI file, lacks an event's section or its choice, or is cut short
+// (the last line has no line break); what could be read of it is applied all the same.
+[[nodiscard]] bool LoadSoundAssignments(const std::filesystem::path& file, SoundTables& tables, const BuiltInSounds& builtIns);
 // "sound.dat" as text: one section per event, named by its id.
 std::string SoundAssignmentsText(const SoundTables& tables);
 // Writes "sound.dat" whole through a temporary file; false when it could not be written.

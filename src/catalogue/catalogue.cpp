@@ -231,25 +231,25 @@ CoordTable::LoadResult CoordTable::LoadCoord(const std::filesystem::path& path, 
   const bool exists = std::filesystem::exists(path, ec);
   if (!ec && !exists) return LoadResult::Missing;
 
-  // A failed open or a short file both leave fewer bytes than a whole table.
+  // A failed open or a short file both leave fewer bytes than a whole table: the entries read whole
+  // before the cut are kept, the others take their defaults.
   const std::optional<std::vector<uint8_t>> read = ec ? std::nullopt : ReadFilePrefix(path, kFileSize);
-  if (!read || read->size() != kFileSize) {
-    ResetToDefaults(workArea);
-    return LoadResult::Damaged;
-  }
-
-  // The tag is skipped unchecked.
-  const uint8_t* p = read->data() + kCoordFileTag.size();
-  for (coordtype& c : entries_) {
-    c = DecodeCoord(p);
-    p += kCoordRecordSize;
-  }
+  ResetToDefaults(workArea);
+  if (!read) return LoadResult::Damaged;
+  // The version is not compared, but a tag that is no short text of three characters (zeros, noise)
+  // is no table, and nothing after it is taken.
+  const std::size_t tag = kCoordFileTag.size();
+  const bool tagged = read->size() >= tag && (*read)[0] == tag - 1 &&
+                      std::all_of(read->begin() + 1, read->begin() + static_cast<std::ptrdiff_t>(tag),
+                                  [](uint8_t c) { return c >= 0x20 && c < 0x7F; });
+  const std::size_t whole = tagged ? std::min(entries_.size(), (read->size() - tag) / kCoordRecordSize) : 0;
+  for (std::size_t i = 0; i < whole; ++i) entries_[i] = DecodeCoord(read->data() + tag + i * kCoordRecordSize);
   const coordtype fallback = DefaultCoord(workArea);
   for (coordtype& c : entries_) {
     if (c.height == 0) c.height = fallback.height;
     if (c.width == 0) c.width = fallback.width;
   }
-  return LoadResult::Loaded;
+  return tagged && read->size() == kFileSize ? LoadResult::Loaded : LoadResult::Damaged;
 }
 
 bool CoordTable::SaveCoord(const std::filesystem::path& path) const {

@@ -266,7 +266,8 @@ class CoordTable {
   const coordtype* Entry(int32_t type) const;
 
   enum class LoadResult { Loaded, Missing, Damaged };
-  // Missing file: entries untouched. Short or unreadable file: every entry back to its default.
+  // Missing file: entries untouched. Damaged file (unreadable, short, or without a version tag of three
+  // characters): the entries read whole before the damage are kept, the others take their defaults.
   // After a load, zero heights and widths take the work-area based default.
   LoadResult LoadCoord(const std::filesystem::path& path, const TRect& workArea);
   // Writes through a temporary file in the same folder; false when the file could not be replaced.

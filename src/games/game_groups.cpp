@@ -124,13 +124,17 @@ bool GameGroups::ReadBlocks(ByteReader& in, bool oldFile) {
         if (oldFile) {
           if (e >= static_cast<int32_t>(kMaxRecentGames)) break;
           RecentList.push_back(b);
+        } else if (b >= kStandardGameCount && !IsKnownType(b)) {
+          // A recently played custom game that could not be read this time (its record damaged, or
+          // the whole custom games file) is no damage of this file, and its entry is kept as it is:
+          // once the custom games are restored it names its game again. Deleting a custom game
+          // removes its entry (CustomGameDeleted).
+          if (IsCustomGameType(b) && RecentList.size() < kMaxRecentGames && e < static_cast<int32_t>(kMaxRecentGames))
+            RecentList.push_back(b);
+          continue;
         } else if (RecentList.size() < kMaxRecentGames && e < static_cast<int32_t>(kMaxRecentGames) &&
                    IsKnownType(b)) {
           RecentList.push_back(b);
-        } else if (b >= kStandardGameCount && !IsKnownType(b)) {
-          // A recently played custom game that is gone (its record was damaged or deleted) is no
-          // damage of this file: the entry is dropped, the groups are kept.
-          continue;
         }
       }
       if (a < 0) return false;

@@ -137,7 +137,7 @@ int RemoveLeftoverTempFiles(const std::filesystem::path& folder);
 
 // True when the path names an existing regular file.
 bool FileExists(const std::filesystem::path& path);
-// Removes the file when it exists; errors are ignored.
+// Removes the file (or the link) when it exists, never a folder, FIFO or device; errors are ignored.
 void RemoveFile(const std::filesystem::path& path);
 
 }  // namespace quillon

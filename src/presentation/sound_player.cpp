@@ -34,10 +34,11 @@ void SoundPlayer::SetLive(audio::SoundTables tables) {
     if (e.NodeType == audio::kNodeEvent) Prepare(events_[e.id], e.SoundResource);
 }
 
-void SoundPlayer::Load(const std::filesystem::path& file) {
+bool SoundPlayer::Load(const std::filesystem::path& file) {
   audio::SoundTables tables = live_;
-  audio::LoadSoundAssignments(file, tables, BuiltIns());
+  const bool whole = audio::LoadSoundAssignments(file, tables, BuiltIns());
   SetLive(std::move(tables));
+  return whole;
 }
 
 bool SoundPlayer::Save(const std::filesystem::path& file) const { return audio::SaveSoundAssignments(file, live_); }

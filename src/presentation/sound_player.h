@@ -32,8 +32,8 @@ class SoundPlayer final : public QObject, public Sound {
   const audio::SoundTables& Live() const { return live_; }
   // Replaces the live tables (the sound dialog's OK); the events whose sound changed are prepared anew.
   void SetLive(audio::SoundTables tables);
-  // "sound.dat": read at start-up, written at the close.
-  void Load(const std::filesystem::path& file);
+  // "sound.dat": read at start-up (false when it is damaged), written at the close.
+  [[nodiscard]] bool Load(const std::filesystem::path& file);
   bool Save(const std::filesystem::path& file) const;
 
   // Sound: plays the event's sound when it has one, cutting off the one playing.

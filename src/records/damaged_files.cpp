@@ -22,9 +22,19 @@ std::filesystem::path CopyAsideName(const std::filesystem::path& file) {
   return {};
 }
 
-void DamagedFiles::Keep(const std::filesystem::path& file) {
+bool IsNotAFile(const std::filesystem::path& file) {
+  std::error_code ec;
+  const std::filesystem::file_status st = std::filesystem::status(file, ec);
+  return std::filesystem::exists(st) && !std::filesystem::is_regular_file(st);
+}
+
+void DamagedFiles::Keep(const std::filesystem::path& file, DamageKind kind) {
   if (Contains(file)) return;
-  DamagedFile d{file, CopyAsideName(file)};
+  if (IsNotAFile(file)) {
+    files_.push_back({file, {}, DamageKind::NotAFile});
+    return;
+  }
+  DamagedFile d{file, CopyAsideName(file), kind};
   std::error_code ec;
   if (d.Copy.empty() || !std::filesystem::copy_file(file, d.Copy, std::filesystem::copy_options::none, ec) || ec)
     d.Copy.clear();
@@ -43,8 +53,18 @@ std::string DamagedFiles::Message() const {
           : QUILLON_TR("Records", "Some data files were damaged; what could be read of them is kept:") + "\n";
   for (const DamagedFile& d : files_) {
     text += "\n" + d.File.string();
-    text += d.Copy.empty() ? " " + QUILLON_TR("Records", "(no copy could be made)")
-                           : "\n    " + QUILLON_TR("Records", "copy of the damaged file:") + " " + d.Copy.string();
+    if (d.Kind == DamageKind::NotAFile) {
+      text += " " + QUILLON_TR("Records", "(not a file: left as it is)");
+      continue;
+    }
+    if (d.Kind == DamageKind::Unused)
+      text += " " + QUILLON_TR("Records", "(not used this time: it depends on a damaged file)");
+    if (d.Copy.empty())
+      text += " " + QUILLON_TR("Records", "(no copy could be made)");
+    else if (d.Kind == DamageKind::Unused)
+      text += "\n    " + QUILLON_TR("Records", "copy:") + " " + d.Copy.string();
+    else
+      text += "\n    " + QUILLON_TR("Records", "copy of the damaged file:") + " " + d.Copy.string();
   }
   return text;
 }

@@ -1,6 +1,7 @@
 #include "records/game_log.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "io/binary_io.h"
 #include "records/record_stream.h"
@@ -41,6 +42,35 @@ TLogRecord TLogRecord::FromBytes(std::span<const uint8_t, kSize> bytes) {
   t.ID = r.I32();
   t.CurrentSession = r.I32();
   return t;
+}
+
+namespace {
+
+bool Zeros(std::span<const uint8_t> bytes) {
+  return std::all_of(bytes.begin(), bytes.end(), [](uint8_t b) { return b == 0; });
+}
+
+double F64At(std::span<const uint8_t> bytes, std::size_t at) {
+  ByteReader r(bytes.subspan(at, 8));
+  return r.F64();
+}
+
+int32_t I32At(std::span<const uint8_t> bytes, std::size_t at) {
+  ByteReader r(bytes.subspan(at, 4));
+  return r.I32();
+}
+
+}  // namespace
+
+bool GameTypeFitsRecords(int32_t type) { return (type >= 0 && type <= 536) || (type >= 1000 && type <= 8000); }
+
+bool TimeFitsRecords(double t) { return std::isfinite(t) && t >= -1e6 && t <= 1e7; }
+
+bool LogRecordIsWhole(std::span<const uint8_t, TLogRecord::kSize> bytes) {
+  const std::span<const uint8_t> b(bytes);
+  return GameTypeFitsRecords(I32At(b, 4)) && b[8] <= 1 && Zeros(b.subspan(9, 3)) && I32At(b, 16) >= 0 &&
+         TimeFitsRecords(F64At(b, 20)) && TimeFitsRecords(F64At(b, 28)) && ShortStringIsText(b.subspan(36, 21), 20, false) &&
+         b[57] <= 40 && Zeros(b.subspan(98, 4)) && Zeros(b.subspan(106, 6));
 }
 
 std::vector<TLogRecord> DecodeLogRecords(std::span<const uint8_t> bytes) {

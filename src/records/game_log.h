@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "records/record_stream.h"
+
 namespace quillon::records {
 
 struct TLogRecord {
@@ -30,6 +32,15 @@ struct TLogRecord {
   static TLogRecord FromBytes(std::span<const uint8_t, kSize> bytes);
   friend bool operator==(const TLogRecord&, const TLogRecord&) = default;
 };
+
+// A game type a record may name (a standard one, or a custom one from 1000), and a date-time or
+// duration it may hold (finite, within a few thousand years of 1899).
+bool GameTypeFitsRecords(int32_t type);
+bool TimeFitsRecords(double t);
+
+// A record that the log can hold: a known result, game type and player name, a comment that is text,
+// finite times, no negative move count and zeros where the format keeps zeros.
+bool LogRecordIsWhole(std::span<const uint8_t, TLogRecord::kSize> bytes);
 
 // Every operation opens and closes the file itself and swallows its errors. Every change is written
 // to the temporary file and renamed over the log, so a failure leaves the log as it was.
@@ -52,6 +63,13 @@ class TLogManager {
   void RemoveCustomGameAndReindex(int32_t gameType);
   std::optional<TLogRecord> ReadLastRecord() const;
   [[nodiscard]] bool ModifyLastRecord(const TLogRecord& record);
+
+  // Before anything is appended: a damaged log (see SetAsideDamagedRecords) is told through `told`
+  // and keeps the records before its damage. True when it was damaged.
+  template <typename Told>
+  bool SetAsideDamage(Told told) {
+    return SetAsideDamagedRecords<TLogRecord::kSize>(LogFile, LogTmpFile, LogRecordIsWhole, told);
+  }
 
   // The whole log (whole records only); empty when it cannot be read.
   std::vector<TLogRecord> ReadAll() const;

@@ -1,5 +1,6 @@
 #include "records/record_stream.h"
 
+#include <algorithm>
 #include <system_error>
 #include <vector>
 
@@ -149,6 +150,32 @@ void KeepLastRecords(const std::filesystem::path& file, std::size_t recordSize, 
     out.Commit();
   } catch (const ERecordStream&) {
   }
+}
+
+bool KeepFirstRecords(const std::filesystem::path& file, std::size_t recordSize, int64_t n,
+                      const std::filesystem::path& tempPath) {
+  try {
+    TRecordStream in(file, recordSize, RecordStreamMode::ReadOnly);
+    TRecordStream out(file, recordSize, RecordStreamMode::Create, tempPath);
+    std::vector<uint8_t> buf(in.RecordSize());
+    while (in.GetCurRec() <= std::min(n, in.GetNumRecs())) {
+      in.ReadRec(buf);
+      out.AppendRec(buf);
+    }
+    out.Commit();
+    return true;
+  } catch (const ERecordStream&) {
+    return false;
+  }
+}
+
+bool ShortStringIsText(std::span<const uint8_t> field, std::size_t capacity, bool mayBeEmpty) {
+  if (field.empty()) return false;
+  const std::size_t length = field[0];
+  if (length > capacity || length + 1 > field.size() || (length == 0 && !mayBeEmpty)) return false;
+  return std::none_of(field.begin() + 1, field.begin() + 1 + static_cast<std::ptrdiff_t>(length), [](uint8_t c) {
+    return (c < 0x20 && c != '\t') || c == 0x7F;
+  });
 }
 
 }  // namespace quillon::records

@@ -91,6 +91,50 @@ class TRecordStream {
 void KeepLastRecords(const std::filesystem::path& file, std::size_t recordSize, int64_t maxRecs,
                      const std::filesystem::path& tempPath);
 
+// How much of a record file can be trusted: the whole records at its start that pass a check, up to
+// the first that does not. Damaged when anything follows them (a record that cannot be right, or a
+// trailing partial record); a missing file is not damaged, one that cannot be read is (GoodRecords -1).
+struct RecordFileCheck {
+  int64_t GoodRecords = 0;
+  bool Damaged = false;
+};
+template <std::size_t Size, typename Whole>
+RecordFileCheck CheckRecordFile(const std::filesystem::path& file, Whole whole) {
+  RecordFileCheck check;
+  if (!FileExists(file)) return check;
+  const auto bytes = ReadWholeFile(file);
+  if (!bytes) return {-1, true};
+  const std::span<const uint8_t> all(*bytes);
+  const std::size_t n = all.size() / Size;
+  while (static_cast<std::size_t>(check.GoodRecords) < n &&
+         whole(all.subspan(static_cast<std::size_t>(check.GoodRecords) * Size).template first<Size>()))
+    ++check.GoodRecords;
+  check.Damaged = static_cast<std::size_t>(check.GoodRecords) * Size != all.size();
+  return check;
+}
+
+// Writes the file again with only its first n records; false when it could not be written.
+[[nodiscard]] bool KeepFirstRecords(const std::filesystem::path& file, std::size_t recordSize, int64_t n,
+                                    const std::filesystem::path& tempPath);
+
+// Checks a record file before anything is written to it. When it is damaged, `told(file)` is called
+// (which copies it aside) and the file is written again with its good records only, so that later
+// appends follow the last good record. True when the file was damaged.
+template <std::size_t Size, typename Whole, typename Told>
+bool SetAsideDamagedRecords(const std::filesystem::path& file, const std::filesystem::path& tempPath, Whole whole,
+                            Told told) {
+  const RecordFileCheck check = CheckRecordFile<Size>(file, whole);
+  if (!check.Damaged) return false;
+  told(file);
+  // A failure leaves the file as it was; so does a file that could not be read.
+  if (check.GoodRecords >= 0) (void)KeepFirstRecords(file, Size, check.GoodRecords, tempPath);
+  return true;
+}
+
+// A short string field (a length byte, then `capacity` bytes) holds text: its length fits and no
+// character of it is a control character. An empty one is text only when `mayBeEmpty`.
+bool ShortStringIsText(std::span<const uint8_t> field, std::size_t capacity, bool mayBeEmpty);
+
 // Writes the file again with the records, in order, for which keep(Rec&) is true; keep may change a
 // record before it is written.
 template <typename Rec, typename Keep>

@@ -257,10 +257,14 @@ ShutdownResult AutoSaveAtShutdown(const ShutdownGame& state, const TBoard& board
   }
   if (!state.GameInProgress) result.ClearCanSave = true;
   if (!state.SaveOnExit) return result;
+  const bool saving = state.SaveAsEnabled && state.GameInProgress && state.CanSave;
   // A run file without a run in progress is left by a crash between the two writes below: it must not
-  // make the game saved now resume that run at the next start.
-  if (!sequenceActive) RemoveFile(files.SequenceAutoSaveFile);
-  if (state.SaveAsEnabled && state.GameInProgress && state.CanSave) {
+  // make the game saved now resume that run at the next start. One kept because a file it depends on
+  // was damaged stays, unless a game other than the one it goes with is saved now.
+  const bool runFileKept = records.sequences && records.sequences->RunFileKept &&
+                           (!saving || !records.RestoredGameFiles.empty());
+  if (!sequenceActive && !runFileKept) RemoveFile(files.SequenceAutoSaveFile);
+  if (saving) {
     // The run's state first: a crash between the two writes then leaves the new run with the old
     // game, which resumes nothing, rather than an old run that the new game would resume wrongly.
     const bool runSaved = !sequenceActive || records.sequences->SaveAutoSaveOnExit(files.SequenceAutoSaveFile);
@@ -288,7 +292,10 @@ OpenResult RestoreAutoSavedGame(const AutoSaveFiles& files, bool saveOnExit, Aut
   if (result != OpenResult::Opened) return result;
   // Both files stay until the game they hold is recorded (or the close replaces them).
   if (records.sequences) records.sequences->LoadAutoSaveOnExit(files.SequenceAutoSaveFile, host.CurrentGameType());
-  records.RestoredGameFiles = {files.AutoSaveFile, files.SequenceAutoSaveFile};
+  // A run file that could not be used this time stays when the game is recorded.
+  records.RestoredGameFiles = {files.AutoSaveFile};
+  if (!records.sequences || !records.sequences->RunFileKept)
+    records.RestoredGameFiles.push_back(files.SequenceAutoSaveFile);
   host.ApplyGameWindow();
   return result;
 }

@@ -5,6 +5,7 @@
 
 #include "catalogue/catalogue.h"
 #include "io/binary_io.h"
+#include "records/damaged_files.h"
 #include "records/record_stream.h"
 #include "records/stat_counters.h"
 
@@ -75,13 +76,18 @@ TSequenceManager::~TSequenceManager() {
 }
 
 void TSequenceManager::LoadCustomSequences() {
+  // Something other than a file in its place holds sequences this start cannot read.
+  if (IsNotAFile(CustomSequencesFile)) CustomSequencesWhole = false;
   if (!FileExists(CustomSequencesFile)) return;
   bool intact = false;
   auto bytes = ReadWholeFile(CustomSequencesFile);
   if (bytes)
     for (TSequenceRec& s : DecodeCustomSequences(*bytes, &intact))
       sequences_.push_back(std::make_unique<TSequenceRec>(std::move(s)));
-  if (!intact && context.messages) context.messages->FileDamaged(CustomSequencesFile);
+  if (!intact) {
+    CustomSequencesWhole = false;
+    if (context.messages) context.messages->FileDamaged(CustomSequencesFile);
+  }
 }
 
 bool TSequenceManager::SaveCustomSequences() const {
@@ -96,20 +102,22 @@ bool TSequenceManager::SaveCustomSequences() const {
 
 void TSequenceManager::ResetPlayedSequencesDayAndSession() {
   if (!FileExists(PlayedSequencesFile)) return;
-  try {
-    TRecordStream s(PlayedSequencesFile, TSequenceStat::kSize, RecordStreamMode::ReadWrite,
-                    TempBeside(PlayedSequencesFile));
-    std::array<uint8_t, TSequenceStat::kSize> buf{};
-    while (s.GetCurRec() <= s.GetNumRecs()) {
-      s.ReadRec(buf);
-      TSequenceStat st = TSequenceStat::FromBytes(buf);
-      ResetSequenceDayAndSession(st, context.today);
-      s.PreviousRec();
-      s.WriteRec(st.ToBytes());
-    }
-    s.Commit();
-  } catch (const ERecordStream&) {
+  const auto bytes = ReadWholeFile(PlayedSequencesFile);
+  bool intact = false;
+  std::vector<TSequenceStat> stats = bytes ? DecodeSequenceStats(*bytes, &intact) : std::vector<TSequenceStat>{};
+  // A damaged file is copied aside before it is written again with the records read before its damage;
+  // with no one to tell, it is left as it is.
+  if (!intact) {
+    if (!context.messages) return;
+    context.messages->FileDamaged(PlayedSequencesFile);
   }
+  if (!bytes) return;
+  ByteWriter out;
+  for (TSequenceStat& st : stats) {
+    ResetSequenceDayAndSession(st, context.today);
+    out.Bytes(st.ToBytes());
+  }
+  (void)WriteFileAtomic(PlayedSequencesFile, out.bytes(), TempBeside(PlayedSequencesFile));  // errors are silent
 }
 
 void TSequenceManager::SetCurrentSequence(TSequenceRec* sequence) {
@@ -242,6 +250,7 @@ TSequenceStat TSequenceManager::LoadSequenceStat(const TSequenceRec& sequence, s
     while (s.GetCurRec() <= s.GetNumRecs()) {
       const int64_t pos = s.GetCurRec() - 1;
       s.ReadRec(buf);
+      if (!SequenceStatIsWhole(buf)) break;  // nothing after damage is trusted
       TSequenceStat st = TSequenceStat::FromBytes(buf);
       if (st.player == player && st.SequenceID == sequence.id) {
         st.PositionID = static_cast<int32_t>(pos);
@@ -333,37 +342,70 @@ bool TSequenceManager::SaveAutoSaveOnExit(const std::filesystem::path& file) con
   return WriteFileAtomic(file, a.ToBytes());
 }
 
-void TSequenceManager::LoadAutoSaveOnExit(const std::filesystem::path& file, int32_t gameType) {
-  if (!FileExists(file)) return;
-  if (!ResumeAutoSavedRun(file, gameType)) RemoveFile(file);
+namespace {
+std::optional<SequenceAutoSave> ReadSequenceAutoSave(const std::filesystem::path& file) {
+  // One byte more than a run file holds, so that a longer file is not taken for one.
+  const auto bytes = ReadFilePrefix(file, SequenceAutoSave::kSize + 1);
+  return bytes ? DecodeSequenceAutoSave(*bytes) : std::nullopt;
+}
+}  // namespace
+
+void TSequenceManager::CheckAutoSaveFile(const std::filesystem::path& file) {
+  if (FileExists(file) && !ReadSequenceAutoSave(file) && context.messages) context.messages->FileDamaged(file);
 }
 
-bool TSequenceManager::ResumeAutoSavedRun(const std::filesystem::path& file, int32_t gameType) {
-  auto bytes = ReadFilePrefix(file, SequenceAutoSave::kSize);
-  if (!bytes) return false;
-  ByteReader r(*bytes);
-  if (r.I32() != kAutoSaveSequenceMagic || !r.ok()) return false;
-  SequenceAutoSave a;
-  a.id = r.U16();
-  a.CurrentGameIndex = r.U16();
-  a.GameType = r.I32();
-  a.FirstGameShuffleNumber = r.I32();
-  if (gameType != a.GameType) return false;
+void TSequenceManager::KeepUnusedAutoSaveFile(const std::filesystem::path& file) {
+  if (!FileExists(file) || !context.messages) return;
+  if (!ReadSequenceAutoSave(file)) {
+    context.messages->FileDamaged(file);
+    return;
+  }
+  context.messages->FileUnused(file);
+  RunFileKept = true;
+}
+
+void TSequenceManager::LoadAutoSaveOnExit(const std::filesystem::path& file, int32_t gameType) {
+  if (!FileExists(file)) return;
+  const std::optional<SequenceAutoSave> a = ReadSequenceAutoSave(file);
+  if (!a) {
+    // Told and copied aside; the close replaces or removes it.
+    if (context.messages) context.messages->FileDamaged(file);
+    return;
+  }
+  switch (ResumeAutoSavedRun(*a, gameType)) {
+    case Resume::Resumed:
+      break;
+    case Resume::DependsOnDamage:
+      KeepUnusedAutoSaveFile(file);
+      break;
+    case Resume::Damaged:
+      if (context.messages) context.messages->FileDamaged(file);
+      break;
+    case Resume::Stale:
+      RemoveFile(file);
+      break;
+  }
+}
+
+TSequenceManager::Resume TSequenceManager::ResumeAutoSavedRun(const SequenceAutoSave& a, int32_t gameType) {
+  // A run file beside another game is left by a crash between the close's two writes.
+  if (gameType != a.GameType) return Resume::Stale;
   TSequenceRec* s = FindSequenceByID(a.id);
-  if (!s) return false;
-  // An index past the sequence's end (a damaged file) cannot be resumed.
-  if (a.CurrentGameIndex >= s->GamesList.size()) return false;
+  if (!s) return a.id > 1000 && !CustomSequencesWhole ? Resume::DependsOnDamage : Resume::Stale;
+  // An index past the sequence's end cannot be resumed.
+  if (a.CurrentGameIndex >= s->GamesList.size()) return Resume::Damaged;
   s->CurrentGameIndex = a.CurrentGameIndex;
   s->FirstGameShuffleNumber = a.FirstGameShuffleNumber;
   SetCurrentSequence(s);
   if (a.CurrentGameIndex > 0) {
     auto last = SequenceLogManager ? SequenceLogManager->ReadLastSequence() : std::nullopt;
-    if (!last || last->empty() || (*last)[0].sgNumber != a.FirstGameShuffleNumber) return false;
+    if (!last || last->empty() || (*last)[0].sgNumber != a.FirstGameShuffleNumber)
+      return SequenceLogManager && !SequenceLogManager->LogWhole ? Resume::DependsOnDamage : Resume::Stale;
     for (std::size_t i = 0; i < last->size() && i < CurrentSequenceGameRecList.size(); ++i)
       CurrentSequenceGameRecList[i] = (*last)[i];
   }
   isActive = true;
-  return true;
+  return Resume::Resumed;
 }
 
 TSequenceRec* TSequenceManager::CreateSequence(std::string_view name, std::string_view nameRu,

@@ -253,6 +253,53 @@ void ApplyLostRun(TSequenceStat& s, int32_t score) {
 
 void ResetSequenceDayAndSession(TSequenceStat& s, double today) { ResetDayAndSessionCounters(s, today); }
 
+namespace {
+
+bool AllZero(std::span<const uint8_t> bytes) {
+  return std::all_of(bytes.begin(), bytes.end(), [](uint8_t b) { return b == 0; });
+}
+
+bool SequenceIdFits(int32_t id) { return (id >= 0 && id <= 1000) || (id > 1000 && id <= 0xFFFF); }
+
+// Each scope's streak: a known status, and no streak longer than the runs counted in the scope.
+bool StreaksFit(uint16_t maxWon, uint16_t maxLost, uint16_t current, uint16_t status, uint16_t wins, uint16_t looses) {
+  return status <= 1 && maxWon <= wins && maxLost <= looses && current <= (status == 1 ? maxWon : maxLost);
+}
+
+}  // namespace
+
+bool SequenceGameRecIsWhole(std::span<const uint8_t, TSequenceGameRec::kSize> bytes) {
+  const std::span<const uint8_t> b(bytes);
+  const TSequenceGameRec r = TSequenceGameRec::FromBytes(bytes);
+  return SequenceIdFits(r.sequenceID) && r.orderNum >= 0 && r.orderNum < 0x10000 && GameTypeFitsRecords(r.snumber) &&
+         ShortStringIsText(b.subspan(20, 21), 20, false) && r.status <= 1 && r.moves >= 0 &&
+         TimeFitsRecords(r.started_time) && TimeFitsRecords(r.play_time) && b[66] <= 40 && r.ID == 0;
+}
+
+bool SequenceStatIsWhole(std::span<const uint8_t, TSequenceStat::kSize> bytes) {
+  const std::span<const uint8_t> b(bytes);
+  const TSequenceStat s = TSequenceStat::FromBytes(bytes);
+  const bool counts = s.today_wins <= s.wins && s.Session_wins <= s.wins && s.Today_looses <= s.looses &&
+                      s.Session_looses <= s.looses;
+  const bool streaks =
+      StreaksFit(s.MaxWonStreak, s.MaxLostStreak, s.CurrentStreak, s.StreakStatus, s.wins, s.looses) &&
+      StreaksFit(s.TodayMaxWonStreak, s.TodayMaxLostStreak, s.TodayCurrentStreak, s.TodayStreakStatus, s.today_wins,
+                 s.Today_looses) &&
+      StreaksFit(s.SessionMaxWonStreak, s.SessionMaxLostStreak, s.SessionCurrentStreak, s.SessionStreakStatus,
+                 s.Session_wins, s.Session_looses);
+  const std::array<double, 7> timeFields = {s.TodayDate,         s.BestTime,        s.PrevBestTime,
+                                            s.TodayBestTime,     s.PrevTodayBestTime, s.SessionBestTime,
+                                            s.PrevSessionBestTime};
+  const bool times = std::all_of(timeFields.begin(), timeFields.end(),
+                                 [](double t) { return TimeFitsRecords(t) && t >= 0; });
+  const bool moves = (s.MinWinMoves <= s.MaxWinMoves) && (s.TodayMinWinMoves <= s.TodayMaxWinMoves) &&
+                     (s.SessionMinWinMoves <= s.SessionMaxWinMoves) && s.TotalWinMoves >= 0;
+  // The padding and the fields no run ever changes hold zeros.
+  const bool zeros = AllZero(b.subspan(2, 2)) && AllZero(b.subspan(380, 36)) && AllZero(b.subspan(464, 8));
+  return SequenceIdFits(s.SequenceID) && s.PositionID >= -1 && ShortStringIsText(b.subspan(8, 256), 255, false) &&
+         counts && streaks && times && moves && zeros;
+}
+
 std::vector<TSequenceGameRec> DecodeSequenceGameRecs(std::span<const uint8_t> bytes) {
   std::vector<TSequenceGameRec> out;
   const std::size_t n = bytes.size() / TSequenceGameRec::kSize;
@@ -262,12 +309,16 @@ std::vector<TSequenceGameRec> DecodeSequenceGameRecs(std::span<const uint8_t> by
   return out;
 }
 
-std::vector<TSequenceStat> DecodeSequenceStats(std::span<const uint8_t> bytes) {
+std::vector<TSequenceStat> DecodeSequenceStats(std::span<const uint8_t> bytes, bool* intact) {
   std::vector<TSequenceStat> out;
   const std::size_t n = bytes.size() / TSequenceStat::kSize;
   out.reserve(n);
-  for (std::size_t i = 0; i < n; ++i)
-    out.push_back(TSequenceStat::FromBytes(bytes.subspan(i * TSequenceStat::kSize).first<TSequenceStat::kSize>()));
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto record = bytes.subspan(i * TSequenceStat::kSize).first<TSequenceStat::kSize>();
+    if (!SequenceStatIsWhole(record)) break;
+    out.push_back(TSequenceStat::FromBytes(record));
+  }
+  if (intact) *intact = out.size() * TSequenceStat::kSize == bytes.size();
   return out;
 }
 
@@ -389,6 +440,19 @@ std::array<uint8_t, SequenceAutoSave::kSize> SequenceAutoSave::ToBytes() const {
   w.I32(GameType);
   w.I32(FirstGameShuffleNumber);
   return w.Record<kSize>();
+}
+
+std::optional<SequenceAutoSave> DecodeSequenceAutoSave(std::span<const uint8_t> bytes) {
+  if (bytes.size() != SequenceAutoSave::kSize) return std::nullopt;
+  ByteReader r(bytes);
+  if (r.I32() != kAutoSaveSequenceMagic) return std::nullopt;
+  SequenceAutoSave a;
+  a.id = r.U16();
+  a.CurrentGameIndex = r.U16();
+  a.GameType = r.I32();
+  a.FirstGameShuffleNumber = r.I32();
+  if (!r.ok() || !GameTypeFitsRecords(a.GameType)) return std::nullopt;
+  return a;
 }
 
 }  // namespace quillon::records

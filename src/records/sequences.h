@@ -85,6 +85,10 @@ struct TSequenceGameRec {
   static TSequenceGameRec FromBytes(std::span<const uint8_t, kSize> bytes);
   friend bool operator==(const TSequenceGameRec&, const TSequenceGameRec&) = default;
 };
+// A sequence log record that can be right: a sequence number, a position and a game type that can
+// exist, a player name that is text, a known result, finite times, no negative move count, the fields
+// kept empty empty.
+bool SequenceGameRecIsWhole(std::span<const uint8_t, TSequenceGameRec::kSize> bytes);
 struct TSequenceRec;
 // The sequence log record of a finished game of sequence s (nil: none is active).
 TSequenceGameRec BuildSequenceGameRec(const TSequenceRec* s, const TLogRecord& game);
@@ -173,6 +177,8 @@ struct SequenceAutoSave {
   std::array<uint8_t, kSize> ToBytes() const;
   friend bool operator==(const SequenceAutoSave&, const SequenceAutoSave&) = default;
 };
+// The run the file's bytes hold; nullopt when they are not one (another size or first int).
+std::optional<SequenceAutoSave> DecodeSequenceAutoSave(std::span<const uint8_t> bytes);
 
 // ---- Manager ----------------------------------------------------------------------------------------
 
@@ -241,6 +247,21 @@ class TSequenceManager {
   std::vector<TSequenceStat> LoadSequenceStatList(std::string_view player) const;
   std::pair<double, int32_t> GetBestTimeAndScoreForAllPlayers(const TSequenceRec& sequence) const;
 
+  // False when the custom sequences file was damaged at start-up: a custom sequence missing from the
+  // list may be missing only for that reason.
+  bool CustomSequencesWhole = true;
+  // The run file ("assf.lps") names a run that could not be resumed this time only because a file it
+  // depends on was damaged (the auto-saved game, the custom sequences, the sequence log). It was told
+  // and copied aside, and stays in place unless the close must replace it: a game auto-saved then
+  // that is not the one it goes with would otherwise resume that run.
+  bool RunFileKept = false;
+
+  // Start-up: a run file that does not read is told as damaged (and copied aside).
+  void CheckAutoSaveFile(const std::filesystem::path& file);
+  // Start-up: the run file cannot be used because a file it depends on was damaged: told and copied
+  // aside, kept in place (see RunFileKept).
+  void KeepUnusedAutoSaveFile(const std::filesystem::path& file);
+
   // False when the file could not be written (nothing to write is no failure).
   [[nodiscard]] bool SaveAutoSaveOnExit(const std::filesystem::path& file) const;
   // gameType is the main window's GameType after the auto-saved game was re-opened. The file stays
@@ -264,7 +285,8 @@ class TSequenceManager {
   [[nodiscard]] bool SaveCustomSequences() const;
 
  private:
-  bool ResumeAutoSavedRun(const std::filesystem::path& file, int32_t gameType);
+  enum class Resume { Resumed, Stale, Damaged, DependsOnDamage };
+  Resume ResumeAutoSavedRun(const SequenceAutoSave& run, int32_t gameType);
   void LoadCustomSequences();
   void ResetPlayedSequencesDayAndSession();
 
@@ -282,6 +304,15 @@ class TSequenceLogManager {
   // False when the custom games file was damaged at start-up: a custom game missing from the list may
   // be missing only for that reason, so reading the log never removes the records that name it.
   bool CustomGamesWhole = true;
+  // False when the log was damaged at start-up (it then lost the records after the damage).
+  bool LogWhole = true;
+
+  // Before anything is appended: a damaged log (see SetAsideDamagedRecords) is told through `told`
+  // and keeps the records before its damage. True when it was damaged.
+  template <typename Told>
+  bool SetAsideDamage(Told told) {
+    return SetAsideDamagedRecords<TSequenceGameRec::kSize>(LogFile, LogTmpFile, SequenceGameRecIsWhole, told);
+  }
 
   TSequenceGameRec FillSequenceGameRec(const TLogRecord& game) const;
   bool AddtoLog(const TSequenceGameRec& record);
@@ -301,7 +332,14 @@ class TSequenceLogManager {
 };
 
 std::vector<TSequenceGameRec> DecodeSequenceGameRecs(std::span<const uint8_t> bytes);
-std::vector<TSequenceStat> DecodeSequenceStats(std::span<const uint8_t> bytes);
+// The records up to the first that cannot be right (see SequenceStatIsWhole); `intact` tells whether
+// that was the whole file.
+std::vector<TSequenceStat> DecodeSequenceStats(std::span<const uint8_t> bytes, bool* intact = nullptr);
+
+// A statistics record that can be right: a player name that is text; today's and the session's counts
+// within the all-time ones; no streak longer than the runs of its scope; finite, non-negative times;
+// zeros in the padding and in the fields that runs never change.
+bool SequenceStatIsWhole(std::span<const uint8_t, TSequenceStat::kSize> bytes);
 
 // ---- The game flow's questions ------------------------------------------------------------------------
 

@@ -27,6 +27,9 @@ class RecordMessages {
   virtual void Error(std::string_view text) = 0;
   // A data file that exists but could not be read whole (before anything can write over it).
   virtual void FileDamaged(const std::filesystem::path& /*file*/) {}
+  // A whole data file left unused this time because a file it depends on was damaged (it is copied
+  // aside too, and told with the damaged files).
+  virtual void FileUnused(const std::filesystem::path& /*file*/) {}
 };
 
 inline constexpr const char* kUnableToReadStatistics = QUILLON_TEXT("Records", "Error:Unable to read statistics.");

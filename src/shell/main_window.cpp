@@ -17,6 +17,7 @@
 
 #include "config/toolbar_config.h"
 #include "io/binary_io.h"
+#include "records/damaged_files.h"
 #include "records/saved_game.h"
 #include "shell/interface_style.h"
 #include "shell/main_window_parts.h"
@@ -66,7 +67,8 @@ TMain_F::TMain_F(AppPaths paths, SettingsBackend& store, const QStringList& argu
   session_ = std::make_unique<GameSession>(&prompts_, records_.get(), this);
   session_->board.clock = &clock_;
   sound_ = std::make_unique<SoundPlayer>(paths_.ProgramFolder);
-  sound_->Load(paths_.Data(audio::kSoundFileName).toStdString());
+  const std::filesystem::path soundFile = paths_.Data(audio::kSoundFileName).toStdString();
+  if (!sound_->Load(soundFile)) damaged_.Keep(soundFile);
   session_->board.sound = sound_.get();
   session_->SetCustomGames(&customs_);
   session_->SetCoordTable(&coord_);
@@ -164,13 +166,23 @@ void TMain_F::LoadSettings() {
   if (!InterfaceStyleChosen(store_)) settings_.SetString("InterfaceStyle", RunningStyleName().toStdString());
   settings_.SetInt("u", settings_.Int("u") + 1);
   logFilter_ = settings_.Int("Filter");
+  // Where a data file belongs, a folder or a FIFO is told and left as it is (nothing reads or replaces it).
+  for (const std::string_view name :
+       {std::string_view(kCustomGamesFileName), std::string_view(kGroupsFileName), kCoordFileName,
+        std::string_view(audio::kSoundFileName), std::string_view("tolvarstatn.dat"), std::string_view("tolvarcstat.dat"),
+        std::string_view("tolvarlog.dat"), std::string_view("tolvarseq.dat"), std::string_view("tolvarseqcust.dat"),
+        std::string_view("tolvarlogseq.dat"), records::kAutoSaveFileName, records::kSequenceAutoSaveFileName}) {
+    const std::filesystem::path file = std::filesystem::path(paths_.DataFolder.toStdString()) / name;
+    if (records::IsNotAFile(file)) damaged_.Keep(file);
+  }
   // A damaged file is copied aside before the close can write over it.
   const std::filesystem::path customsFile = paths_.Data(kCustomGamesFileName).toStdString();
   if (!customs_.LoadGamesFromFile(customsFile)) damaged_.Keep(customsFile);
   const std::filesystem::path groupsFile = paths_.Data(kGroupsFileName).toStdString();
   if (!groups_.LoadGameGroups(groupsFile, paths_.Data(kOldGroupsFileName).toStdString(), &store_))
     damaged_.Keep(groupsFile);
-  coord_.LoadCoord(CoordFile().toStdString(), WorkArea());
+  if (coord_.LoadCoord(CoordFile().toStdString(), WorkArea()) == CoordTable::LoadResult::Damaged)
+    damaged_.Keep(CoordFile().toStdString());
 }
 
 void TMain_F::PlaceWindowAtStart() {
@@ -193,6 +205,7 @@ class BoxMessages final : public records::RecordMessages {
   void Warning(std::string_view text) override { prompts_.Warning(std::string(text)); }
   void Error(std::string_view text) override { prompts_.Warning(std::string(text)); }
   void FileDamaged(const std::filesystem::path& file) override { damaged_.Keep(file); }
+  void FileUnused(const std::filesystem::path& file) override { damaged_.Keep(file, records::DamageKind::Unused); }
 
  private:
   Prompts& prompts_;
@@ -218,6 +231,9 @@ void TMain_F::LoadRecords() {
   customStats_.Load(data / "tolvarcstat.dat", data / "custstat.dat", players_, today, playersWhole,
                     recordMessages_.get());
   log_ = std::make_unique<records::TLogManager>(data / "tolvarlog.dat", data / "tolvarlog.tmp");
+  // Both logs are checked before anything is appended to them.
+  const auto keep = [this](const std::filesystem::path& file) { damaged_.Keep(file); };
+  log_->SetAsideDamage(keep);
   log_->CompactLog(settings_.Int("MaxLog"));
   gameRecords_ = std::make_unique<records::TGameRecords>(players_, customStats_, *log_, data / "tolvarstatn.dat",
                                                          data / "tolvarcstat.dat", &customs_, this);
@@ -238,6 +254,7 @@ void TMain_F::LoadRecords() {
   sequenceLog_ = std::make_unique<records::TSequenceLogManager>(data / "tolvarlogseq.dat", *sequenceManager_,
                                                                 data / "tolvarcurseq.dat");
   sequenceLog_->CustomGamesWhole = !damaged_.Contains(paths_.Data(kCustomGamesFileName).toStdString());
+  sequenceLog_->LogWhole = !sequenceLog_->SetAsideDamage(keep) && !records::IsNotAFile(sequenceLog_->LogFile);
   sequenceLog_->CompactLog(settings_.Int("MaxLog"));
   gameRecords_->sequences = sequenceManager_.get();
   sequencePrompts_ = std::make_unique<QtSequencePrompts>(this, *sequenceManager_);
@@ -304,11 +321,15 @@ void TMain_F::DeferredStart() {
       RefreshMenuState();
     }
     // One that cannot be opened (damaged, a journal that does not fit its table, a custom game that
-    // is gone) is copied aside before the close writes over it.
-    if (r == records::OpenResult::Damaged || r == records::OpenResult::ReplayFailed ||
-        r == records::OpenResult::UnknownGameType)
-      damaged_.Keep(files.AutoSaveFile);
+    // is gone) is copied aside before the close writes over it; its run, if any, is kept for it.
+    const bool unread = r == records::OpenResult::Damaged || r == records::OpenResult::ReplayFailed ||
+                        r == records::OpenResult::UnknownGameType;
+    if (unread) damaged_.Keep(files.AutoSaveFile);
+    if (unread || damaged_.Contains(files.AutoSaveFile))
+      sequenceManager_->KeepUnusedAutoSaveFile(files.SequenceAutoSaveFile);
   }
+  // A run file is checked even when no game comes with it.
+  sequenceManager_->CheckAutoSaveFile(records::AutoSaveFiles::InFolder(data).SequenceAutoSaveFile);
   // The damaged files, the auto-saved game among them, in one message.
   ReportDamagedFiles();
   // The game selection greets the player after every start; the first game is dealt from it. Closed

@@ -128,7 +128,7 @@ TEST_F(SoundTablesTest, AssignmentsSurviveASaveAndALoad) {
 
   SoundTables loaded = SoundTables::Defaults();
   loaded.LoadAll(FakeBuiltIns());
-  LoadSoundAssignments(dat, loaded, FakeBuiltIns());
+  EXPECT_TRUE(LoadSoundAssignments(dat, loaded, FakeBuiltIns()));
   EXPECT_EQ(Assignments(loaded), Assignments(tables_));
   EXPECT_EQ(loaded.FileElement(5)->value, wav.string());
   EXPECT_EQ(loaded.FileElement(5)->name, wav.string());
@@ -147,7 +147,8 @@ TEST_F(SoundTablesTest, EntriesThatNameNothingKeepTheAssignment) {
                              "[7]\r\nselected=nonsense\r\n"                          // no standardname
                              "[8]\r\nSelected = None\r\n"                            // case and spaces
                              "[9]\r\nstandardname=\"PLYWIN\"\r\nselected=standard\r\n");
-  LoadSoundAssignments(dat, tables_, FakeBuiltIns());
+  // Events 2 to 6 and 10 have no section, 7 an unknown choice: the file is told as damaged.
+  EXPECT_FALSE(LoadSoundAssignments(dat, tables_, FakeBuiltIns()));
   const std::map<int, int> expected = {{2, 1}, {3, 5}, {4, 8}, {5, 12}, {6, 15}, {7, 18}, {8, 20}, {9, 24}, {10, 27}};
   EXPECT_EQ(Assignments(tables_), expected);
   EXPECT_FALSE(tables_.Event(8)->SoundResource);
@@ -157,7 +158,7 @@ TEST_F(SoundTablesTest, AFileThatCannotBePlayedLeavesItsEventSilentButAssigned) 
   const fs::path broken = Write("broken.wav", "RIFF\x10\0\0\0WAVEfmt garbage");
   const fs::path dat = Write("sound.dat", "[2]\ncustomname=" + broken.string() + "\nselected=custom\n"
                                           "[3]\ncustomname=" + (folder_ / "gone.wav").string() + "\nselected=custom\n");
-  LoadSoundAssignments(dat, tables_, FakeBuiltIns());
+  (void)LoadSoundAssignments(dat, tables_, FakeBuiltIns());
   EXPECT_EQ(tables_.Event(2)->SoundListID, 3);
   EXPECT_FALSE(tables_.Event(2)->SoundResource);
   EXPECT_EQ(tables_.Event(3)->SoundListID, 6);
@@ -186,16 +187,16 @@ TEST_F(SoundTablesTest, DamagedFilesKeepWhatTheyCannotTell) {
     SCOPED_TRACE(c.name);
     SoundTables t = SoundTables::Defaults();
     t.LoadAll(FakeBuiltIns());
-    LoadSoundAssignments(Write("sound.dat", c.text), t, FakeBuiltIns());
+    EXPECT_FALSE(LoadSoundAssignments(Write("sound.dat", c.text), t, FakeBuiltIns()));
     std::map<int, int> expected = defaults;
     for (const auto& [event, element] : c.changed) expected[event] = element;
     EXPECT_EQ(Assignments(t), expected);
   }
   SoundTables t = SoundTables::Defaults();
-  LoadSoundAssignments(Write("sound.dat", "[2]\ncustomname=C:\\Sons\\\xe9t\xe9.wav\nselected=custom\n"), t, {});
+  (void)LoadSoundAssignments(Write("sound.dat", "[2]\ncustomname=C:\\Sons\\\xe9t\xe9.wav\nselected=custom\n"), t, {});
   EXPECT_EQ(t.FileElement(2)->value, "C:\\Sons\\\xc3\xa9t\xc3\xa9.wav");
   // A missing file keeps the defaults.
-  LoadSoundAssignments(folder_ / "none.dat", tables_, FakeBuiltIns());
+  EXPECT_TRUE(LoadSoundAssignments(folder_ / "none.dat", tables_, FakeBuiltIns()));
   EXPECT_EQ(Assignments(tables_), defaults);
 }
 

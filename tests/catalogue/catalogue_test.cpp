@@ -434,18 +434,36 @@ TEST_F(CoordFileTest, TheTagIsNotCheckedAndExtraBytesAreIgnored) {
   EXPECT_EQ(loaded[0], table[0]);
 }
 
-TEST_F(CoordFileTest, ShortFileResetsEveryEntryToDefaults) {
+TEST_F(CoordFileTest, AShortFileKeepsTheEntriesBeforeTheCut) {
   CoordTable source(area_);
   for (std::size_t i = 0; i < source.size(); ++i) source[i] = {1, 1, 100, 100, 1};
   std::vector<uint8_t> bytes = source.Serialize();
 
-  for (std::size_t length : {std::size_t{0}, std::size_t{3}, std::size_t{104}, bytes.size() - 1}) {
+  // The length, and the entries read whole from it.
+  for (const auto& [length, kept] : std::vector<std::pair<std::size_t, std::size_t>>{
+           {0, 0}, {3, 0}, {104, 10}, {105, 10}, {bytes.size() - 1, 800}}) {
     SCOPED_TRACE(length);
     WriteAll(file_, std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length)));
     CoordTable table(area_);
     table[3] = {9, 9, 9, 9, 1};
+    table[800] = {9, 9, 9, 9, 1};
     EXPECT_EQ(table.LoadCoord(file_, area_), CoordTable::LoadResult::Damaged);
-    for (std::size_t i = 0; i < table.size(); ++i) ASSERT_EQ(table[i], CoordTable::DefaultCoord(area_)) << i;
+    for (std::size_t i = 0; i < table.size(); ++i)
+      ASSERT_EQ(table[i], i < kept ? source[i] : CoordTable::DefaultCoord(area_)) << i;
+  }
+}
+
+TEST_F(CoordFileTest, AFileWithoutAVersionTagIsDamagedAndNothingOfItIsTaken) {
+  CoordTable source(area_);
+  source[4] = {1, 2, 3, 4, 1};
+  for (const auto& damage : {std::vector<uint8_t>(CoordTable::kFileSize, 0), std::vector<uint8_t>{0x09, '6', '.', '1'},
+                             std::vector<uint8_t>{0x03, 0x01, '.', '1'}}) {
+    std::vector<uint8_t> bytes = source.Serialize();
+    std::copy(damage.begin(), damage.end(), bytes.begin());
+    WriteAll(file_, bytes);
+    CoordTable table(area_);
+    EXPECT_EQ(table.LoadCoord(file_, area_), CoordTable::LoadResult::Damaged);
+    EXPECT_EQ(table[4], CoordTable::DefaultCoord(area_));
   }
 }
 

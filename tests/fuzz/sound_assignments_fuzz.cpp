@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::filesystem::path file = WriteScratch(audio::kSoundFileName, data, size);
   audio::SoundTables tables = audio::SoundTables::Defaults();
   tables.LoadAll(BuiltIns());
-  audio::LoadSoundAssignments(file, tables, BuiltIns());
+  (void)audio::LoadSoundAssignments(file, tables, BuiltIns());
   for (const audio::SoundEventRecord& e : tables.events) {
     if (e.NodeType != audio::kNodeEvent) continue;
     Check(tables.Assigned(e.id) != nullptr, "every event has one of its own elements assigned");
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   Check(audio::SaveSoundAssignments(file, tables), "the assignments are written");
   audio::SoundTables back = audio::SoundTables::Defaults();
   back.LoadAll(BuiltIns());
-  audio::LoadSoundAssignments(file, back, BuiltIns());
+  (void)audio::LoadSoundAssignments(file, back, BuiltIns());
   Check(Assignments(back) == Assignments(tables), "the assignments written are read back");
   return 0;
 }

@@ -160,6 +160,24 @@ TEST_F(Groups, DeletingACustomGameKeepsTheRecentListLoadable) {
   EXPECT_TRUE(back.BelongsTo(108, 'H'));
 }
 
+TEST_F(Groups, RecentCustomGamesThatCouldNotBeReadKeepTheirPlace) {
+  groups.AddtoRecentlyPlayed(1001);
+  groups.AddtoRecentlyPlayed(108);
+  groups.AddtoRecentlyPlayed(1000);
+  const auto bytes = groups.Serialize();
+  // The custom games file lost its last two games this time: the entry naming one stays where it was.
+  TCustomGamesList fewer = customs;
+  fewer.RemoveGameAt(2);
+  fewer.RemoveGameAt(1);
+  GameGroups back(fewer);
+  EXPECT_TRUE(back.LoadFromBytes(bytes));
+  EXPECT_EQ(back.RecentList, (std::vector<int32_t>{1000, 108, 1001}));
+  EXPECT_EQ(back.Serialize(), bytes);
+  // The games the menus and the dialog list are the ones that exist.
+  EXPECT_TRUE(back.BelongsTo(1000, 'H'));
+  EXPECT_FALSE(back.BelongsTo(1001, 'H'));
+}
+
 TEST_F(Groups, DamagedFilesFallBackToTheDefaults) {
   const std::vector<std::vector<uint8_t>> damaged = {
       {}, {1, 0, 0}, {0xFF, 0xFF, 0xFF, 0x7F}, {0xFF, 0xFF, 0xFF, 0xFF}, {3, 0, 0, 0, 5, 'A', 'B'}};

@@ -1,13 +1,14 @@
 // Not a test by itself: the child process of the crash-safety and full-disk tests. It runs the
 // player's sessions one after another in the real window, on the data and settings folders of
 // XDG_DATA_HOME and XDG_CONFIG_HOME:
-//   close_cycle_driver CYCLES [--go-on] [--answer BUTTON] [--sequence]
+//   close_cycle_driver CYCLES [--go-on] [--answer BUTTON] [--sequence] [--custom-game NAME]
 // Each cycle starts the window (which restores the auto-saved game), makes one move, and closes it
 // (which auto-saves the game and writes every file). Odd cycles first give the restored game up for
 // a new deal, so that it is counted and logged, unless --go-on; even cycles go on with it. With
 // --sequence the games are those of runs of a custom sequence of three games (made at the first
 // start and kept with the custom sequences): a cycle without a run on the table starts one, and giving
-// a game up plays the run's next game (or finishes the run at its last).
+// a game up plays the run's next game (or finishes the run at its last). With --custom-game a custom
+// game of that name (Klondike with other rules) is made when missing, and the cycle that made it deals it.
 // "started N" is printed once cycle N has restored its game (followed by " run ID INDEX" when a run
 // was restored with it), "closing N" just before its close and "closed N" after it, so that the parent
 // can kill the process while the close writes. Every message box is printed as "message: TEXT" (line
@@ -69,6 +70,23 @@ records::TSequenceRec* CrashTestSequence(records::TSequenceManager& m) {
   return m.CreateSequence(name, name, {kKlondike, kFreeCell, kYukon}, m.UniqueCustomeSequenceID());
 }
 
+// The custom game's type, made when missing (-1 when it was there already).
+int32_t MakeCustomGame(TMain_F& window, const std::string& name) {
+  TCustomGamesList& customs = window.customGames();
+  for (const TCustomGame& g : customs.Games)
+    if (g.GameName == name) return -1;
+  TCustomGame game;
+  game.GameBase = game_type::kKlondike;
+  game.dfTab = 34;
+  game.dfFnd = 0;
+  game.tabGrp = 9;
+  game.GameName = name;
+  customs.AddGame(game);
+  const int32_t type = kFirstCustomGameType + customs.Count() - 1;
+  window.CustomGameAdded(type);
+  return type;
+}
+
 void PrintStarted(int cycle, const records::TSequenceManager& m) {
   if (m.isActive && m.CurrentSequence())
     std::printf("started %d run %d %d\n", cycle, m.CurrentSequence()->id, m.CurrentGameIndex());
@@ -88,10 +106,12 @@ int main(int argc, char** argv) {
   bool goOn = false;
   QString answer;
   bool sequence = false;
+  std::string customGame;
   for (int i = 2; i < argc; ++i) {
     if (std::string(argv[i]) == "--go-on") goOn = true;
     if (std::string(argv[i]) == "--answer" && i + 1 < argc) answer = argv[++i];
     if (std::string(argv[i]) == "--sequence") sequence = true;
+    if (std::string(argv[i]) == "--custom-game" && i + 1 < argc) customGame = argv[++i];
   }
   QTimer answering;
   QObject::connect(&answering, &QTimer::timeout, [&] {
@@ -133,7 +153,13 @@ int main(int argc, char** argv) {
     records::TSequenceManager& runs = window.sequences();
     PrintStarted(n, runs);
     const auto dealt = [&] { return window.session().LastDealDone() && !window.view().Animating(); };
-    if (sequence && !runs.isActive) {
+    const int32_t made = customGame.empty() ? -1 : MakeCustomGame(window, customGame);
+    if (made >= 0) {
+      window.session().SavedGameType = window.session().GameType;
+      window.session().GameType = made;
+      window.NewGame();
+      WaitUntil(dealt);
+    } else if (sequence && !runs.isActive) {
       window.StartSequence(CrashTestSequence(runs));
       WaitUntil(dealt);
     } else if (n % 2 == 1 && !goOn) {

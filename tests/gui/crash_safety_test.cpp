@@ -58,12 +58,10 @@ bool Decodes(const fs::path& file, const std::function<bool(std::span<const uint
   return bytes && whole(*bytes);
 }
 
-// A file of fixed-size records holds a whole number of them.
-std::function<bool(const fs::path&)> Records(std::size_t size) {
-  return [size](const fs::path& file) {
-    std::error_code ec;
-    return fs::file_size(file, ec) % size == 0 && !ec;
-  };
+// A file of fixed-size records holds a whole number of them, each of which can be right.
+template <std::size_t Size>
+std::function<bool(const fs::path&)> Records(bool (*whole)(std::span<const uint8_t, Size>)) {
+  return [whole](const fs::path& file) { return !records::CheckRecordFile<Size>(file, whole).Damaged; };
 }
 
 // Every file the sessions write (under the home folder), with the check that it is whole.
@@ -113,9 +111,9 @@ const std::vector<DataFile>& DataFiles() {
          CoordTable coord(TRect{0, 0, 1280, 800});
          return coord.LoadCoord(file, TRect{0, 0, 1280, 800}) != CoordTable::LoadResult::Damaged;
        }},
-      {kData + "tolvarlog.dat", Records(records::TLogRecord::kSize)},
-      {kData + "tolvarseq.dat", Records(records::TSequenceStat::kSize)},
-      {kData + "tolvarlogseq.dat", Records(records::TSequenceGameRec::kSize)},
+      {kData + "tolvarlog.dat", Records(records::LogRecordIsWhole)},
+      {kData + "tolvarseq.dat", Records(records::SequenceStatIsWhole)},
+      {kData + "tolvarlogseq.dat", Records(records::SequenceGameRecIsWhole)},
       {kData + std::string(records::kAutoSaveFileName),
        [](const fs::path& file) {
          SilentPrompts prompts;
@@ -127,8 +125,7 @@ const std::vector<DataFile>& DataFiles() {
       {kData + std::string(records::kSequenceAutoSaveFileName),
        [](const fs::path& file) {
          return Decodes(file, [](std::span<const uint8_t> bytes) {
-           ByteReader r(bytes);
-           return bytes.size() == records::SequenceAutoSave::kSize && r.I32() == records::kAutoSaveSequenceMagic;
+           return records::DecodeSequenceAutoSave(bytes).has_value();
          });
        }},
       {"config/Quillon/Quillon.conf",

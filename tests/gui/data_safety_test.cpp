@@ -13,38 +13,11 @@
 #include "records/saved_game.h"
 #include "records/sequences.h"
 #include "records/statistics.h"
+#include "data_files.h"
 #include "window_fixture.h"
 
 namespace quillon::test {
 namespace {
-
-// Answers every message box while alive: records its text and presses the button with `answer`'s
-// text (the escape button when there is none).
-class BoxAnswerer {
- public:
-  explicit BoxAnswerer(std::function<QString(const QString&)> answer) : answer_(std::move(answer)) {
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box || box == last_) return;
-      last_ = box;
-      texts.push_back(box->text());
-      const QString wanted = answer_(box->text());
-      for (QAbstractButton* b : box->buttons())
-        if (b->text() == wanted) {
-          b->click();
-          return;
-        }
-      box->reject();
-    });
-    timer_.start(20);
-  }
-  QStringList texts;
-
- private:
-  std::function<QString(const QString&)> answer_;
-  QTimer timer_;
-  QMessageBox* last_ = nullptr;
-};
 
 class DataSafety : public WindowFixture {
  protected:
@@ -81,16 +54,6 @@ records::TPlayerList TwoPlayers() {
     list.Add(std::move(player));
   }
   return list;
-}
-
-TCustomGame CustomGame(const char* name) {
-  TCustomGame game;
-  game.GameBase = 108;
-  game.dfTab = 34;
-  game.dfFnd = 0;
-  game.tabGrp = 9;
-  game.GameName = name;
-  return game;
 }
 
 // The custom-game statistics a file holds (read without filtering), as "game/player/wins".
@@ -145,7 +108,8 @@ TEST_F(DataSafety, DamagedCustomGameKeepsTheGroupsAndIsCopiedAside) {
   EXPECT_TRUE(back.LoadGameGroups(DataPath("tolvarcust.dat"), DataPath("custom.dat"), nullptr));
   EXPECT_TRUE(back.BelongsTo(7, 'G'));
   EXPECT_FALSE(back.BelongsTo(18, 'G'));
-  EXPECT_EQ(back.RecentList, (std::vector<int32_t>{10, 108}));  // the game dealt at the start, then the kept one
+  // The game dealt at the start, then the kept ones: the custom game that could not be read keeps its entry.
+  EXPECT_EQ(back.RecentList, (std::vector<int32_t>{10, 108, 1001}));
 }
 
 TEST_F(DataSafety, FailedWritesAtTheCloseAreReportedAndRetried) {

@@ -141,6 +141,14 @@ TEST(Files, RewritesKeepModeAndLinksAndRefuseWhatIsNotAFile) {
   EXPECT_FALSE(WriteFileAtomic(dir / "folder.dat", next));
   EXPECT_TRUE(fs::is_directory(dir / "folder.dat"));
   EXPECT_FALSE(fs::exists(dir / "fifo.dat.tmp"));
+  // Nor removed: only a file or a link goes.
+  RemoveFile(fifo);
+  RemoveFile(dir / "folder.dat");
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(fifo)));
+  EXPECT_TRUE(fs::is_directory(dir / "folder.dat"));
+  RemoveFile(link);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
+  EXPECT_TRUE(fs::exists(target));
 }
 
 TEST(Files, LeftoverTemporaryFilesAreRemoved) {

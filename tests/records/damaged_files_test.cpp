@@ -33,5 +33,31 @@ TEST(DamagedFiles, CopiedAsideOnceAndToldInOneMessage) {
     EXPECT_NE(text.find((dir / name).string()), std::string::npos) << name;
 }
 
+// A folder where a file belongs is named as such and never copied; a file left unused because of
+// another's damage is copied and named with its reason.
+TEST(DamagedFiles, FoldersAreNamedAndUnusedFilesCopiedWithTheirReason) {
+  TempDir dir;
+  std::filesystem::create_directory(dir / "tolvarlog.dat");
+  WriteBytes(dir / "assf.lps", {5, 6});
+  DamagedFiles damaged;
+  damaged.Keep(dir / "tolvarlog.dat");
+  damaged.Keep(dir / "assf.lps", DamageKind::Unused);
+  ASSERT_EQ(damaged.Files().size(), 2u);
+  EXPECT_EQ(damaged.Files()[0].Kind, DamageKind::NotAFile);
+  EXPECT_TRUE(damaged.Files()[0].Copy.empty());
+  EXPECT_FALSE(std::filesystem::exists(dir / "tolvarlog.dat.corrupt"));
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "tolvarlog.dat"));
+  EXPECT_EQ(ReadBytes(dir / "assf.lps.corrupt"), (std::vector<uint8_t>{5, 6}));
+  const std::string text = damaged.Message();
+  EXPECT_NE(text.find((dir / "tolvarlog.dat").string() + " (not a file: left as it is)"), std::string::npos) << text;
+  EXPECT_NE(text.find((dir / "assf.lps").string() + " (not used this time: it depends on a damaged file)"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find((dir / "assf.lps.corrupt").string()), std::string::npos) << text;
+  EXPECT_TRUE(IsNotAFile(dir / "tolvarlog.dat"));
+  EXPECT_FALSE(IsNotAFile(dir / "assf.lps"));
+  EXPECT_FALSE(IsNotAFile(dir / "missing"));
+}
+
 }  // namespace
 }  // namespace quillon::records

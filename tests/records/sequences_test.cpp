@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 
 #include "catalogue/catalogue.h"
 #include "records/dump.h"
@@ -21,8 +22,12 @@ constexpr double kToday = 45000;
 
 struct Msgs : RecordMessages {
   std::vector<std::string> errors;
+  // Each file told, with what it held when it was told (before anything wrote over it).
+  std::vector<std::pair<std::filesystem::path, std::vector<uint8_t>>> damaged, unused;
   void Warning(std::string_view) override {}
   void Error(std::string_view t) override { errors.emplace_back(t); }
+  void FileDamaged(const std::filesystem::path& file) override { damaged.emplace_back(file, ReadBytes(file)); }
+  void FileUnused(const std::filesystem::path& file) override { unused.emplace_back(file, ReadBytes(file)); }
 };
 
 struct ScriptedPrompts : SequencePrompts {
@@ -43,6 +48,17 @@ class Sequences : public ::testing::Test {
   }
   SequenceContext Context() { return {&games, &players, kToday, 5, &msgs}; }
   FinishedGame Game(int32_t type, bool) const { return {type, 11, 30, 40, kToday + 0.5, kToday + 0.51}; }
+  // A run of the custom sequence "Three" (1001: Klondike, Spider, FreeCell) that lost its first game
+  // (shuffle 11), saved at the close while its second game is on the table.
+  bool SaveRunAtItsSecondGame() {
+    TSequenceRec* three = manager->CreateSequence("Three", "Three", {108, 181, 32}, 1001);
+    manager->StartSequence(three);
+    manager->GetGameType();
+    manager->SetFirstGameShuffleNumber(11);
+    records.AddLostRecordToStatistics(Game(108, false));
+    manager->SetNextGameType();
+    return manager->SaveAutoSaveOnExit(dir / "assf.lps");
+  }
 
   TempDir dir;
   CatalogueSequenceGames games;
@@ -217,13 +233,7 @@ TEST_F(Sequences, UnfinishedSequenceChoices) {
 }
 
 TEST_F(Sequences, AutoSaveRestoresTheRun) {
-  TSequenceRec* three = manager->CreateSequence("Three", "Three", {108, 181, 32}, 1001);
-  manager->StartSequence(three);
-  manager->GetGameType();
-  manager->SetFirstGameShuffleNumber(11);
-  records.AddLostRecordToStatistics(Game(108, false));
-  manager->SetNextGameType();
-  ASSERT_TRUE(manager->SaveAutoSaveOnExit(dir / "assf.lps"));
+  ASSERT_TRUE(SaveRunAtItsSecondGame());
   const std::vector<uint8_t> assf = {0x31, 0xD4, 0, 0, 0xE9, 0x03, 1, 0, 181, 0, 0, 0, 11, 0, 0, 0};
   EXPECT_EQ(ReadBytes(dir / "assf.lps"), assf);
 
@@ -243,6 +253,169 @@ TEST_F(Sequences, AutoSaveRestoresTheRun) {
   other.LoadAutoSaveOnExit(dir / "assf.lps", 108);
   EXPECT_FALSE(other.isActive);
   EXPECT_FALSE(std::filesystem::exists(dir / "assf.lps"));
+}
+
+// The played sequences file is checked before the start-up rewrites it: a damaged one is told with
+// what it held, and keeps the records before the damage.
+TEST_F(Sequences, DamagedStatisticsAreToldBeforeTheRewriteAndKeepTheRecordsBeforeTheDamage) {
+  std::vector<uint8_t> whole;
+  for (const auto& [name, id] : {std::pair{"Anna", uint16_t{4}}, std::pair{"Bob", uint16_t{2}}}) {
+    TSequenceStat st = TSequenceStat::Fresh(id, name, kToday);
+    ApplyWonRun(st, 500, 90, 0.01);
+    ApplyLostRun(st, -40);
+    const auto bytes = st.ToBytes();
+    whole.insert(whole.end(), bytes.begin(), bytes.end());
+  }
+  constexpr std::size_t kSecond = TSequenceStat::kSize;
+  struct Case {
+    const char* name;
+    std::function<void(std::vector<uint8_t>&)> damage;
+    std::size_t kept;  // records left
+  };
+  const auto put16 = [](std::vector<uint8_t>& b, std::size_t at, uint16_t v) {
+    b[at] = static_cast<uint8_t>(v);
+    b[at + 1] = static_cast<uint8_t>(v >> 8);
+  };
+  const Case cases[] = {
+      {"cut by one byte", [](std::vector<uint8_t>& b) { b.pop_back(); }, 1},
+      {"random bytes",
+       [](std::vector<uint8_t>& b) {
+         uint32_t x = 12345;
+         for (auto& c : b) c = static_cast<uint8_t>((x = x * 1103515245 + 12345) >> 16);
+       },
+       0},
+      {"zeros", [](std::vector<uint8_t>& b) { std::fill(b.begin() + kSecond, b.end(), 0); }, 1},
+      {"more wins today than in all", [&](std::vector<uint8_t>& b) { put16(b, kSecond + 270, 9); }, 1},
+      {"a streak longer than the runs", [&](std::vector<uint8_t>& b) { put16(b, kSecond + 416, 3); }, 1},
+      {"a name that is not text", [](std::vector<uint8_t>& b) { b[kSecond + 10] = 0x07; }, 1},
+      {"an empty name", [](std::vector<uint8_t>& b) { b[8] = 0; }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<uint8_t> damaged = whole;
+    c.damage(damaged);
+    WriteBytes(dir / "tolvarseq.dat", damaged);
+    Msgs told;
+    TSequenceManager m(dir / "tolvarseq.dat", dir / "none.dat", {&games, &players, kToday + 1, 6, &told});
+    ASSERT_EQ(told.damaged.size(), 1u);
+    EXPECT_EQ(told.damaged[0].first, dir / "tolvarseq.dat");
+    EXPECT_EQ(told.damaged[0].second, damaged);
+    const auto kept = ReadBytes(dir / "tolvarseq.dat");
+    bool intact = false;
+    const auto stats = DecodeSequenceStats(kept, &intact);
+    EXPECT_TRUE(intact);
+    ASSERT_EQ(stats.size(), c.kept);
+    if (c.kept) {
+      EXPECT_EQ(stats[0].player, "Anna");
+      EXPECT_EQ(stats[0].wins, 1);
+      EXPECT_EQ(stats[0].looses, 1);
+      EXPECT_EQ(stats[0].TodayDate, kToday + 1);  // the day's reset still made
+    }
+  }
+  // A whole file is not told; the names and counts are read back.
+  WriteBytes(dir / "tolvarseq.dat", whole);
+  Msgs told;
+  TSequenceManager m(dir / "tolvarseq.dat", dir / "none.dat", {&games, &players, kToday, 6, &told});
+  EXPECT_TRUE(told.damaged.empty());
+  EXPECT_EQ(DecodeSequenceStats(ReadBytes(dir / "tolvarseq.dat")).size(), 2u);
+}
+
+// Either log is checked before anything is appended: a partial last record or records that cannot be
+// right are told with what the log held, and the records before them kept.
+TEST_F(Sequences, DamagedLogsAreToldAndKeepTheRecordsBeforeTheDamage) {
+  TSequenceRec* two = manager->CreateSequence("Two", "Two", {108, 181}, 1001);
+  manager->StartSequence(two);
+  manager->GetGameType();
+  records.AddLostRecordToStatistics(Game(108, false));
+  records.RecordWonGame(Game(108, true));
+  records.RecordWonGame(Game(108, true));
+  struct Case {
+    const char* name;
+    std::function<void(std::vector<uint8_t>&, std::size_t)> damage;  // the bytes and the record size
+    std::size_t kept;
+  };
+  const Case cases[] = {
+      {"a partial last record", [](std::vector<uint8_t>& b, std::size_t) { b.pop_back(); }, 2},
+      {"zeros from the second record", [](std::vector<uint8_t>& b, std::size_t n) { std::fill(b.begin() + n, b.end(), 0); }, 1},
+      {"garbage at the end", [](std::vector<uint8_t>& b, std::size_t n) { b.insert(b.end(), n, 0xEE); }, 3},
+      {"a result that is neither", [](std::vector<uint8_t>& b, std::size_t n) { b[n + (n == 112 ? 8 : 41)] = 7; }, 1},
+  };
+  struct Log {
+    std::filesystem::path file;
+    std::size_t size;
+    std::function<bool(Msgs&)> check;
+  };
+  const Log logs[] = {
+      {log.LogFile, TLogRecord::kSize,
+       [&](Msgs& m) { return log.SetAsideDamage([&](const std::filesystem::path& f) { m.FileDamaged(f); }); }},
+      {seqLog.LogFile, TSequenceGameRec::kSize,
+       [&](Msgs& m) { return seqLog.SetAsideDamage([&](const std::filesystem::path& f) { m.FileDamaged(f); }); }},
+  };
+  for (const Log& l : logs) {
+    const std::vector<uint8_t> whole = ReadBytes(l.file);
+    ASSERT_EQ(whole.size(), 3 * l.size);
+    Msgs none;
+    EXPECT_FALSE(l.check(none));
+    EXPECT_TRUE(none.damaged.empty());
+    for (const Case& c : cases) {
+      SCOPED_TRACE(l.file.filename().string() + ": " + c.name);
+      std::vector<uint8_t> damaged = whole;
+      c.damage(damaged, l.size);
+      WriteBytes(l.file, damaged);
+      Msgs told;
+      EXPECT_TRUE(l.check(told));
+      ASSERT_EQ(told.damaged.size(), 1u);
+      EXPECT_EQ(told.damaged[0].second, damaged);
+      EXPECT_EQ(ReadBytes(l.file), std::vector<uint8_t>(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(c.kept * l.size)));
+    }
+    WriteBytes(l.file, whole);
+  }
+}
+
+// The run file: a damaged one is told; one whose custom sequence could not be read this time (or
+// whose earlier games are in the part of the log that was damaged) is told as unused and kept.
+TEST_F(Sequences, ARunFileIsKeptWhenWhatItNamesCouldNotBeRead) {
+  ASSERT_TRUE(SaveRunAtItsSecondGame());
+  ASSERT_TRUE(manager->SaveCustomSequences());
+  const std::vector<uint8_t> run = ReadBytes(dir / "assf.lps");
+  std::vector<uint8_t> customs = ReadBytes(dir / "tolvarseqcust.dat");
+
+  // The custom sequences file is cut: the sequence is missing only for that reason.
+  customs.pop_back();
+  WriteBytes(dir / "cut.dat", customs);
+  Msgs told;
+  TSequenceManager cut(dir / "tolvarseq.dat", dir / "cut.dat", {&games, &players, kToday, 6, &told});
+  TSequenceLogManager cutLog(dir / "tolvarlogseq.dat", cut, {});
+  cut.LoadAutoSaveOnExit(dir / "assf.lps", 181);
+  EXPECT_FALSE(cut.isActive);
+  EXPECT_TRUE(cut.RunFileKept);
+  ASSERT_EQ(told.unused.size(), 1u);
+  EXPECT_EQ(told.unused[0].second, run);
+  EXPECT_EQ(ReadBytes(dir / "assf.lps"), run);
+
+  // The log lost the run's first game to damage.
+  Msgs logTold;
+  TSequenceManager damagedLog(dir / "tolvarseq.dat", dir / "tolvarseqcust.dat", {&games, &players, kToday, 6, &logTold});
+  TSequenceLogManager lostLog(dir / "lost.dat", damagedLog, {});
+  lostLog.LogWhole = false;
+  damagedLog.LoadAutoSaveOnExit(dir / "assf.lps", 181);
+  EXPECT_TRUE(damagedLog.RunFileKept);
+  EXPECT_EQ(logTold.unused.size(), 1u);
+  EXPECT_EQ(ReadBytes(dir / "assf.lps"), run);
+
+  // A run file that does not read (cut, zeros, another first int) is told as damaged.
+  for (std::vector<uint8_t> bad : {std::vector<uint8_t>(run.begin(), run.end() - 1), std::vector<uint8_t>(16, 0),
+                                   std::vector<uint8_t>(run.begin(), run.end())}) {
+    if (bad.size() == 16 && bad[0] != 0) bad[1] ^= 0x40;
+    WriteBytes(dir / "assf.lps", bad);
+    Msgs badTold;
+    TSequenceManager m(dir / "tolvarseq.dat", dir / "tolvarseqcust.dat", {&games, &players, kToday, 6, &badTold});
+    m.LoadAutoSaveOnExit(dir / "assf.lps", 181);
+    EXPECT_FALSE(m.isActive);
+    EXPECT_FALSE(m.RunFileKept);
+    ASSERT_EQ(badTold.damaged.size(), 1u);
+    EXPECT_EQ(badTold.damaged[0].second, bad);
+  }
 }
 
 TEST_F(Sequences, CorruptedLogAndRemoval) {
