@@ -160,6 +160,9 @@ TMain_F::~TMain_F() {
 
 void TMain_F::LoadSettings() {
   settings_.Load(store_);
+  // Settings that did not read cleanly are told with the damaged data files, their copy made before
+  // the close writes them again.
+  if (store_.Damaged()) damaged_.Keep(paths_.SettingsFile.toStdString());
   // Until the player chooses a visual style, the one in use is the desktop's.
   if (!InterfaceStyleChosen(store_)) settings_.SetString("InterfaceStyle", RunningStyleName().toStdString());
   settings_.SetInt("u", settings_.Int("u") + 1);
