@@ -317,6 +317,7 @@ void TMain_F::DeferredStart() {
   // The game selection greets the player after every start; the first game is dealt from it. Closed
   // without a choice over an empty table, it leaves the stored game dealt rather than a bare table.
   QTimer::singleShot(0, this, [this] {
+    if (closing_) return;  // a stop request dismissed the message above
     SelectSolitaire();
     if (session_->board.Decks().empty() && !session_->redeal_timer.Enabled()) NewGame();
   });
@@ -342,6 +343,15 @@ void TMain_F::Terminate() {
   WhenNoDialogIsOpen(this, [this] { close(); });
 }
 
+void TMain_F::EndSession() {
+  // Cards in flight land first: the move they belong to is then whole.
+  if (view_ && view_->Animating()) return Terminate();
+  closing_ = true;
+  terminating_ = true;
+  DismissOpenDialogs();
+  close();
+}
+
 void TMain_F::closeEvent(QCloseEvent* event) {
   if (view_ && view_->Animating()) {
     // The close sequence runs once the moving cards have landed.
@@ -361,6 +371,7 @@ void TMain_F::closeEvent(QCloseEvent* event) {
   closing_ = true;
   RunCloseSequence();
   event->accept();
+  if (terminating_) emit ended();
 }
 
 void TMain_F::RunCloseSequence() {

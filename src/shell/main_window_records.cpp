@@ -157,6 +157,7 @@ void TMain_F::ClearStatistics() {
 int TMain_F::LastSelectedSequenceID() const { return settings_.Int("SequenceID"); }
 
 void TMain_F::ManageSequences() {
+  if (closing_) return;
   records::TSequenceManager& m = *sequenceManager_;
   ManageSequencesContext c;
   c.manager = &m;
