@@ -77,14 +77,14 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName("org.quillon.Quillon");
   QApplication::setWindowIcon(ApplicationIcon());
 
+  const AppPaths paths = AppPaths::Resolve();
   if (first.compare("-STOP", Qt::CaseInsensitive) == 0) {
-    SingleInstance::SendToPrimary(SingleInstance::kTerminate);
+    SingleInstance::SendToPrimary(SingleInstance::kTerminate, paths.DataFolder);
     return 0;
   }
-  const AppPaths paths = AppPaths::Resolve();
   SingleInstance instance;
   if (!instance.TryBecomePrimary(paths.DataFolder)) {
-    SingleInstance::SendToPrimary(SingleInstance::kActivate);
+    SingleInstance::SendToPrimary(SingleInstance::kActivate, paths.DataFolder);
     return 0;
   }
   QtSettingsBackend store(paths.SettingsFile);
