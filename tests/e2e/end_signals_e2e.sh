@@ -36,17 +36,23 @@ wait_gone() {
   wait "$1" || status=$?
 }
 
-# start_game LOG: starts quillon, deals Klondike from the game selection and clicks the stock with
-# the keyboard (Tab focuses the first pile, the stock; Space clicks it), so that a game is in progress.
+# start_game LOG [LIMIT]: starts quillon (under a file size limit of LIMIT KiB), deals Klondike from
+# the game selection and clicks the stock, so that a game is in progress.
 start_game() {
-  "$quillon" > "$1" 2>&1 &
+  # The output goes through a pipe, which no file size limit holds.
+  ( ulimit -f "${2:-unlimited}"; exec "$quillon" ) > >(cat > "$1") 2>&1 &
   pid=$!
   if ! e2e_answer_selection Return; then echo "FAIL: the game selection did not open"; kill -9 "$pid"; return 1; fi
-  local win
-  if ! win=$(e2e_wait_window "^Quillon  -  "); then echo "FAIL: no game window"; kill -9 "$pid"; return 1; fi
-  sleep 1.5
-  xdotool windowfocus --sync "$win" 2>/dev/null || true
-  xdotool key Tab space
+  if ! e2e_wait_window "^Quillon  -  " > /dev/null; then echo "FAIL: no game window"; kill -9 "$pid"; return 1; fi
+  local sx="" sy=""
+  for _ in $(seq 1 50); do
+    sleep 0.3
+    read -r sx sy < <(import -window root png:- | e2e_stock_position png:-) || true
+    [ -n "$sx" ] && break
+  done
+  if [ -z "$sx" ]; then echo "FAIL: no stock on the table"; kill -9 "$pid"; return 1; fi
+  sleep 1  # the deal's own moves (aces going up) are over
+  xdotool mousemove "$sx" "$sy" click 1
   sleep 1
 }
 
@@ -69,14 +75,17 @@ for sig in TERM HUP INT; do
   fi
 done
 
-# 2. A second signal during the close ends the program at once, by that signal; no file is left torn
-#    (each is whole, old or new) and no temporary file stays after the next start.
+# 2. A second signal before the close is over ends the program at once, by that signal. (Two signals
+#    of one kind sent together may arrive as one: a hang-up and a terminate never do.)
 rm -rf "$data" && mkdir -p "$data"
 settings
 if start_game "$home/twice.log"; then
-  kill -TERM "$pid"; kill -TERM "$pid"
-  if wait_gone "$pid" && [ "$status" = 143 ]; then echo "ok: a second SIGTERM ended quillon at once"; else
-    echo "FAIL: a second SIGTERM: exit status $status (expected 143)"; cat "$home/twice.log"; fail=1; fi
+  kill -HUP "$pid"; kill -TERM "$pid"
+  if wait_gone "$pid" && { [ "$status" = 129 ] || [ "$status" = 143 ]; }; then
+    echo "ok: a second signal ended quillon at once"
+  else
+    echo "FAIL: a second signal: exit status $status (expected 129 or 143)"; cat "$home/twice.log"; fail=1
+  fi
 else
   fail=1
 fi
@@ -85,14 +94,12 @@ fi
 #    standard error: nobody is asked anything) and the program ends normally.
 rm -rf "$data" && mkdir -p "$data"
 settings
-(
-  ulimit -f 1
-  start_game "$home/limit.log" || exit 1
+limit_status=none
+if start_game "$home/limit.log" 8; then
   kill -TERM "$pid"
   wait_gone "$pid" || true
-  echo "$status" > "$home/limit.status"
-) || fail=1
-limit_status=$(cat "$home/limit.status" 2>/dev/null || echo none)
+  limit_status=$status
+fi
 if [ "$limit_status" = 0 ] && grep -q "could not be written" "$home/limit.log"; then
   echo "ok: writes past the file size limit were reported and quillon ended normally"
 else
@@ -107,7 +114,9 @@ for how in STOP TERM; do
   head -c 300 /dev/urandom > "$data/custgame.dat"
   "$quillon" > "$home/damaged-$how.log" 2>&1 &
   pid=$!
-  if ! e2e_wait_window "^Quillon$" > /dev/null; then echo "FAIL: no start-up message"; kill -9 "$pid"; fail=1; continue; fi
+  if ! e2e_wait_window "^Quillon$" > /dev/null; then
+    echo "FAIL: no start-up message"; kill -9 "$pid" 2>/dev/null; cat "$home/damaged-$how.log"; fail=1; continue
+  fi
   sleep 0.5
   if [ "$how" = STOP ]; then "$quillon" -STOP; else kill -TERM "$pid"; fi
   if wait_gone "$pid" && [ "$status" = 0 ]; then

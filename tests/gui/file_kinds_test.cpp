@@ -2,6 +2,7 @@
 // or where nothing is: a device, a FIFO or a folder standing behind its name stays what it was, the
 // start is not blocked by it, and the player is told which file could not be written and why. A link
 // to a regular file elsewhere is written through.
+#include <QAbstractButton>
 #include <QFile>
 #include <QMessageBox>
 #include <QTimer>

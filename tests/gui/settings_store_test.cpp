@@ -84,7 +84,9 @@ TEST_F(SettingsStore, DamageIsToldAndTheNextWriteSucceeds) {
     WriteText("Quillon.conf", c.bytes);
     QtSettingsBackend store(Path("Quillon.conf"));
     EXPECT_TRUE(store.Damaged());
-    if (c.keepsSaveOnExit) EXPECT_EQ(store.Read("Cards", "Save_On_Exit"), "1");
+    if (c.keepsSaveOnExit) {
+      EXPECT_EQ(store.Read("Cards", "Save_On_Exit"), "1");
+    }
     store.Write("Cards", "Version", "2.4");
     EXPECT_TRUE(store.Flush());
     // What is written now reads cleanly.

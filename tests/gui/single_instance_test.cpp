@@ -137,7 +137,7 @@ TEST(SingleInstance, OnlyTheSameUserIsHeard) {
 // the running instance reach it.
 TEST(SingleInstance, WithoutARuntimeFolderTheSocketStaysPrivateAndReachable) {
   QTemporaryDir home;
-  RuntimeDir env(QString());
+  RuntimeDir env{QString()};
   const QString shortData = MakeFolder(home, "data", 0700);
   const QString longData = home.path() + '/' + QString(60, 'd') + '/' + QString(60, 'e');
   QDir().mkpath(longData);

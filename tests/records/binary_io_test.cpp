@@ -199,7 +199,9 @@ TEST(Files, OnlyRegularFilesAreWrittenOrRead) {
       EXPECT_FALSE(ReadFilePrefix(file, 4).has_value());
       EXPECT_EQ(OpenRegularFile(file), nullptr);
       EXPECT_EQ(fs::symlink_status(thing).type(), before);
-      if (throughLink) EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file)));
+      if (throughLink) {
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file)));
+      }
     }
   }
   for (const auto& entry : fs::directory_iterator(dir.path()))
