@@ -12,7 +12,6 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
-
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
@@ -27,11 +26,12 @@ namespace {
 namespace fs = std::filesystem;
 
 // The data files the close writes (the log and the auto-save with the game in progress).
-const char* const kDataFiles[] = {"tolvarstatn.dat", "tolvarcstat.dat", "custgame.dat",    "goptions.dat", "tolvarcust.dat",
-                                  "tolvarseqcust.dat", "sound.dat",     "asg.lpg",         "tolvarlog.dat"};
+const char* const kDataFiles[] = {"tolvarstatn.dat", "tolvarcstat.dat", "custgame.dat",
+                                  "goptions.dat",    "tolvarcust.dat",  "tolvarseqcust.dat",
+                                  "sound.dat",       "asg.lpg",         "tolvarlog.dat"};
 // Those the close message names when they cannot be written (the log is named through the auto-save).
-const char* const kToldFiles[] = {"tolvarstatn.dat",   "tolvarcstat.dat", "custgame.dat", "goptions.dat",
-                                  "tolvarcust.dat",    "tolvarseqcust.dat", "sound.dat",  "asg.lpg"};
+const char* const kToldFiles[] = {"tolvarstatn.dat", "tolvarcstat.dat",   "custgame.dat", "goptions.dat",
+                                  "tolvarcust.dat",  "tolvarseqcust.dat", "sound.dat",    "asg.lpg"};
 
 class FileKinds : public WindowFixture {
  protected:
@@ -122,8 +122,8 @@ TEST_F(FileKinds, WhatIsNotARegularFileStaysAndThePlayerIsTold) {
       EXPECT_TRUE(closing.contains(paths.Data(name) + " (" + why + ")")) << name << "\n" << closing.toStdString();
     EXPECT_TRUE(closing.contains(paths.SettingsFile + " (" + why + ")")) << closing.toStdString();
     // No temporary file was left beside the links or beside the things.
-    for (const fs::path& folder : {things, fs::path(paths.DataFolder.toStdString()),
-                                   fs::path(paths.SettingsFile.toStdString()).parent_path()})
+    for (const fs::path& folder :
+         {things, fs::path(paths.DataFolder.toStdString()), fs::path(paths.SettingsFile.toStdString()).parent_path()})
       for (const auto& entry : fs::directory_iterator(folder))
         EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
   }

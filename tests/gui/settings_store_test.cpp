@@ -13,7 +13,6 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
-
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -41,7 +40,9 @@ class SettingsStore : public ::testing::Test {
     QFile f(Path(name));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
-  QStringList Names() const { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden); }
+  QStringList Names() const {
+    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
+  }
   QTemporaryDir dir;
 };
 
@@ -164,7 +165,8 @@ TEST_F(SettingsStore, ALinkToARegularFileIsWrittenThrough) {
 // lock whose program is gone; a running program's lock, the settings and their damaged copies stay.
 TEST_F(SettingsStore, LeftoversOfAKilledWriteAreRemoved) {
   WriteText("Quillon.conf", kWritten);
-  for (const char* name : {"Quillon.conf.Ab12Cd", "Quillon.conf.xYz987", "Quillon.conf.tmp"}) WriteText(name, "[Cards]\n");
+  for (const char* name : {"Quillon.conf.Ab12Cd", "Quillon.conf.xYz987", "Quillon.conf.tmp"})
+    WriteText(name, "[Cards]\n");
   WriteText("Quillon.conf.corrupt", "kept");
   WriteText("Other.conf.Ab12Cd", "not ours");
   // A lock naming a process that has ended.
