@@ -1109,6 +1109,34 @@ Der Klang bleibt unverändert.</translation>
         <translation>Diese Dateien konnten nicht geschrieben werden (der Datenträger ist vielleicht voll):</translation>
     </message>
     <message>
+        <source>it is a folder, not a file</source>
+        <translation>es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a pipe (FIFO), not a file</source>
+        <translation>es ist eine Pipe (FIFO), keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>es ist ein Socket, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>es ist ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a link to a file that does not exist</source>
+        <translation>es ist ein Verweis auf eine Datei, die nicht existiert</translation>
+    </message>
+    <message>
+        <source>its links lead round in a loop</source>
+        <translation>seine Verweise führen im Kreis</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
         <source>(the game in progress was counted as lost instead)</source>
         <translation>(das laufende Spiel wurde stattdessen als verloren gezählt)</translation>
     </message>
@@ -2898,6 +2926,10 @@ Der Klang bleibt unverändert.</translation>
     <message>
         <source>Cannot write %1: the file keeps what it held before.</source>
         <translation>%1 kann nicht geschrieben werden: Die Datei behält ihren bisherigen Inhalt.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>%1 kann nicht geschrieben werden: %2.</translation>
     </message>
     <message>
         <source>That move is not allowed</source>

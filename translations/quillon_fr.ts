@@ -1109,6 +1109,34 @@ Le son reste inchangé.</translation>
         <translation>Ces fichiers n&apos;ont pas pu être écrits (le disque est peut-être plein) :</translation>
     </message>
     <message>
+        <source>it is a folder, not a file</source>
+        <translation>c&apos;est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a pipe (FIFO), not a file</source>
+        <translation>c&apos;est un tube (FIFO), pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>c&apos;est un socket, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>c&apos;est un périphérique, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a link to a file that does not exist</source>
+        <translation>c&apos;est un lien vers un fichier qui n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>its links lead round in a loop</source>
+        <translation>ses liens tournent en boucle</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
         <source>(the game in progress was counted as lost instead)</source>
         <translation>(la partie en cours a été comptée comme perdue à la place)</translation>
     </message>
@@ -2898,6 +2926,10 @@ Le son reste inchangé.</translation>
     <message>
         <source>Cannot write %1: the file keeps what it held before.</source>
         <translation>Impossible d&apos;écrire %1 : le fichier garde son contenu précédent.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>Impossible d&apos;écrire %1 : %2.</translation>
     </message>
     <message>
         <source>That move is not allowed</source>

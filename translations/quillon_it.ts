@@ -1109,6 +1109,34 @@ Il suono resta invariato.</translation>
         <translation>Non è stato possibile scrivere questi file (il disco potrebbe essere pieno):</translation>
     </message>
     <message>
+        <source>it is a folder, not a file</source>
+        <translation>è una cartella, non un file</translation>
+    </message>
+    <message>
+        <source>it is a pipe (FIFO), not a file</source>
+        <translation>è una pipe (FIFO), non un file</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>è un socket, non un file</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>è un dispositivo, non un file</translation>
+    </message>
+    <message>
+        <source>it is a link to a file that does not exist</source>
+        <translation>è un collegamento a un file che non esiste</translation>
+    </message>
+    <message>
+        <source>its links lead round in a loop</source>
+        <translation>i suoi collegamenti girano in tondo</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
         <source>(the game in progress was counted as lost instead)</source>
         <translation>(la partita in corso è stata invece contata come persa)</translation>
     </message>
@@ -2898,6 +2926,10 @@ Il suono resta invariato.</translation>
     <message>
         <source>Cannot write %1: the file keeps what it held before.</source>
         <translation>Impossibile scrivere %1: il file conserva il contenuto precedente.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>Impossibile scrivere %1: %2.</translation>
     </message>
     <message>
         <source>That move is not allowed</source>

@@ -48,6 +48,8 @@ class SettingsBackend {
   virtual void RemoveSection(std::string_view section) = 0;
   // Makes the writes durable; false when they could not be stored.
   virtual bool Flush() { return true; }
+  // The stored settings did not read cleanly (or something else stands in their file's place).
+  virtual bool Damaged() const { return false; }
 };
 
 class MemorySettingsBackend final : public SettingsBackend {

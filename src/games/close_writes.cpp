@@ -1,8 +1,40 @@
 #include "games/close_writes.h"
 
 #include "i18n/text.h"
+#include "io/binary_io.h"
 
 namespace quillon {
+
+std::string WriteRefusalText(const std::string& file) {
+  switch (KindAfterLinks(file)) {
+    case PathKind::Missing:
+    case PathKind::Regular:
+      return {};
+    case PathKind::Folder:
+      return QUILLON_TR("quillon::Games", "it is a folder, not a file");
+    case PathKind::Fifo:
+      return QUILLON_TR("quillon::Games", "it is a pipe (FIFO), not a file");
+    case PathKind::Socket:
+      return QUILLON_TR("quillon::Games", "it is a socket, not a file");
+    case PathKind::Device:
+      return QUILLON_TR("quillon::Games", "it is a device, not a file");
+    case PathKind::DanglingLink:
+      return QUILLON_TR("quillon::Games", "it is a link to a file that does not exist");
+    case PathKind::LinkLoop:
+      return QUILLON_TR("quillon::Games", "its links lead round in a loop");
+    case PathKind::Other:
+      break;
+  }
+  return QUILLON_TR("quillon::Games", "it is not a regular file");
+}
+
+namespace {
+// The file's name, with the reason it cannot be written when something else stands in its place.
+std::string NamedWithReason(const std::string& file) {
+  const std::string why = WriteRefusalText(file);
+  return why.empty() ? file : file + " (" + why + ")";
+}
+}  // namespace
 
 std::vector<CloseWrite> RunCloseWrites(const std::vector<CloseWrite>& writes) {
   std::vector<CloseWrite> failed;
@@ -14,9 +46,9 @@ std::vector<CloseWrite> RunCloseWrites(const std::vector<CloseWrite>& writes) {
 std::string CloseWriteFailureText(const std::vector<CloseWrite>& failed, const std::string& autoSaveFile,
                                   bool gameCounted) {
   std::string text = QUILLON_TR("quillon::Games", "These files could not be written (the disk may be full):") + "\n";
-  for (const CloseWrite& w : failed) text += "\n" + w.File;
+  for (const CloseWrite& w : failed) text += "\n" + NamedWithReason(w.File);
   if (!autoSaveFile.empty())
-    text += "\n" + autoSaveFile + " " +
+    text += "\n" + NamedWithReason(autoSaveFile) + " " +
             (gameCounted ? QUILLON_TR("quillon::Games", "(the game in progress was counted as lost instead)")
                          : QUILLON_TR("quillon::Games", "(the game in progress could be neither saved nor counted)"));
   if (!failed.empty())

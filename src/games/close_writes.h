@@ -15,6 +15,10 @@ struct CloseWrite {
   std::function<bool()> Write;  // false when the file could not be written
 };
 
+// Why nothing can be written at the path (what stands there after its links are followed: a folder, a
+// FIFO, a device, a link to nothing...), in the player's words; empty when a file can be written there.
+std::string WriteRefusalText(const std::string& file);
+
 // Runs every write in order; the ones that failed, in order.
 std::vector<CloseWrite> RunCloseWrites(const std::vector<CloseWrite>& writes);
 

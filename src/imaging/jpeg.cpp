@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include <jpeglib.h>
+
+#include "io/binary_io.h"
 
 namespace quillon::imaging {
 namespace {
@@ -60,12 +60,13 @@ std::string Message(const ErrorManager& err) {
 bool ValidDenom(int d) { return d == 1 || d == 2 || d == 4 || d == 8; }
 
 std::vector<uint8_t> ReadWholeFile(const std::string& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  // Only a regular file is read (never blocked on a FIFO or read from a device).
+  std::optional<std::vector<uint8_t>> bytes = quillon::ReadWholeFile(path);
+  if (!bytes) {
     if (error) *error = "Cannot open " + path;
     return {};
   }
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return std::move(*bytes);
 }
 
 }  // namespace
@@ -221,23 +222,8 @@ std::vector<uint8_t> EncodeJpeg(const Bitmap& bitmap, int quality, std::string* 
 bool WriteJpegFile(const std::string& path, const Bitmap& bitmap, int quality, std::string* error) {
   const std::vector<uint8_t> bytes = EncodeJpeg(bitmap, quality, error);
   if (bytes.empty()) return false;
-  const std::string temp = path + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      if (error) *error = "Can not create file " + path;
-      std::error_code ignored;
-      std::filesystem::remove(temp, ignored);
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
+  if (!WriteFileAtomic(path, bytes)) {
     if (error) *error = "Can not create file " + path;
-    std::filesystem::remove(temp, ec);
     return false;
   }
   return true;

@@ -7,6 +7,8 @@
 #include <system_error>
 
 #if __has_include(<unistd.h>)
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #define QUILLON_HAVE_FSYNC 1
 #endif
@@ -222,14 +224,86 @@ std::string ByteReader::ShortString(std::size_t capacity) {
 
 // ---- Files --------------------------------------------------------------------------------------
 
-std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path, std::uintmax_t maxSize) {
+namespace {
+
+// The file a chain of links ends at, and what it is.
+std::filesystem::path FollowLinks(const std::filesystem::path& path, PathKind& kind) {
+  namespace fs = std::filesystem;
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec || size > maxSize) return std::nullopt;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
+  fs::path file = path;
+  for (int hops = 0;; ++hops) {
+    const fs::file_status st = fs::symlink_status(file, ec);
+    if (fs::is_symlink(st)) {
+      if (hops == 40) {
+        kind = PathKind::LinkLoop;
+        return file;
+      }
+      const fs::path next = fs::read_symlink(file, ec);
+      if (ec) {
+        kind = PathKind::Other;
+        return file;
+      }
+      file = next.is_absolute() ? next : file.parent_path() / next;
+      continue;
+    }
+    if (st.type() == fs::file_type::not_found)
+      kind = hops == 0 ? PathKind::Missing : PathKind::DanglingLink;
+    else if (fs::is_regular_file(st))
+      kind = PathKind::Regular;
+    else if (fs::is_directory(st))
+      kind = PathKind::Folder;
+    else if (fs::is_fifo(st))
+      kind = PathKind::Fifo;
+    else if (fs::is_socket(st))
+      kind = PathKind::Socket;
+    else if (fs::is_character_file(st) || fs::is_block_file(st))
+      kind = PathKind::Device;
+    else
+      kind = PathKind::Other;
+    return file;
+  }
+}
+
+}  // namespace
+
+PathKind KindAfterLinks(const std::filesystem::path& path) {
+  PathKind kind = PathKind::Other;
+  FollowLinks(path, kind);
+  return kind;
+}
+
+std::FILE* OpenRegularFile(const std::filesystem::path& path) {
+  if (KindAfterLinks(path) != PathKind::Regular) return nullptr;
+#ifdef QUILLON_HAVE_FSYNC
+  // Non-blocking, so that a FIFO put there meanwhile cannot hold the open; checked once open.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::fcntl(fd, F_SETFL, 0) != 0) {
+    ::close(fd);
+    return nullptr;
+  }
+  std::FILE* f = ::fdopen(fd, "rb");
+  if (!f) ::close(fd);
+  return f;
+#else
+  return std::fopen(path.string().c_str(), "rb");
+#endif
+}
+
+namespace {
+
+// At most maxBytes of the file; with whole, nullopt when the file is larger.
+std::optional<std::vector<uint8_t>> ReadUpTo(const std::filesystem::path& path, std::uintmax_t maxBytes, bool whole) {
+  std::FILE* f = OpenRegularFile(path);
   if (!f) return std::nullopt;
-  std::vector<uint8_t> bytes(static_cast<std::size_t>(size));
+  struct stat st {};
+  if (::fstat(::fileno(f), &st) != 0 || st.st_size < 0 ||
+      (whole && static_cast<std::uintmax_t>(st.st_size) > maxBytes)) {
+    std::fclose(f);
+    return std::nullopt;
+  }
+  std::vector<uint8_t> bytes(static_cast<std::size_t>(std::min<std::uintmax_t>(st.st_size, maxBytes)));
   const std::size_t got = bytes.empty() ? 0 : std::fread(bytes.data(), 1, bytes.size(), f);
   std::fclose(f);
   // A file that shrank meanwhile gives what was there.
@@ -237,18 +311,14 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& p
   return bytes;
 }
 
+}  // namespace
+
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path, std::uintmax_t maxSize) {
+  return ReadUpTo(path, maxSize, true);
+}
+
 std::optional<std::vector<uint8_t>> ReadFilePrefix(const std::filesystem::path& path, std::size_t maxBytes) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec) return std::nullopt;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return std::nullopt;
-  std::vector<uint8_t> bytes(static_cast<std::size_t>(std::min<std::uintmax_t>(size, maxBytes)));
-  const std::size_t got = bytes.empty() ? 0 : std::fread(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
-  bytes.resize(got);
-  return bytes;
+  return ReadUpTo(path, maxBytes, false);
 }
 
 std::filesystem::path DefaultTempPath(const std::filesystem::path& path) {
@@ -259,29 +329,27 @@ std::filesystem::path DefaultTempPath(const std::filesystem::path& path) {
 
 std::optional<WriteTarget> ResolveWriteTarget(const std::filesystem::path& path,
                                               const std::filesystem::path& tempPath) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  WriteTarget t{path, tempPath.empty() ? DefaultTempPath(path) : tempPath};
-  // Write through links: the file they finally name (it may not exist yet).
-  fs::path file = path;
-  for (int hops = 0; fs::is_symlink(fs::symlink_status(file, ec)); ++hops) {
-    if (hops == 40) return std::nullopt;  // a loop
-    const fs::path next = fs::read_symlink(file, ec);
-    if (ec) return std::nullopt;
-    file = next.is_absolute() ? next : file.parent_path() / next;
-  }
-  if (file != path) t = {file, DefaultTempPath(file)};
-  const fs::file_status st = fs::status(t.File, ec);
-  if (fs::exists(st) && !fs::is_regular_file(st)) return std::nullopt;
-  return t;
+  PathKind kind = PathKind::Other;
+  // Write through links: the file they finally name.
+  const std::filesystem::path file = FollowLinks(path, kind);
+  if (!WritableKind(kind)) return std::nullopt;
+  if (file != path) return WriteTarget{file, DefaultTempPath(file)};
+  return WriteTarget{path, tempPath.empty() ? DefaultTempPath(path) : tempPath};
 }
 
 bool ReplaceWithTemp(const WriteTarget& target) {
   std::error_code ec;
-  const auto old = std::filesystem::status(target.File, ec);
-  ec.clear();  // a file written for the first time keeps the default permissions
-  if (std::filesystem::is_regular_file(old))
-    std::filesystem::permissions(target.Temp, old.permissions(), std::filesystem::perm_options::replace, ec);
+  const PathKind kind = KindAfterLinks(target.File);
+  if (kind == PathKind::Regular) {
+    std::error_code statusEc;
+    const auto old = std::filesystem::status(target.File, statusEc);
+    if (!statusEc)
+      std::filesystem::permissions(target.Temp, old.permissions(), std::filesystem::perm_options::replace, ec);
+  } else if (kind != PathKind::Missing) {
+    // Put there since the write began: never replaced.
+    ec = std::make_error_code(std::errc::operation_not_permitted);
+  }
+  // A file written for the first time keeps the default permissions.
   if (!ec) std::filesystem::rename(target.Temp, target.File, ec);
   if (ec) {
     std::filesystem::remove(target.Temp, ec);
@@ -294,7 +362,10 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::span<const uint8_t>
                      const std::filesystem::path& tempPath) {
   const std::optional<WriteTarget> target = ResolveWriteTarget(path, tempPath);
   if (!target) return false;
-  std::FILE* f = std::fopen(target->Temp.c_str(), "wb");
+  // Whatever a killed write left under the temporary name goes first; the new one is created afresh
+  // ("x": never through a link put there).
+  RemoveFile(target->Temp);
+  std::FILE* f = std::fopen(target->Temp.c_str(), "wbx");
   if (!f) return false;
   bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   ok = std::fflush(f) == 0 && ok;

@@ -107,13 +107,34 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& p
 // At most the first maxBytes of the file (fewer when it is shorter), or nullopt when it cannot be read.
 std::optional<std::vector<uint8_t>> ReadFilePrefix(const std::filesystem::path& path, std::size_t maxBytes);
 
+// What a path names once its symbolic links are followed. Only a regular file is ever read or
+// written, and only a regular file or nothing at all is ever written over: the others are refused.
+enum class PathKind {
+  Missing,       // nothing there (and the path is no link)
+  Regular,       // a regular file
+  Folder,
+  Fifo,
+  Socket,
+  Device,        // a character or block device
+  DanglingLink,  // a link to nothing
+  LinkLoop,      // links that lead back to themselves (or too many of them)
+  Other,         // anything else, or a path that cannot be examined
+};
+PathKind KindAfterLinks(const std::filesystem::path& path);
+// True for the kinds a write may go to (a regular file, or nothing to be created).
+inline bool WritableKind(PathKind kind) { return kind == PathKind::Missing || kind == PathKind::Regular; }
+
+// Opens a regular file (after links) for reading without ever blocking on what stands in its place (a
+// FIFO, a device); nullptr for anything else.
+std::FILE* OpenRegularFile(const std::filesystem::path& path);
+
 // The temporary file a write of `path` goes through when its format names none: "<path>.tmp".
 std::filesystem::path DefaultTempPath(const std::filesystem::path& path);
 
 // Where a write of `path` lands and goes through. A symbolic link is followed to the file it names
 // (the link stays a link; the temporary file then sits beside that file, so that the final rename
-// stays on one file system). nullopt when the path exists as something other than a regular file (a
-// folder, a FIFO, a device), which is never replaced.
+// stays on one file system). nullopt when the path is anything but a regular file or nothing (see
+// PathKind: a folder, a FIFO, a device, a dangling or looping link), which is never replaced.
 struct WriteTarget {
   std::filesystem::path File;  // the regular file (or the name of the one to create)
   std::filesystem::path Temp;  // the temporary file in the same folder
@@ -122,7 +143,8 @@ std::optional<WriteTarget> ResolveWriteTarget(const std::filesystem::path& path,
                                               const std::filesystem::path& tempPath = {});
 
 // Finishes a write: the flushed temporary file gets the permissions of the file it replaces (a new
-// file keeps the default ones) and is renamed over it. On failure the temporary file is removed and
+// file keeps the default ones) and is renamed over it, once the target is checked again (something
+// other than a regular file put there meanwhile is not replaced). On failure the temporary file is removed and
 // the old file stays as it was.
 [[nodiscard]] bool ReplaceWithTemp(const WriteTarget& target);
 

@@ -1,18 +1,18 @@
 #include "presentation/picture_files.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
+#include <QBuffer>
 
 #include <cstring>
 #include <vector>
 
 #include "imaging/jpeg.h"
 #include "imaging/resample.h"
+#include "io/binary_io.h"
 
 namespace quillon {
 
@@ -20,9 +20,18 @@ namespace {
 
 constexpr double kPictureRadius = 0.75;
 
+// Opens a regular file only (see OpenRegularFile): a FIFO named as a picture never blocks.
+bool OpenPicture(QFile& file, const QString& path) {
+  std::FILE* f = OpenRegularFile(QFile::encodeName(path).toStdString());
+  if (!f) return false;
+  if (file.open(f, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return true;
+  std::fclose(f);
+  return false;
+}
+
 std::vector<uint8_t> ReadAll(const QString& path, QString& error) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
+  QFile file;
+  if (!OpenPicture(file, path)) {
     error = QCoreApplication::translate("Pictures", "Can not open file %1").arg(path);
     return {};
   }
@@ -56,8 +65,8 @@ PictureFolders PictureFolders::In(const QString& programFolder, const QString& d
 bool HasJpgExtension(const QString& path) { return path.endsWith(".jpg", Qt::CaseInsensitive); }
 
 bool PassesJpegTest(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || file.size() < 4) return false;
+  QFile file;
+  if (!OpenPicture(file, path) || file.size() < 4) return false;
   const QByteArray head = file.read(2);
   if (!file.seek(file.size() - 2)) return false;
   const QByteArray tail = file.read(2);
@@ -119,8 +128,8 @@ LoadedPicture LoadPicture(const QString& path, QSize cover) {
 }
 
 QSize PictureFileSize(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
+  QFile file;
+  if (!OpenPicture(file, path)) return {};
   const QByteArray head = file.read(64 * 1024);
   if (head.size() >= 2 && uint8_t(head[0]) == 0xFF && uint8_t(head[1]) == 0xD8) {
     // The header of a JPEG may follow long metadata: read it from the whole file.
@@ -154,10 +163,23 @@ bool SaveJpeg(const imaging::Bitmap& bitmap, const QString& path, int quality) {
 }
 
 bool SaveBmp(const imaging::Bitmap& bitmap, const QString& path) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
   const QImage view(bitmap.data(), bitmap.width(), bitmap.height(), bitmap.stride(), QImage::Format_BGR888);
-  return view.convertToFormat(QImage::Format_RGB888).save(&file, "BMP") && file.commit();
+  return view.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP") && SaveFileBytes(path, bytes);
+}
+
+bool SaveFileBytes(const QString& path, const QByteArray& bytes) {
+  return WriteFileAtomic(QFile::encodeName(path).toStdString(),
+                         std::span(reinterpret_cast<const uint8_t*>(bytes.constData()), bytes.size()));
+}
+
+bool SavePng(const QImage& image, const QString& path) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  return image.save(&buffer, "PNG") && SaveFileBytes(path, bytes);
 }
 
 PictureFileFacts FileFacts(const QString& path) {

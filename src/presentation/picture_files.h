@@ -60,6 +60,11 @@ QImage ToTableImage(const imaging::Bitmap& bitmap);
 // "Can not create file %s" on failure. JPEG at a quality, or a 24-bit Windows bitmap.
 bool SaveJpeg(const imaging::Bitmap& bitmap, const QString& path, int quality);
 bool SaveBmp(const imaging::Bitmap& bitmap, const QString& path);
+// A PNG picture.
+bool SavePng(const QImage& image, const QString& path);
+// Any file the window makes: written like the data files (through a temporary file, through a link to
+// a regular file, never over anything else: io/binary_io.h); false when it could not be written.
+bool SaveFileBytes(const QString& path, const QByteArray& bytes);
 
 // The details the properties dialogs show.
 struct PictureFileFacts {

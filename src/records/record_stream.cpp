@@ -20,7 +20,7 @@ TRecordStream::TRecordStream(const std::filesystem::path& fileName, std::size_t 
   if (mode != RecordStreamMode::Create && !FileExists(file_)) Fail("Cannot open file " + file_.string());
   if (!writing_) {
     work_ = file_;
-    f_ = std::fopen(work_.c_str(), "rb");
+    f_ = OpenRegularFile(work_);
     if (!f_) Fail("Cannot open file " + file_.string());
     const uint64_t bytes = std::filesystem::file_size(file_, ec);
     if (ec) {
@@ -35,6 +35,8 @@ TRecordStream::TRecordStream(const std::filesystem::path& fileName, std::size_t 
   if (!target) Fail("Cannot write file " + file_.string());
   file_ = target->File;
   work_ = target->Temp;
+  // A working copy a killed write left goes first; the new one is created afresh, never through a link.
+  RemoveFile(work_);
   if (mode == RecordStreamMode::ReadWrite) {
     std::filesystem::copy_file(file_, work_, std::filesystem::copy_options::overwrite_existing, ec);
     uint64_t bytes = ec ? 0 : std::filesystem::file_size(work_, ec);
@@ -48,7 +50,7 @@ TRecordStream::TRecordStream(const std::filesystem::path& fileName, std::size_t 
     size_ = bytes / recordSize_ * recordSize_;
     f_ = std::fopen(work_.c_str(), "r+b");
   } else {
-    f_ = std::fopen(work_.c_str(), "w+b");
+    f_ = std::fopen(work_.c_str(), "w+bx");
   }
   if (!f_) {
     RemoveFile(work_);

@@ -3,8 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include "presentation/picture_files.h"
 
 namespace quillon {
 
@@ -97,10 +98,7 @@ bool HasDesktopEntry(DesktopPlace place, const QString& executable) {
 bool CreateDesktopEntry(DesktopPlace place, const QString& executable, const QString& iconFile) {
   const QString path = DesktopEntryFile(place);
   QDir().mkpath(QFileInfo(path).absolutePath());
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  file.write(DesktopEntryText(executable, iconFile).toUtf8());
-  if (!file.commit()) return false;
+  if (!SaveFileBytes(path, DesktopEntryText(executable, iconFile).toUtf8())) return false;
   // Desktops start only the entries marked executable.
   QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner | QFile::ExeUser);
   return true;

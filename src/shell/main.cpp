@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QElapsedTimer>
 #include <QMenuBar>
+#include <QSessionManager>
 #include <QTimer>
 
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "shell/language.h"
 #include "shell/main_window.h"
 #include "shell/paths.h"
+#include "shell/process_signals.h"
 #include "shell/qt_settings_backend.h"
 #include "shell/single_instance.h"
 #include "shell/stop_request.h"
@@ -65,6 +67,7 @@ int main(int argc, char* argv[]) {
   }
   QElapsedTimer sinceStart;
   sinceStart.start();
+  IgnoreFileSizeSignal();
   const QString first = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
 
   QApplication app(argc, argv);
@@ -74,14 +77,14 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName("org.quillon.Quillon");
   QApplication::setWindowIcon(ApplicationIcon());
 
+  const AppPaths paths = AppPaths::Resolve();
   if (first.compare("-STOP", Qt::CaseInsensitive) == 0) {
-    SingleInstance::SendToPrimary(SingleInstance::kTerminate);
+    SingleInstance::SendToPrimary(SingleInstance::kTerminate, paths.DataFolder);
     return 0;
   }
-  const AppPaths paths = AppPaths::Resolve();
   SingleInstance instance;
   if (!instance.TryBecomePrimary(paths.DataFolder)) {
-    SingleInstance::SendToPrimary(SingleInstance::kActivate);
+    SingleInstance::SendToPrimary(SingleInstance::kActivate, paths.DataFolder);
     return 0;
   }
   QtSettingsBackend store(paths.SettingsFile);
@@ -94,24 +97,37 @@ int main(int argc, char* argv[]) {
   InstallLanguage(ChooseLanguageCode(store, LanguageFileOf(QCoreApplication::applicationFilePath())),
                   TranslationsFolder(paths.ProgramFolder));
 
-  // A stop request is heard from the start: one that arrives while start-up shows a message (a
-  // damaged statistics file, say) dismisses it, and the program ends before anything is written.
+  // A stop request or an end signal is heard from the start: one that arrives while start-up shows a
+  // message (a damaged statistics file, say) dismisses it, and the program ends before anything is
+  // written.
+  EndSignals endSignals;
   bool stoppedWhileStarting = false;
   QTimer dismisser;
   QObject::connect(&dismisser, &QTimer::timeout, &DismissOpenDialogs);
-  const QMetaObject::Connection early = QObject::connect(&instance, &SingleInstance::terminateRequested, [&] {
+  const auto stopStarting = [&] {
     stoppedWhileStarting = true;
     DismissOpenDialogs();
     dismisser.start(10);  // and every message start-up still shows
-  });
+  };
+  const QMetaObject::Connection early = QObject::connect(&instance, &SingleInstance::terminateRequested, stopStarting);
+  const QMetaObject::Connection earlySignal = QObject::connect(&endSignals, &EndSignals::endRequested, stopStarting);
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();
   TMain_F window(paths, store, arguments);
   QObject::disconnect(early);
+  QObject::disconnect(earlySignal);
   dismisser.stop();
   if (stoppedWhileStarting) return 0;
   QObject::connect(&instance, &SingleInstance::activateRequested, &window, &TMain_F::Activate);
   QObject::connect(&instance, &SingleInstance::terminateRequested, &window, &TMain_F::Terminate);
+  QObject::connect(&endSignals, &EndSignals::endRequested, &window, &TMain_F::Terminate);
+  // Log-off and shut-down: no question, everything written before the session manager goes on.
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&window](QSessionManager&) {
+    window.EndSession();
+  });
+  // After such a close nothing keeps the program: not a window still open, nor a dialog opened later
+  // (every event loop ends at once from here on).
+  QObject::connect(&window, &TMain_F::ended, &app, [] { QCoreApplication::exit(0); });
   if (window.settings().Bool("RunMaximized"))
     window.showMaximized();
   else

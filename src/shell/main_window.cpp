@@ -162,6 +162,9 @@ TMain_F::~TMain_F() {
 
 void TMain_F::LoadSettings() {
   settings_.Load(store_);
+  // Settings that did not read cleanly are told with the damaged data files, their copy made before
+  // the close writes them again.
+  if (store_.Damaged()) damaged_.Keep(paths_.SettingsFile.toStdString());
   // Until the player chooses a visual style, the one in use is the desktop's.
   if (!InterfaceStyleChosen(store_)) settings_.SetString("InterfaceStyle", RunningStyleName().toStdString());
   settings_.SetInt("u", settings_.Int("u") + 1);
@@ -335,6 +338,7 @@ void TMain_F::DeferredStart() {
   // The game selection greets the player after every start; the first game is dealt from it. Closed
   // without a choice over an empty table, it leaves the stored game dealt rather than a bare table.
   QTimer::singleShot(0, this, [this] {
+    if (closing_) return;  // a stop request dismissed the message above
     SelectSolitaire();
     if (session_->board.Decks().empty() && !session_->redeal_timer.Enabled()) NewGame();
   });
@@ -360,6 +364,15 @@ void TMain_F::Terminate() {
   WhenNoDialogIsOpen(this, [this] { close(); });
 }
 
+void TMain_F::EndSession() {
+  // Cards in flight land first: the move they belong to is then whole.
+  if (view_ && view_->Animating()) return Terminate();
+  closing_ = true;
+  terminating_ = true;
+  DismissOpenDialogs();
+  close();
+}
+
 void TMain_F::closeEvent(QCloseEvent* event) {
   if (view_ && view_->Animating()) {
     // The close sequence runs once the moving cards have landed.
@@ -379,6 +392,7 @@ void TMain_F::closeEvent(QCloseEvent* event) {
   closing_ = true;
   RunCloseSequence();
   event->accept();
+  if (terminating_) emit ended();
 }
 
 void TMain_F::RunCloseSequence() {

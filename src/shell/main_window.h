@@ -71,9 +71,12 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost, pu
   void DeferredStart();
   // Brings the window to the front (a second start asked for it).
   void Activate();
-  // "-STOP": closes without any question, past whatever dialog is open; the close sequence runs with
-  // its own messages suppressed.
+  // "-STOP" and the end signals: closes without any question, past whatever dialog is open; the close
+  // sequence runs with its own messages suppressed. Nothing opens afterwards.
   void Terminate();
+  // The desktop session ends (log-off, shut-down): the same, at once, so that everything is written
+  // before the session manager goes on.
+  void EndSession();
   // Status bar panel texts, for tests.
   QString PanelText(int panel) const;
 
@@ -186,6 +189,11 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost, pu
   bool ShowGameLog(int player);
   void ShowSequenceHiScores();
   void ShowSequenceScoreHistory();
+
+ signals:
+  // A close asked for by a stop request, a signal or the session's end is done: the program ends now,
+  // whatever other window is still open.
+  void ended();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -60,6 +60,8 @@ void TMain_F::SelectShuffle() {
 }
 
 void TMain_F::SelectSolitaire() {
+  // Nothing opens once the window is closing (a selection queued behind a message a stop dismissed).
+  if (closing_) return;
   GameDialogHost host;
   host.groups = &groups_;
   host.customs = &customs_;

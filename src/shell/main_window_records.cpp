@@ -84,6 +84,11 @@ void TMain_F::CustomGameRemoved(int32_t type, const std::string& name) {
 
 void TMain_F::WriteFailed(const std::filesystem::path& file) {
   if (closing_) return;  // the close sequence reports what it could not write itself
+  const std::string why = WriteRefusalText(file.string());
+  if (!why.empty()) {
+    prompts_.Warning(tr("Cannot write %1: %2.").arg(Q(file.string()), Q(why)).toStdString());
+    return;
+  }
   prompts_.Warning(tr("Cannot write %1: the file keeps what it held before.").arg(Q(file.string())).toStdString());
 }
 
@@ -152,6 +157,7 @@ void TMain_F::ClearStatistics() {
 int TMain_F::LastSelectedSequenceID() const { return settings_.Int("SequenceID"); }
 
 void TMain_F::ManageSequences() {
+  if (closing_) return;
   records::TSequenceManager& m = *sequenceManager_;
   ManageSequencesContext c;
   c.manager = &m;

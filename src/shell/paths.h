@@ -13,8 +13,9 @@ struct AppPaths {
 
   QString Data(const QString& name) const { return DataFolder + '/' + name; }
 
-  // Computes the paths and creates the data folder and its subfolders when missing (failures are
-  // ignored: every loader treats a missing file as empty).
+  // Computes the paths and creates the data folder and its subfolders and the settings folder when
+  // missing, the data and settings folders private to the player (0700). Failures are ignored: every
+  // loader treats a missing file as empty.
   static AppPaths Resolve();
 };
 

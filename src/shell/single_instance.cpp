@@ -10,7 +10,10 @@
 
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include "io/binary_io.h"
 
 namespace quillon {
 
@@ -18,6 +21,9 @@ namespace {
 
 constexpr const char* kLockFileName = "quillon.lock";
 constexpr const char* kSocketName = "quillon.socket";
+// In the data folder: the private folder made for the socket when neither the runtime folder nor the
+// data folder can hold it.
+constexpr const char* kSocketFolderRecord = "quillon.socket-folder";
 // A message is one short word and a line feed: anything longer is not ours.
 constexpr qint64 kMaxMessageBytes = 64;
 
@@ -43,12 +49,34 @@ void SingleInstance::Release() {
   lock_.reset();
 }
 
-QString SingleInstance::ServerPath() {
+QString SingleInstance::ServerPath(const QString& dataFolder, bool create) {
   const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
   if (IsPrivateFolder(runtime, false)) return QString::fromLocal8Bit(runtime) + '/' + kSocketName;
-  const QByteArray own = QFile::encodeName(QDir::tempPath() + QString("/quillon-%1").arg(::getuid()));
-  if (IsPrivateFolder(own, true)) return QString::fromLocal8Bit(own) + '/' + kSocketName;
-  return {};
+  // A socket's path has a short limit.
+  const auto fits = [](const QString& folder) {
+    return QFile::encodeName(folder + '/' + kSocketName).size() < static_cast<qsizetype>(sizeof(sockaddr_un::sun_path));
+  };
+  const QString data = QDir::cleanPath(QDir(dataFolder).absolutePath());
+  if (IsPrivateFolder(QFile::encodeName(data), false) && fits(data)) return data + '/' + kSocketName;
+  const QString record = data + '/' + kSocketFolderRecord;
+  const auto recorded = ReadFilePrefix(QFile::encodeName(record).toStdString(), 4096);
+  if (recorded) {
+    const QString folder = QString::fromUtf8(reinterpret_cast<const char*>(recorded->data()),
+                                             static_cast<qsizetype>(recorded->size())).trimmed();
+    if (!folder.isEmpty() && IsPrivateFolder(QFile::encodeName(folder), false) && fits(folder))
+      return folder + '/' + kSocketName;
+  }
+  if (!create) return {};
+  QByteArray made = QFile::encodeName(QDir::tempPath() + "/quillon-XXXXXX");
+  if (!::mkdtemp(made.data())) return {};
+  const QString folder = QFile::decodeName(made);
+  const QByteArray line = QFile::encodeName(folder) + '\n';
+  if (!fits(folder) || !WriteFileAtomic(QFile::encodeName(record).toStdString(),
+                                        std::span(reinterpret_cast<const uint8_t*>(line.constData()), line.size()))) {
+    ::rmdir(made.constData());
+    return {};
+  }
+  return folder + '/' + kSocketName;
 }
 
 bool SingleInstance::PeerIsSameUser(qintptr socketDescriptor) {
@@ -70,9 +98,9 @@ bool SingleInstance::TryBecomePrimary(const QString& dataFolder) {
       return false;
     }
   }
-  const QString path = ServerPath();
+  const QString path = ServerPath(dataFolder, true);
   if (path.isEmpty()) {
-    std::fprintf(stderr, "quillon: no private runtime folder; a second start cannot reach this one\n");
+    std::fprintf(stderr, "quillon: no private folder for the socket; a second start cannot reach this one\n");
     return true;
   }
   // We hold the lock: a socket left there belongs to a killed instance of ours.
@@ -84,8 +112,8 @@ bool SingleInstance::TryBecomePrimary(const QString& dataFolder) {
   return true;
 }
 
-bool SingleInstance::SendToPrimary(const char* message, int timeoutMs) {
-  const QString path = ServerPath();
+bool SingleInstance::SendToPrimary(const char* message, const QString& dataFolder, int timeoutMs) {
+  const QString path = ServerPath(dataFolder);
   if (path.isEmpty()) return false;
   QLocalSocket socket;
   socket.connectToServer(path);

@@ -8,8 +8,9 @@
 namespace quillon {
 
 // One Quillon per data folder: the first instance holds a lock file beside the data and listens on a
-// local socket in the user's private runtime folder; a later start sends it "QUILLON" (come to the
-// front) or "TOLVARTERMINATE" (close) and ends. Only a peer running as the same user is heard.
+// local socket in a folder only this user can use (see ServerPath); a later start sends it "QUILLON"
+// (come to the front) or "TOLVARTERMINATE" (close) and ends. Only a peer running as the same user is
+// heard.
 class SingleInstance : public QObject {
   Q_OBJECT
  public:
@@ -24,14 +25,18 @@ class SingleInstance : public QObject {
   bool TryBecomePrimary(const QString& dataFolder);
   // Whether the socket is listening (a failure is reported on stderr; the instance runs without it).
   bool IsListening() const { return server_.isListening(); }
-  // Sends a message to the running instance; false when none answered.
-  static bool SendToPrimary(const char* message, int timeoutMs = 1000);
+  // Sends a message to the instance running on the data folder; false when none answered.
+  static bool SendToPrimary(const char* message, const QString& dataFolder, int timeoutMs = 1000);
   // Stops listening and gives the lock up (before this instance starts its successor).
   void Release();
 
-  // The socket's full path: in XDG_RUNTIME_DIR when it is a private folder of this user, else in a
-  // private 0700 folder of this user in the temporary folder. Empty when no private folder can be had.
-  static QString ServerPath();
+  // The socket's full path, in a folder that belongs to this user and that no one else can enter:
+  // XDG_RUNTIME_DIR when it is such a folder; else the data folder when it is one (and its path is
+  // short enough for a socket); else a fresh folder made in the temporary folder, whose name is
+  // recorded in the data folder for the later starts. Nothing in the shared temporary folder that
+  // another user could make first is ever used. With create false (a later start) no folder is made.
+  // Empty when there is no such folder.
+  static QString ServerPath(const QString& dataFolder, bool create = false);
   // True when the peer of the connected local socket runs as this process's user.
   static bool PeerIsSameUser(qintptr socketDescriptor);
 

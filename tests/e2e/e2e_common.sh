@@ -50,3 +50,17 @@ e2e_answer_selection() {
   xdotool windowactivate --sync "$select" 2>/dev/null || xdotool windowfocus --sync "$select" 2>/dev/null || true
   xdotool key "$@"
 }
+
+# The stock is the top-left pile: the first card-coloured (white or back-blue) pixel column left of
+# the table's green, found on a screenshot row 60 pixels below the toolbar; nothing while the table
+# is empty.
+e2e_stock_position() {
+  local png="$1"
+  # Crop a band of the table and look for the first non-green pixel from the left.
+  /usr/bin/convert "$png" -crop 1000x1+0+140 txt:- | awk -F'[ ,:()]+' '
+    NR > 1 && !found {
+      r = $3; g = $4; b = $5;
+      # The felt is green with some grain; cards (white faces, red backs, grey edges) are not.
+      if (!(g > r + 40 && g > b + 20)) { print $1 + 30, 140; found = 1 }
+    }'
+}

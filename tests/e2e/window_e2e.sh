@@ -50,7 +50,7 @@ run_session() {
   for _ in $(seq 1 50); do
     sleep 0.2
     import -window root "$out/after-deal.png"
-    read -r sx sy < <(stock_position "$out/after-deal.png") || true
+    read -r sx sy < <(e2e_stock_position "$out/after-deal.png") || true
     [ -n "$sx" ] && break
   done
   if [ -z "$sx" ]; then echo "FAIL: no stock on the table after New Game"; kill "$pid" 2>/dev/null || true; return 1; fi
@@ -86,20 +86,6 @@ run_session() {
   done
   if kill -0 "$pid" 2>/dev/null; then echo "FAIL: quillon did not stop"; kill "$pid"; return 1; fi
   wait "$pid" || { echo "FAIL: quillon exited with an error"; cat "$out/quillon.log"; return 1; }
-}
-
-# The stock is the top-left pile: the first card-coloured (white or back-blue) pixel column left of
-# the table's green, found on a screenshot row 60 pixels below the toolbar; nothing while the table
-# is empty.
-stock_position() {
-  local png="$1"
-  # Crop a band of the table and look for the first non-green pixel from the left.
-  /usr/bin/convert "$png" -crop 1000x1+0+140 txt:- | awk -F'[ ,:()]+' '
-    NR > 1 && !found {
-      r = $3; g = $4; b = $5;
-      # The felt is green with some grain; cards (white faces, red backs, grey edges) are not.
-      if (!(g > r + 40 && g > b + 20)) { print $1 + 30, 140; found = 1 }
-    }'
 }
 
 fail=0

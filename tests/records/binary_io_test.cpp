@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <functional>
 
 #include "records/record_stream.h"
 #include "temp_dir.h"
@@ -124,12 +130,12 @@ TEST(Files, RewritesKeepModeAndLinksAndRefuseWhatIsNotAFile) {
   ASSERT_TRUE(AppendRecord(link, std::vector<uint8_t>{6, 7}, dir / "linked.tmp"));
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
   EXPECT_EQ(ReadBytes(target), (std::vector<uint8_t>{4, 5, 6, 7}));
-  // A dangling link creates the file it names.
+  // A link to nothing is refused: the file it names is not created.
   const auto dangling = dir / "dangling.dat";
   fs::create_symlink(dir / "elsewhere" / "new.dat", dangling);
-  ASSERT_TRUE(WriteFileAtomic(dangling, next));
+  EXPECT_FALSE(WriteFileAtomic(dangling, next));
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dangling)));
-  EXPECT_EQ(ReadBytes(dir / "elsewhere" / "new.dat"), next);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "elsewhere" / "new.dat")));
 
   // A FIFO or a folder in the file's place is refused, never replaced.
   const auto fifo = dir / "fifo.dat";
@@ -149,6 +155,96 @@ TEST(Files, RewritesKeepModeAndLinksAndRefuseWhatIsNotAFile) {
   RemoveFile(link);
   EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
   EXPECT_TRUE(fs::exists(target));
+}
+
+// What stands at a path after its links, and the rule every write and read follows: only a regular
+// file (or nothing, for a write) is used; anything else stays exactly what it was, through a link too.
+TEST(Files, OnlyRegularFilesAreWrittenOrRead) {
+  namespace fs = std::filesystem;
+  TempDir dir;
+  const std::vector<uint8_t> bytes = {4, 5};
+  struct Case {
+    std::string name;
+    PathKind kind;
+    std::function<bool(const fs::path&)> make;  // false: this system cannot make it (skipped)
+  };
+  const Case cases[] = {
+      {"device", PathKind::Device,
+       // A private node (the zero device's numbers) in the test's own folder, never a real /dev node.
+       [](const fs::path& p) { return ::mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 5)) == 0; }},
+      {"fifo", PathKind::Fifo, [](const fs::path& p) { return ::mkfifo(p.c_str(), 0600) == 0; }},
+      {"folder", PathKind::Folder, [](const fs::path& p) { return fs::create_directory(p); }},
+      {"dangling", PathKind::DanglingLink,
+       [&](const fs::path& p) {
+         fs::create_symlink(dir / "nothing-here", p);
+         return true;
+       }},
+      {"loop", PathKind::LinkLoop,
+       [](const fs::path& p) {
+         fs::create_symlink(p.filename().string() + ".back", p);
+         fs::create_symlink(p.filename(), p.string() + ".back");
+         return true;
+       }},
+  };
+  for (const Case& c : cases) {
+    for (const bool throughLink : {false, true}) {
+      SCOPED_TRACE(c.name + (throughLink ? " through a link" : ""));
+      const fs::path thing = dir / (c.name + (throughLink ? "-target" : ".dat"));
+      if (!c.make(thing)) {
+        std::printf("(%s cannot be made here: %s; not tried)\n", c.name.c_str(), std::strerror(errno));
+        continue;
+      }
+      const fs::path file = throughLink ? dir / (c.name + "-link.dat") : thing;
+      if (throughLink) fs::create_symlink(thing, file);
+      const fs::file_type before = fs::symlink_status(thing).type();
+      EXPECT_EQ(KindAfterLinks(file), c.kind);
+      EXPECT_FALSE(WritableKind(KindAfterLinks(file)));
+      EXPECT_FALSE(WriteFileAtomic(file, bytes));
+      EXPECT_FALSE(AppendRecord(file, bytes, dir / "append.tmp"));
+      EXPECT_THROW(TRecordStream(file, 2, RecordStreamMode::Create), ERecordStream);
+      // Reading never blocks on a FIFO or takes bytes from a device.
+      EXPECT_FALSE(ReadWholeFile(file).has_value());
+      EXPECT_FALSE(ReadFilePrefix(file, 4).has_value());
+      EXPECT_EQ(OpenRegularFile(file), nullptr);
+      EXPECT_EQ(fs::symlink_status(thing).type(), before);
+      if (throughLink) {
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file)));
+      }
+    }
+  }
+  for (const auto& entry : fs::directory_iterator(dir.path()))
+    EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+  EXPECT_EQ(KindAfterLinks(dir / "none.dat"), PathKind::Missing);
+}
+
+// The target is checked again when the write ends: something other than a regular file put in its
+// place while the temporary file was written is not replaced.
+TEST(Files, TheTargetIsCheckedAgainWhenTheWriteEnds) {
+  namespace fs = std::filesystem;
+  TempDir dir;
+  const auto file = dir / "tolvarstatn.dat";
+  const auto target = ResolveWriteTarget(file);
+  ASSERT_TRUE(target);
+  WriteBytes(target->Temp, {1, 2});
+  ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+  EXPECT_FALSE(ReplaceWithTemp(*target));
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(file)));
+  EXPECT_FALSE(fs::exists(target->Temp));
+}
+
+// A temporary file that is a link (left there, or put there) is never written through.
+TEST(Files, ALinkUnderTheTemporaryNameIsNotWrittenThrough) {
+  namespace fs = std::filesystem;
+  TempDir dir;
+  const auto victim = dir / "victim";
+  WriteBytes(victim, {9, 9, 9});
+  fs::create_symlink(victim, dir / "tolvarstatn.dat.tmp");
+  ASSERT_TRUE(WriteFileAtomic(dir / "tolvarstatn.dat", std::vector<uint8_t>{1}));
+  fs::create_symlink(victim, dir / "tolvarlog.tmp");
+  ASSERT_TRUE(AppendRecord(dir / "tolvarlog.dat", std::vector<uint8_t>{2}, dir / "tolvarlog.tmp"));
+  EXPECT_EQ(ReadBytes(victim), (std::vector<uint8_t>{9, 9, 9}));
+  EXPECT_EQ(ReadBytes(dir / "tolvarstatn.dat"), (std::vector<uint8_t>{1}));
+  EXPECT_EQ(ReadBytes(dir / "tolvarlog.dat"), (std::vector<uint8_t>{2}));
 }
 
 TEST(Files, LeftoverTemporaryFilesAreRemoved) {

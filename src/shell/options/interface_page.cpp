@@ -11,6 +11,7 @@
 #include <QStyleFactory>
 #include <QVBoxLayout>
 
+#include "presentation/picture_files.h"
 #include "shell/desktop_entries.h"
 #include "shell/paths.h"
 #include "shell/toolbar_icons.h"
@@ -140,7 +141,7 @@ void InterfacePage::Apply(OptionsStep step, OptionsContext& context, const Setti
   auto apply = [&](DesktopPlace place, bool wanted, bool had) {
     if (wanted == had) return;
     if (wanted) {
-      if (!QFile::exists(icon)) ToolbarIcon(1, ToolbarLook::OfficeLook, 64).pixmap(64, 64).save(icon, "PNG");
+      if (!QFile::exists(icon)) SavePng(ToolbarIcon(1, ToolbarLook::OfficeLook, 64).pixmap(64, 64).toImage(), icon);
       CreateDesktopEntry(place, context.executable, icon);
     } else {
       RemoveDesktopEntry(place, context.executable);
