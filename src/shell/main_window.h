@@ -281,7 +281,6 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost, pu
   std::unique_ptr<CardSetController> cardSets_;
   std::optional<std::string> commandLinePlayer_;
   std::vector<std::string> commandLineFiles_;
-  std::filesystem::path currentFile_;
   QScrollArea* scroll_ = nullptr;
   BoardView* view_ = nullptr;
   std::unique_ptr<TableAppearance> appearance_;
