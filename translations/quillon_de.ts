@@ -3109,6 +3109,10 @@ Der Klang bleibt unverändert.</translation>
         <translation>Statistik abgeschaltet</translation>
     </message>
     <message>
+        <source>Not counted: Show Solution played this game</source>
+        <translation>Nicht gezählt: „Lösung zeigen“ hat diese Partie gespielt</translation>
+    </message>
+    <message>
         <source>More information...</source>
         <translation>Weitere Informationen...</translation>
     </message>

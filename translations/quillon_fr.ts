@@ -3109,6 +3109,10 @@ Le son reste inchangé.</translation>
         <translation>Statistiques désactivées</translation>
     </message>
     <message>
+        <source>Not counted: Show Solution played this game</source>
+        <translation>Non comptée : « Montrer la solution » a joué cette partie</translation>
+    </message>
+    <message>
         <source>More information...</source>
         <translation>Plus d&apos;informations...</translation>
     </message>

@@ -3109,6 +3109,10 @@ Il suono resta invariato.</translation>
         <translation>Statistiche disattivate</translation>
     </message>
     <message>
+        <source>Not counted: Show Solution played this game</source>
+        <translation>Non conteggiata: «Mostra la soluzione» ha giocato questa partita</translation>
+    </message>
+    <message>
         <source>More information...</source>
         <translation>Altre informazioni...</translation>
     </message>

@@ -115,6 +115,7 @@ void GameSession::PushShuffle(uint32_t seed) {
 }
 
 void GameSession::init_deal(int mode) {
+  PlayedByComputer = false;
   if (mode == 1) {
     PutIntoStat = board.OpeningAutoSavedGame;
     SetRandSeed(SavedRandSeed);
@@ -205,6 +206,16 @@ void GameSession::OnGameStarted() {
     window_->SetCommandEnabled(c, true);
   const int32_t type = SavedGameType != kNoGameType ? SavedGameType : GameType;
   if (IsStandardGameType(type) && PutIntoStat && CollectStatistics == 1) records_->WriteProvisionalLoss(type);
+}
+
+void GameSession::ComputerPlays() {
+  if (PlayedByComputer) return;
+  PlayedByComputer = true;
+  const int32_t type = SavedGameType != kNoGameType ? SavedGameType : GameType;
+  const bool lossWritten =
+      board.GameStarted() == 1 && IsStandardGameType(type) && PutIntoStat && CollectStatistics == 1;
+  PutIntoStat = false;
+  if (lossWritten) records_->WithdrawProvisionalLoss(type);
 }
 
 void GameSession::OnMadeMove() {

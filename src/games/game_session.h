@@ -132,6 +132,8 @@ class GameSession {
   std::function<uint32_t(uint32_t)> ChooseShuffle;
   bool Shuffled = false;
   bool PutIntoStat = false;
+  // The computer played part of this game (Show Solution): it counts neither as won nor as lost.
+  bool PlayedByComputer = false;
   int CollectStatistics = 1;
   int CollectStatisticsQueue = 1;
   int AutoPlay = 0;  // 0 automatic moves to the foundations on, 1 off
@@ -181,6 +183,9 @@ class GameSession {
   bool CollectToFoundationsEnabled() const;
   void miCollectToFoundationsClick();
   void ShowNextMove1Click();
+  // The computer is about to make a move of the game for the player: from now on the game is not
+  // counted, and a loss already written for it is taken back.
+  void ComputerPlays();
   // Shows a move: the card lights up, then the pile it goes to (either may be missing).
   void ShowMove(TCard* from, TDeck* to);
   // "Re&store Bookmark": back to the bookmark, with the stuck state cleared and the game timer's

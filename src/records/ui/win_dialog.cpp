@@ -114,6 +114,10 @@ TWinDlg::TWinDlg(const QString& gameName, const records::WinSummary& w, bool seq
       row->addWidget(new QLabel(Q(star), this), 1);
       layout->addLayout(row);
     }
+  } else if (w.PlayedByComputer) {
+    auto* note = new QLabel(tr("Not counted: Show Solution played this game"), this);
+    note->setObjectName("notCounted");
+    layout->addWidget(note);
   } else {
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(tr("Statistics disabled"), this), 1);
