@@ -204,6 +204,9 @@ void GameSession::OnGameStarted() {
   for (GameCommand c : {GameCommand::SaveAs, GameCommand::SaveGame, GameCommand::CreateBookmark, GameCommand::Pause,
                         GameCommand::ShowNextMove})
     window_->SetCommandEnabled(c, true);
+  // A game restored from the last close needs no loss on disk: its auto-save is kept until the game
+  // is recorded, so a crash brings it back instead, and it is counted once when it ends.
+  if (board.OpeningAutoSavedGame) return;
   const int32_t type = SavedGameType != kNoGameType ? SavedGameType : GameType;
   if (IsStandardGameType(type) && PutIntoStat && CollectStatistics == 1) records_->WriteProvisionalLoss(type);
 }
