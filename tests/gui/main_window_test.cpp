@@ -9,6 +9,7 @@
 #include "config/settings.h"
 #include "platform/prompts.h"
 #include "games/ui/rule_editor_dialog.h"
+#include "engine/random.h"
 #include "io/binary_io.h"
 #include "records/statistics.h"
 
@@ -260,6 +261,13 @@ TEST_F(Window, SaveGameWritesTheCurrentFileOnlyUntilTheNextDeal) {
     EXPECT_TRUE(SaveGameAsks());
     EXPECT_EQ(ReadWholeFile(file.toStdString()), kept);
   }
+}
+
+// Before any deal the generator behind Random Game starts from the clock: two starts draw differently.
+TEST_F(Window, EachStartSeedsTheDealGeneratorFromTheClock) {
+  const uint32_t first = RandSeed();
+  Restart();
+  EXPECT_NE(RandSeed(), first);
 }
 
 TEST_F(Window, ModifyRulesMakesAndDealsACustomGame) {
