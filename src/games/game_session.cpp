@@ -54,6 +54,8 @@ GameSession::GameSession(Prompts* prompts, GameRecords* records, GameWindow* win
     if (!board.NMPositionChanged()) return;
     board.FNMPositionChanged = false;
     window_->RefreshCardFinder();
+    // Show Next Move is offered while the game runs and some move exists.
+    if (board.GameStarted() == 1) window_->SetCommandEnabled(GameCommand::ShowNextMove, AnyMoveExists());
   };
   WinTimer.OnTimer = [this] { FireworksTick(); };
 }

@@ -203,6 +203,8 @@ class GameSession {
   int random_deal(int mode, int range);
   bool CheckOnGameOver(const PileArray& piles, int count) const;
   bool IsStuck();
+  // Some card can be clicked or moved (the stuck check's scan without its stock rule).
+  bool AnyMoveExists();
   void SetYouAreStuck(bool stuck);
   void Game_Over(std::optional<std::string> message = std::nullopt);
   // The window caption: "Quillon  -  Klondike [#123]".
@@ -244,6 +246,9 @@ class GameSession {
   bool DealLaunchedType();
   void RunWinSummary();
   void FireworksTick();
+  // Steps 1 to 3 of the stuck check over the visible, enabled piles (step 1, the stock's click, only
+  // with stockRule): a click that acts, or a card some pile accepts.
+  void ScanForMoves(bool stockRule, bool& clickMove, bool& pileMove);
   int AutoPlayOf(int32_t type) const;
   void StoreAutoPlay(int32_t type, int value);
 
