@@ -3030,7 +3030,7 @@ Der Klang bleibt unverändert.</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Statistics disabled. Check &quot;Collect Statistics&quot; option on Miscellaneous tab of Options dialog to enable statistics.</source>
+        <source>Statistics disabled. Check &quot;Collect statistics&quot; option on Statistics tab of Options dialog to enable statistics.</source>
         <translation>Statistik abgeschaltet. Aktivieren Sie „Statistik führen“ auf der Seite Statistik der Optionen, um sie einzuschalten.</translation>
     </message>
     <message>

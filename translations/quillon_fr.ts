@@ -3030,7 +3030,7 @@ Le son reste inchangé.</translation>
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>Statistics disabled. Check &quot;Collect Statistics&quot; option on Miscellaneous tab of Options dialog to enable statistics.</source>
+        <source>Statistics disabled. Check &quot;Collect statistics&quot; option on Statistics tab of Options dialog to enable statistics.</source>
         <translation>Statistiques désactivées. Cochez « Tenir des statistiques » dans l&apos;onglet Statistiques des Options pour les activer.</translation>
     </message>
     <message>

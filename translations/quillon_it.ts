@@ -3030,7 +3030,7 @@ Il suono resta invariato.</translation>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <source>Statistics disabled. Check &quot;Collect Statistics&quot; option on Miscellaneous tab of Options dialog to enable statistics.</source>
+        <source>Statistics disabled. Check &quot;Collect statistics&quot; option on Statistics tab of Options dialog to enable statistics.</source>
         <translation>Statistiche disattivate. Selezionare &quot;Raccogli le statistiche&quot; nella scheda Statistiche delle Opzioni per attivarle.</translation>
     </message>
     <message>
