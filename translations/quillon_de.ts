@@ -3074,7 +3074,7 @@ Der Klang bleibt unverändert.</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Statistics disabled. Check &quot;Collect Statistics&quot; option on Miscellaneous tab of Options dialog to enable statistics.</source>
+        <source>Statistics disabled. Check &quot;Collect statistics&quot; option on Statistics tab of Options dialog to enable statistics.</source>
         <translation>Statistik abgeschaltet. Aktivieren Sie „Statistik führen“ auf der Seite Statistik der Optionen, um sie einzuschalten.</translation>
     </message>
     <message>
@@ -3151,6 +3151,10 @@ Der Klang bleibt unverändert.</translation>
     <message>
         <source>Statistics disabled</source>
         <translation>Statistik abgeschaltet</translation>
+    </message>
+    <message>
+        <source>Not counted: Show Solution played this game</source>
+        <translation>Nicht gezählt: „Lösung zeigen“ hat diese Partie gespielt</translation>
     </message>
     <message>
         <source>More information...</source>

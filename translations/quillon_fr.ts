@@ -3074,7 +3074,7 @@ Le son reste inchangé.</translation>
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>Statistics disabled. Check &quot;Collect Statistics&quot; option on Miscellaneous tab of Options dialog to enable statistics.</source>
+        <source>Statistics disabled. Check &quot;Collect statistics&quot; option on Statistics tab of Options dialog to enable statistics.</source>
         <translation>Statistiques désactivées. Cochez « Tenir des statistiques » dans l&apos;onglet Statistiques des Options pour les activer.</translation>
     </message>
     <message>
@@ -3151,6 +3151,10 @@ Le son reste inchangé.</translation>
     <message>
         <source>Statistics disabled</source>
         <translation>Statistiques désactivées</translation>
+    </message>
+    <message>
+        <source>Not counted: Show Solution played this game</source>
+        <translation>Non comptée : « Montrer la solution » a joué cette partie</translation>
     </message>
     <message>
         <source>More information...</source>

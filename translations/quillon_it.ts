@@ -3074,7 +3074,7 @@ Il suono resta invariato.</translation>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <source>Statistics disabled. Check &quot;Collect Statistics&quot; option on Miscellaneous tab of Options dialog to enable statistics.</source>
+        <source>Statistics disabled. Check &quot;Collect statistics&quot; option on Statistics tab of Options dialog to enable statistics.</source>
         <translation>Statistiche disattivate. Selezionare &quot;Raccogli le statistiche&quot; nella scheda Statistiche delle Opzioni per attivarle.</translation>
     </message>
     <message>
@@ -3151,6 +3151,10 @@ Il suono resta invariato.</translation>
     <message>
         <source>Statistics disabled</source>
         <translation>Statistiche disattivate</translation>
+    </message>
+    <message>
+        <source>Not counted: Show Solution played this game</source>
+        <translation>Non conteggiata: «Mostra la soluzione» ha giocato questa partita</translation>
     </message>
     <message>
         <source>More information...</source>

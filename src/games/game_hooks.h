@@ -23,6 +23,9 @@ class GameRecords {
   virtual void AddLostRecordOutsideSequence(int32_t gameType, uint32_t seed) { AddLostRecordToStatistics(gameType, seed); }
   // The first move of a counted game: write it to disk as lost, so that a crash counts as a loss.
   virtual void WriteProvisionalLoss(int32_t /*gameType*/) {}
+  // The game on the table, written as lost at its first move, no longer counts: the statistics file
+  // is written without that loss.
+  virtual void WithdrawProvisionalLoss(int32_t /*gameType*/) {}
   // A won game, with its playing time in days.
   virtual void RecordWin(int32_t /*gameType*/, uint32_t /*seed*/, double /*gameTime*/) {}
 

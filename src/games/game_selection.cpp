@@ -7,6 +7,7 @@
 #include "engine/board.h"
 #include "engine/card.h"
 #include "engine/deck.h"
+#include "engine/random.h"
 #include "games/game_session.h"
 #include "i18n/text.h"
 #include "io/binary_io.h"
@@ -197,6 +198,7 @@ struct DealtTable {
 
 std::optional<DealtTable> DealForPreview(int32_t type) {
   if (!FindDealableGame(type)) return std::nullopt;
+  const KeepRandSeed keep;
   GameSession session;
   session.board.ClientWidth = 1200;
   session.board.ClientHeight = 900;

@@ -54,6 +54,8 @@ GameSession::GameSession(Prompts* prompts, GameRecords* records, GameWindow* win
     if (!board.NMPositionChanged()) return;
     board.FNMPositionChanged = false;
     window_->RefreshCardFinder();
+    // Show Next Move is offered while the game runs and some move exists.
+    if (board.GameStarted() == 1) window_->SetCommandEnabled(GameCommand::ShowNextMove, AnyMoveExists());
   };
   WinTimer.OnTimer = [this] { FireworksTick(); };
 }
@@ -115,6 +117,7 @@ void GameSession::PushShuffle(uint32_t seed) {
 }
 
 void GameSession::init_deal(int mode) {
+  PlayedByComputer = false;
   if (mode == 1) {
     PutIntoStat = board.OpeningAutoSavedGame;
     SetRandSeed(SavedRandSeed);
@@ -203,8 +206,21 @@ void GameSession::OnGameStarted() {
   for (GameCommand c : {GameCommand::SaveAs, GameCommand::SaveGame, GameCommand::CreateBookmark, GameCommand::Pause,
                         GameCommand::ShowNextMove})
     window_->SetCommandEnabled(c, true);
+  // A game restored from the last close needs no loss on disk: its auto-save is kept until the game
+  // is recorded, so a crash brings it back instead, and it is counted once when it ends.
+  if (board.OpeningAutoSavedGame) return;
   const int32_t type = SavedGameType != kNoGameType ? SavedGameType : GameType;
   if (IsStandardGameType(type) && PutIntoStat && CollectStatistics == 1) records_->WriteProvisionalLoss(type);
+}
+
+void GameSession::ComputerPlays() {
+  if (PlayedByComputer) return;
+  PlayedByComputer = true;
+  const int32_t type = SavedGameType != kNoGameType ? SavedGameType : GameType;
+  const bool lossWritten =
+      board.GameStarted() == 1 && IsStandardGameType(type) && PutIntoStat && CollectStatistics == 1;
+  PutIntoStat = false;
+  if (lossWritten) records_->WithdrawProvisionalLoss(type);
 }
 
 void GameSession::OnMadeMove() {

@@ -133,6 +133,8 @@ class GameSession {
   std::function<uint32_t(uint32_t)> ChooseShuffle;
   bool Shuffled = false;
   bool PutIntoStat = false;
+  // The computer played part of this game (Show Solution): it counts neither as won nor as lost.
+  bool PlayedByComputer = false;
   int CollectStatistics = 1;
   int CollectStatisticsQueue = 1;
   int AutoPlay = 0;  // 0 automatic moves to the foundations on, 1 off
@@ -182,6 +184,9 @@ class GameSession {
   bool CollectToFoundationsEnabled() const;
   void miCollectToFoundationsClick();
   void ShowNextMove1Click();
+  // The computer is about to make a move of the game for the player: from now on the game is not
+  // counted, and a loss already written for it is taken back.
+  void ComputerPlays();
   // Shows a move: the card lights up, then the pile it goes to (either may be missing).
   void ShowMove(TCard* from, TDeck* to);
   // "Re&store Bookmark": back to the bookmark, with the stuck state cleared and the game timer's
@@ -199,6 +204,8 @@ class GameSession {
   int random_deal(int mode, int range);
   bool CheckOnGameOver(const PileArray& piles, int count) const;
   bool IsStuck();
+  // Some card can be clicked or moved (the stuck check's scan without its stock rule).
+  bool AnyMoveExists();
   void SetYouAreStuck(bool stuck);
   void Game_Over(std::optional<std::string> message = std::nullopt);
   // The window caption: "Quillon  -  Klondike [#123]".
@@ -244,6 +251,9 @@ class GameSession {
   bool DealLaunchedType();
   void RunWinSummary();
   void FireworksTick();
+  // Steps 1 to 3 of the stuck check over the visible, enabled piles (step 1, the stock's click, only
+  // with stockRule): a click that acts, or a card some pile accepts.
+  void ScanForMoves(bool stockRule, bool& clickMove, bool& pileMove);
   int AutoPlayOf(int32_t type) const;
   void StoreAutoPlay(int32_t type, int value);
 

@@ -310,6 +310,12 @@ void GameSession::AfterSelectSolitaire(std::optional<int32_t> chosen) {
       redeal_timer.SetEnabled(true);
     }
   }
+  // The autoplay choice clicked in the dialog is stored at once; the game staying on the table
+  // follows it now.
+  if (Shuffled && !redeal_timer.Enabled()) {
+    const bool on = IsAutoplayAllowed(GameType, customs_) && AutoPlayOf(GameType) == 0;
+    if (on != (AutoPlay == 0)) Autoplay1Click(on);
+  }
   window_->RefreshStatusBar();
   FileToSave.clear();
 }

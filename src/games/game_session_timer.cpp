@@ -61,10 +61,35 @@ bool GameSession::IsStuck() {
 
   bool clickMove = false;
   bool pileMove = false;
+  ScanForMoves(true, clickMove, pileMove);
+  if (clickMove) return false;
+  if (!pileMove) return true;
+
+  // One move left that only goes back to where the table was is no move.
+  board.FoundMoves = 0;
+  board.CurrentNextMove = 0;
+  TCard* from = nullptr;
+  TDeck* to = nullptr;
+  if (!board.FindNextMove(from, to, false) || board.FoundMoves != 1 || !from || !to) return false;
+  const TDeck* source = from->HostDeck();
+  if (to->ShowEmpty() == kShowEmptyFoundation && to->Empty() && source && source->ShowEmpty() != kShowEmptyFoundation)
+    return false;
+  to->MoveInSavedPosition(from);
+  return board.NextPosition == board.PrevPosition;
+}
+
+bool GameSession::AnyMoveExists() {
+  bool clickMove = false;
+  bool pileMove = false;
+  ScanForMoves(false, clickMove, pileMove);
+  return clickMove || pileMove;
+}
+
+void GameSession::ScanForMoves(bool stockRule, bool& clickMove, bool& pileMove) {
   for (const auto& ownedS : board.Decks()) {
     TDeck* S = ownedS.get();
     if (!S->Visible() || !S->Enabled()) continue;
-    if (S == Deck2 && (S->TopCard || S->ShowEmpty() == kShowEmptyRedeal) && S->OnSelect &&
+    if (stockRule && S == Deck2 && (S->TopCard || S->ShowEmpty() == kShowEmptyRedeal) && S->OnSelect &&
         !S->OnSelect.Is(TBoard::EmptySelectEventId)) {
       bool action = false, clickable = false, onClick = false;
       TCard* top = S->TopCard;
@@ -99,20 +124,6 @@ bool GameSession::IsStuck() {
       }
     }
   }
-  if (clickMove) return false;
-  if (!pileMove) return true;
-
-  // One move left that only goes back to where the table was is no move.
-  board.FoundMoves = 0;
-  board.CurrentNextMove = 0;
-  TCard* from = nullptr;
-  TDeck* to = nullptr;
-  if (!board.FindNextMove(from, to, false) || board.FoundMoves != 1 || !from || !to) return false;
-  const TDeck* source = from->HostDeck();
-  if (to->ShowEmpty() == kShowEmptyFoundation && to->Empty() && source && source->ShowEmpty() != kShowEmptyFoundation)
-    return false;
-  to->MoveInSavedPosition(from);
-  return board.NextPosition == board.PrevPosition;
 }
 
 void GameSession::SetYouAreStuck(bool stuck) {

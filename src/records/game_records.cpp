@@ -132,6 +132,10 @@ bool TGameRecords::AddLostRecordToStatistics(const FinishedGame& game) {
       }
     }
   }
+  // A restored game's loss was never written ahead: the file gets it before the auto-save that
+  // would bring the game back is removed.
+  if (!RestoredGameFiles.empty() && Counts() && game.GameType >= 0 && game.GameType < kFirstCustomGameType)
+    Report(SaveStandardPlayerStat(), NewestPlayFile);
   const bool logged = AppendToLogs(MakeLogRecord(game, false));
   Report(logged, log.LogFile);
   return logged;

@@ -56,6 +56,10 @@ void SessionRecords::WriteProvisionalLoss(int32_t gameType) {
   records_.GameStarted(gameType);
 }
 
+void SessionRecords::WithdrawProvisionalLoss(int32_t /*gameType*/) {
+  records_.Report(records_.SaveStandardPlayerStat(), records_.NewestPlayFile);
+}
+
 void SessionRecords::RecordWin(int32_t gameType, uint32_t seed, double /*gameTime*/) {
   SyncCounting();
   records::FinishedGame g = Current(gameType, seed);
@@ -72,12 +76,17 @@ void SessionRecords::RecordWin(int32_t gameType, uint32_t seed, double /*gameTim
     winPlayerBestTime_ = e->BestTime;
   }
   winCounted_ = records_.CollectStatistics == 1;
-  records_.ApplyWinSummary(gameType, g.StartTime, g.EndTime);
+  // The computer's time and streak are not the player's records.
+  winByComputer_ = session_ && session_->PlayedByComputer;
+  if (!winByComputer_) records_.ApplyWinSummary(gameType, g.StartTime, g.EndTime);
   wonSinceDeal_ = true;
 }
 
 records::WinSummary SessionRecords::LastWinSummary(double gameTime) const {
-  return records::ComputeWinSummary(gameTime, winBests_, winCounts_, winPlayerBestTime_, winCounted_);
+  records::WinSummary w =
+      records::ComputeWinSummary(gameTime, winBests_, winCounts_, winPlayerBestTime_, winCounted_ && !winByComputer_);
+  w.PlayedByComputer = winByComputer_;
+  return w;
 }
 
 // ---- Saved games and bookmarks ------------------------------------------------------------------------------

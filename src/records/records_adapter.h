@@ -42,6 +42,7 @@ class SessionRecords final : public GameRecords {
   void AddLostRecordToStatistics(int32_t gameType, uint32_t seed) override;
   void AddLostRecordOutsideSequence(int32_t gameType, uint32_t seed) override;
   void WriteProvisionalLoss(int32_t gameType) override;
+  void WithdrawProvisionalLoss(int32_t gameType) override;
   void RecordWin(int32_t gameType, uint32_t seed, double gameTime) override;
   // The win summary of the game RecordWin recorded last.
   records::WinSummary LastWinSummary(double gameTime) const;
@@ -83,6 +84,7 @@ class SessionRecords final : public GameRecords {
   records::ScopeCounts winCounts_;
   double winPlayerBestTime_ = 0;
   bool winCounted_ = false;
+  bool winByComputer_ = false;
 };
 
 // Opening a saved game on the session: the type and seed are dealt as a replay, then the records

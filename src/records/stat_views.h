@@ -283,6 +283,8 @@ WinSummaryBests ComputeWinSummaryBests(const std::vector<ScopeCounts>& allPlayer
 
 struct WinSummary {
   bool StatisticsEnabled = true;
+  // Show Solution played part of the game: nothing was counted (StatisticsEnabled is then false).
+  bool PlayedByComputer = false;
   std::string YourTime, YourBestTime, BestTime;
   std::string Won, Lost, Total, BestWinRatio;
   std::string WinningStreak, YourLongestStreak, LongestStreak;

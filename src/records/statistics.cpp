@@ -473,9 +473,15 @@ bool SaveStandardPlayerStat(const TPlayerList& list, const std::filesystem::path
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine cl;
-  for (const std::string& a : args) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
     if (a.rfind("-u", 0) == 0) {
+      // "-uAnna", or "-u" with the name as the next parameter (a trailing "-u" names nobody).
       std::string name = a.substr(2);
+      if (name.empty()) {
+        if (++i == args.size()) break;
+        name = args[i];
+      }
       if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
       cl.PlayerName = name;
     } else {

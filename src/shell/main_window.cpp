@@ -16,6 +16,7 @@
 #include <cstdio>
 
 #include "config/toolbar_config.h"
+#include "engine/random.h"
 #include "io/binary_io.h"
 #include "records/damaged_files.h"
 #include "records/saved_game.h"
@@ -65,6 +66,8 @@ TMain_F::TMain_F(AppPaths paths, SettingsBackend& store, const QStringList& argu
   commandLineFiles_ = cl.Files;
   LoadRecords();
   session_ = std::make_unique<GameSession>(&prompts_, records_.get(), this);
+  // Random Game before the first deal draws from the clock as well, not from the same state every run.
+  SetRandSeed(session_->ClockSeed());
   session_->board.clock = &clock_;
   sound_ = std::make_unique<SoundPlayer>(paths_.ProgramFolder);
   const std::filesystem::path soundFile = paths_.Data(audio::kSoundFileName).toStdString();

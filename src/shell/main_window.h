@@ -289,7 +289,8 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost, pu
   std::unique_ptr<CardSetController> cardSets_;
   std::optional<std::string> commandLinePlayer_;
   std::vector<std::string> commandLineFiles_;
-  std::filesystem::path currentFile_;
+  // The game selection's sort, kept from one showing to the next.
+  int gameListColSort_ = 1;
   QScrollArea* scroll_ = nullptr;
   BoardView* view_ = nullptr;
   std::unique_ptr<TableAppearance> appearance_;

@@ -68,6 +68,7 @@ void TMain_F::SelectSolitaire() {
   host.coord = &coord_;
   host.GameGroup = settings_.Int("Group");
   host.IncludeImages = includeImages_;
+  host.ColSort = gameListColSort_;
   host.Stat = [this](int32_t type) -> const records::Stat_Rec* {
     return gameRecords_->Entry(type, players_.Player_Index);
   };
@@ -85,10 +86,9 @@ void TMain_F::SelectSolitaire() {
   session_->BeforeSelectSolitaire();
   TGameDlg dialog(host, this);
   dialog.ShowFor(session_->GameType);
-  if (dialog.exec() == QDialog::Accepted && dialog.SelectedType() >= 0)
-    session_->AfterSelectSolitaire(dialog.SelectedType());
-  else
-    session_->AfterSelectSolitaire(std::nullopt);
+  const bool ok = dialog.exec() == QDialog::Accepted && dialog.SelectedType() >= 0;
+  gameListColSort_ = dialog.ColSort();
+  session_->AfterSelectSolitaire(ok ? std::optional<int32_t>(dialog.SelectedType()) : std::nullopt);
   LayoutTable();
 }
 

@@ -19,7 +19,7 @@ using namespace window_parts;
 QString TMain_F::SavedGamesFilter() { return tr("Saved games (*.tolvar);;All files (*)"); }
 
 void TMain_F::OpenGameCommand() {
-  const auto preset = records::OpenDialogPreset(currentFile_);
+  const auto preset = records::OpenDialogPreset(session_->FileToSave);
   const QString start = preset ? QString::fromStdString(preset->string()) : paths_.Data("Games");
   const QString file = QFileDialog::getOpenFileName(this, tr("Open Game"), start, SavedGamesFilter());
   if (!file.isEmpty()) OpenGameFile(file);
@@ -27,7 +27,6 @@ void TMain_F::OpenGameCommand() {
 
 void TMain_F::OpenGameFile(const QString& file) {
   const records::OpenResult r = records::OpenGame(file.toStdString(), *savedHost_, clock_.Now());
-  if (r == records::OpenResult::Opened) currentFile_ = file.toStdString();
   // A damaged file leaves the game on the table; the player is told why nothing opened.
   if (r == records::OpenResult::Damaged)
     prompts_.Warning(tr("Cannot open saved game %1: the file is damaged.").arg(file).toStdString());
@@ -43,7 +42,7 @@ bool TMain_F::SaveGameTo(const QString& file) {
     prompts_.Warning(tr("Cannot save the game to %1").arg(Q(path.string())).toStdString());
     return false;
   }
-  currentFile_ = path;
+  session_->FileToSave = path.string();
   return true;
 }
 
@@ -51,7 +50,7 @@ void TMain_F::SaveGameCommand(bool saveAs) {
   GameSession& s = *session_;
   const std::string name = GameName(s.GameType, &customs_).value_or("Game");
   const records::SaveDialogPlan plan =
-      records::PlanSave(saveAs ? records::SaveCommand::SaveAs : records::SaveCommand::SaveGame, currentFile_,
+      records::PlanSave(saveAs ? records::SaveCommand::SaveAs : records::SaveCommand::SaveGame, s.FileToSave,
                         paths_.DataFolder.toStdString(), name, s.SavedRandSeed);
   if (!plan.ShowDialog) {
     SaveGameTo(QString::fromStdString(plan.PresetFile.string()));

@@ -69,6 +69,7 @@ void SolutionDemo::Step() {
   }
   if (next_ >= moves_.size()) return End(true, false);
   const std::string line = moves_[next_++];
+  session_.ComputerPlays();
   if (!Apply(line)) return End(false, true);
   if (stopAsked_) return End(false, false);
   timer_.start(stepMs_);

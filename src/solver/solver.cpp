@@ -662,11 +662,9 @@ namespace {
 // Deals GAME SHUFFLE on a game of its own; the reason when it cannot. The generator's state is kept.
 bool DealApart(ScriptedGame& g, int32_t type, uint32_t shuffle, const std::filesystem::path& customGames,
                std::string& error) {
-  const uint32_t seed = RandSeed();
-  const bool dealt = (customGames.empty() || type < kFirstCustomGameType || g.UseCustomGames(customGames, error)) &&
-                     g.Deal(std::to_string(type), std::to_string(shuffle), error);
-  SetRandSeed(seed);
-  return dealt;
+  const KeepRandSeed keep;
+  return (customGames.empty() || type < kFirstCustomGameType || g.UseCustomGames(customGames, error)) &&
+         g.Deal(std::to_string(type), std::to_string(shuffle), error);
 }
 
 }  // namespace
@@ -687,10 +685,8 @@ std::string CheckDeal(int32_t type, uint32_t shuffle, const std::vector<std::str
   ScriptedGame g;
   std::string error;
   if (!DealApart(g, type, shuffle, customGames, error)) return error;
-  const uint32_t seed = RandSeed();
-  error = CheckMoves(g, moves);
-  SetRandSeed(seed);
-  return error;
+  const KeepRandSeed keep;
+  return CheckMoves(g, moves);
 }
 
 Result SolveTable(const GameSession& s, const Limits& limits) { return PrepareTable(s).Solve(limits); }

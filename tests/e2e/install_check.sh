@@ -31,4 +31,8 @@ test -s "$share/man/man6/quillon-cli.6"
 test -x "$root/usr/bin/quillon-cli"
 env -u DISPLAY "$root/usr/bin/quillon" --version | grep -q '^quillon [0-9]'
 env -u DISPLAY "$root/usr/bin/quillon" --help | grep -q 'Usage: quillon'
+# -u takes the name as the next parameter or joined to it, and a name not in the list is ignored.
+env -u DISPLAY "$root/usr/bin/quillon" --help | grep -q -- '-u PLAYER .*(also -uPLAYER)'
+env -u DISPLAY "$root/usr/bin/quillon" --help | grep -q 'in the player list is ignored'
+grep -q 'is ignored' "$share/man/man6/quillon.6"
 echo "installed tree checked"

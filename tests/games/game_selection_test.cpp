@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "catalogue/catalogue.h"
+#include "engine/random.h"
+
 namespace quillon {
 namespace {
 
@@ -139,6 +142,20 @@ TEST_F(GameSelection, PreviewLayoutsRoundTripAndAreCentred) {
     int strip;
   };
   for (const Case c : {Case{15, 15}, Case{19, 19}, Case{22, 22}, Case{25, 24}}) EXPECT_EQ(PreviewStripWidth(c.w, false), c.strip);
+}
+
+// A miniature is a deal of its own: the generator that deals the table and picks Random Game draws
+// afterwards as if no miniature had been drawn.
+TEST_F(GameSelection, PreviewsLeaveTheDealGeneratorAsTheyFoundIt) {
+  constexpr uint32_t kState = 0x5EED1234u;
+  SetRandSeed(kState);
+  const int32_t randomGame = PickRandomGame([](uint32_t n) { return Random(n); });
+  for (const int32_t type : {71, 17, 186}) {
+    SetRandSeed(kState);
+    ASSERT_TRUE(GamePreviewLayout(type)) << type;
+    EXPECT_EQ(RandSeed(), kState) << type;
+    EXPECT_EQ(PickRandomGame([](uint32_t n) { return Random(n); }), randomGame) << type;
+  }
 }
 
 TEST_F(GameSelection, EveryDealableGameHasAPreviewThatFits) {

@@ -123,6 +123,32 @@ TEST_F(Klondike, StuckCheckWaitsWhileRedealsRemain) {
   EXPECT_TRUE(session.IsStuck());
 }
 
+// The clock's tick offers Show Next Move only while some card can move.
+TEST_F(Klondike, ShowNextMoveIsOfferedOnlyWhileAMoveExists) {
+  DealShuffle(game_type::kKlondike, 11);
+  session.board.SetGameStarted(1);
+  EmptyTable();
+  struct Case {
+    const char* table;
+    TDeck* pile;
+    TCard* card;
+    bool offered;
+  };
+  const Case cases[] = {
+      {"a lone five of hearts", session.D1[1], Card(kSuitHearts, 5), false},
+      {"a black six beside it", session.D1[2], Card(kSuitSpades, 6), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
+    Put(c.pile, c.card);
+    session.board.FNMPositionChanged = true;
+    session.TimeTimer.SetEnabled(true);
+    session.TimeTimer.Fire();
+    ASSERT_TRUE(window.commands.count(GameCommand::ShowNextMove));
+    EXPECT_EQ(window.commands[GameCommand::ShowNextMove], c.offered);
+  }
+}
+
 TEST_F(Klondike, AutoplayAndBaseAutoplay) {
   DealShuffle(game_type::kKlondike, 5);
   EmptyTable();

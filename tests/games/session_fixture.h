@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,10 +26,17 @@ class RecordingRecords : public GameRecords {
   int finished = 0;
 };
 
+// Records the last enabled state the game flow gave each window command.
+class RecordingWindow : public GameWindow {
+ public:
+  void SetCommandEnabled(GameCommand command, bool enabled) override { commands[command] = enabled; }
+  std::map<GameCommand, bool> commands;
+};
+
 // A session with scripted prompts, recording records and a fixed clock seed.
 class SessionFixture : public ::testing::Test {
  protected:
-  SessionFixture() : session(&prompts, &records, nullptr) {
+  SessionFixture() : session(&prompts, &records, &window) {
     session.ClockSeed = [this] { return nextSeed++; };
   }
 
@@ -79,6 +87,7 @@ class SessionFixture : public ::testing::Test {
 
   ScriptedPrompts prompts;
   RecordingRecords records;
+  RecordingWindow window;
   GameSession session;
   uint32_t nextSeed = 1000;
 };

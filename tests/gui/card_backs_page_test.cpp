@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -67,6 +68,40 @@ TEST_F(CardBackOptions, TheSetsOwnBackIsAlwaysBackThirteen) {
     if (card->Visible() && !card->Face()) {
       EXPECT_EQ(card->PictureSlot(), BackSlot(13));
     }
+  }
+}
+
+// Zoom In stops at a bound, and however far the picture is zoomed the dialog draws only the part under
+// the panel: the picture it holds stays the panel's size (with at most a source pixel around it).
+TEST(CardBackMakerZoom, ZoomInIsBoundedAndOnlyThePanelsPartIsDrawn) {
+  QTemporaryDir dir;
+  QImage photo(200, 300, QImage::Format_RGB32);
+  photo.fill(Qt::red);
+  for (int y = 0; y < 300; ++y)
+    for (int x = 100; x < 200; ++x) photo.setPixel(x, y, qRgb(0, 0, 255));
+  ASSERT_TRUE(photo.save(dir.filePath("photo.png"), "PNG"));
+  CardBackMaker maker(dir.filePath("photo.png"), dir.filePath("Decks"));
+  maker.Message = [](const QString& text) { ADD_FAILURE() << text.toStdString(); };
+  ASSERT_TRUE(maker.LoadSource());
+  const double most = CardBackMaker::kMostPanelPixelsPerPixel;
+  for (int click = 0; click < 40; ++click) maker.ZoomIn();
+  EXPECT_DOUBLE_EQ(maker.Zoom(), most);
+  EXPECT_EQ(maker.ShownSize(), QSize(200 * 8, 300 * 8));
+  const QSize held = maker.HeldSize();
+  EXPECT_LE(held.width(), CardBackMaker::kPanelWidth + 2 * most);
+  EXPECT_LE(held.height(), CardBackMaker::kPanelHeight + 2 * most);
+
+  // Panning draws the part now under the panel: the red half at the left, the blue one at the right.
+  auto* panel = maker.findChild<QWidget*>("pnPicture");
+  ASSERT_TRUE(panel);
+  const QPoint middle(CardBackMaker::kPanelWidth / 2, CardBackMaker::kPanelHeight / 2);
+  for (const auto& [at, colour] :
+       {std::pair{QPoint(0, 0), QColor(Qt::red)}, std::pair{QPoint(1400, 900), QColor(Qt::blue)}}) {
+    maker.PanTo(at);
+    const QColor seen = panel->grab().toImage().pixelColor(middle);
+    EXPECT_NEAR(seen.red(), colour.red(), 8) << at.x();
+    EXPECT_NEAR(seen.blue(), colour.blue(), 8) << at.x();
+    EXPECT_LE(maker.HeldSize().width(), CardBackMaker::kPanelWidth + 2 * most);
   }
 }
 

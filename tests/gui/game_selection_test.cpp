@@ -145,6 +145,39 @@ TEST_F(GameSelectionDialog, SortingKeyboardPreviewStatisticsAndAutoPlay) {
   EXPECT_EQ(coord[108].AutoPlay, 1);
 }
 
+// What the player clicked in the dialog stays after Cancel: the autoplay choice applies to the game on
+// the table and shows again at the next opening, and the list keeps the sort chosen last.
+TEST_F(GameSelectionDialog, CancelKeepsTheAutoPlayChoiceAndTheSort) {
+  ASSERT_EQ(s().GameType, 108);
+  ASSERT_EQ(s().AutoPlay, 0);
+  OnModal<TGameDlg>([](TGameDlg* d) {
+    d->SelectType(108);
+    d->autoPlayBox()->findChildren<QRadioButton*>().value(1)->click();  // "Off"
+    QHeaderView* h = d->list()->header();                               // "Odds of Winning"
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(h->sectionViewportPosition(2) + 5, h->height() / 2));
+    d->reject();
+  });
+  window->SelectSolitaire();
+  EXPECT_EQ(s().GameType, 108);
+  EXPECT_EQ(s().AutoPlay, 1);
+  EXPECT_FALSE(window->CommandAction(Cmd::Autoplay)->isChecked());
+
+  int sort = 0;
+  bool offShown = false;
+  OnModal<TGameDlg>([&](TGameDlg* d) {
+    sort = d->ColSort();
+    offShown = d->autoPlayBox()->findChildren<QRadioButton*>().value(1)->isChecked();
+    d->autoPlayBox()->findChildren<QRadioButton*>().value(0)->click();  // "On" again
+    d->reject();
+  });
+  window->SelectSolitaire();
+  EXPECT_EQ(sort, 3);
+  EXPECT_TRUE(offShown);
+  EXPECT_EQ(s().AutoPlay, 0);
+  EXPECT_TRUE(window->CommandAction(Cmd::Autoplay)->isChecked());
+}
+
 TEST_F(GameSelectionDialog, FavouritesFilterMenuAndRules) {
   window->settings().SetInt("Group", static_cast<int>(StandardGameGroups().size()));  // "Favorite Games"
   for (QAction* a : window->findChildren<QAction*>())

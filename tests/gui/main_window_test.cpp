@@ -9,9 +9,12 @@
 #include "config/settings.h"
 #include "platform/prompts.h"
 #include "games/ui/rule_editor_dialog.h"
+#include "engine/random.h"
+#include "io/binary_io.h"
 #include "records/statistics.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QTimer>
 #include "shell/main_window.h"
@@ -51,6 +54,25 @@ class Window : public test::WindowFixture {
     s().Deal_MIClick();
     s().AutoPlay = 1;
     board().GameTimer.SetEnabled(false);
+  }
+
+  // A click on the stock: a move that starts the game.
+  void ClickStock() { QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, Centre(s().Deck2->TopCard)); }
+
+  // "Save Game" as the menu runs it; true when it asked for a name (the dialog is cancelled).
+  bool SaveGameAsks() {
+    bool asked = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+        asked = true;
+        dialog->reject();
+      }
+    });
+    poll.start(10);
+    EXPECT_TRUE(window->CommandAction(Cmd::SaveGame)->isEnabled());
+    window->CommandAction(Cmd::SaveGame)->trigger();
+    return asked;
   }
 
   static QPoint Centre(const TControl* c) {
@@ -212,6 +234,40 @@ TEST_F(Window, AutoSavedGameComesBackAtTheNextStart) {
   EXPECT_EQ(s().SavedRandSeed, 21u);
   EXPECT_EQ(Table(), before);
   EXPECT_EQ(board().MIndex + 1, static_cast<int>(board().AllMoves.size()));
+}
+
+// The file of a game saved or opened is written again by "Save Game" while that game goes on; after a
+// deal "Save Game" asks for a name instead of writing the new game over it.
+TEST_F(Window, SaveGameWritesTheCurrentFileOnlyUntilTheNextDeal) {
+  const QString file = home.path() + "/A.tolvar";
+  for (const bool opened : {false, true}) {
+    SCOPED_TRACE(opened ? "opened" : "saved as");
+    Deal(5);
+    ClickStock();
+    if (opened) {
+      window->OpenGameFile(file);
+      ASSERT_EQ(s().SavedRandSeed, 5u);
+    } else {
+      ASSERT_TRUE(window->SaveGameTo(file));
+    }
+    ClickStock();
+    EXPECT_FALSE(SaveGameAsks());
+    const auto kept = ReadWholeFile(file.toStdString());
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->size(), 48u + 28u * board().AllMoves.size() + 4u);
+
+    Deal(6);
+    ClickStock();
+    EXPECT_TRUE(SaveGameAsks());
+    EXPECT_EQ(ReadWholeFile(file.toStdString()), kept);
+  }
+}
+
+// Before any deal the generator behind Random Game starts from the clock: two starts draw differently.
+TEST_F(Window, EachStartSeedsTheDealGeneratorFromTheClock) {
+  const uint32_t first = RandSeed();
+  Restart();
+  EXPECT_NE(RandSeed(), first);
 }
 
 TEST_F(Window, ModifyRulesMakesAndDealsACustomGame) {

@@ -19,10 +19,13 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QLabel>
+#include <QRegularExpression>
 
 #include "config/toolbar_config.h"
 #include "catalogue/catalogue.h"
 #include "options_fixture.h"
+#include "records/ui/statistics_dialogs.h"
 #include "presentation/card_images.h"
 #include "presentation/picture_back.h"
 #include "shell/desktop_entries.h"
@@ -591,6 +594,38 @@ TEST_F(Options, VisualStyleIsWrittenForTheNextStart) {
     EXPECT_EQ(Control(d, "cb_MenuXP")->isEnabled(), other == "Windows");
   });
   EXPECT_EQ(store.Read("Cards", "InterfaceStyle"), other.toStdString());
+}
+
+// The statistics window's text for statistics switched off sends the player to an option under the
+// tab and the name the options dialog shows.
+TEST_F(Options, TheStatisticsDisabledTextNamesTheTabAndTheOptionThatExist) {
+  s().CollectStatistics = 0;
+  QString text;
+  QTimer::singleShot(0, [&text] {
+    auto* form = qobject_cast<TStatForm*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(form);
+    for (QLabel* l : form->findChildren<QLabel*>())
+      if (l->text().startsWith("Statistics disabled.")) text = l->text();
+    form->reject();
+  });
+  QAction* sequences = Menu("Sequence");
+  ASSERT_TRUE(sequences && sequences->menu());
+  for (QAction* a : sequences->menu()->actions())
+    if (a->text() == "Statistics...") a->trigger();
+  const QRegularExpressionMatch named = QRegularExpression("Check \"(.+)\" option on (.+) tab of Options").match(text);
+  ASSERT_TRUE(named.hasMatch()) << text.toStdString();
+
+  WithOptions(
+      [&named](TOptions& d) {
+        QWidget* tab = nullptr;
+        for (int i = 0; i < d.Tabs()->count(); ++i)
+          if (d.Tabs()->tabText(i).remove('&') == named.captured(2)) tab = d.Tabs()->widget(i);
+        ASSERT_TRUE(tab) << "no tab " << named.captured(2).toStdString();
+        bool option = false;
+        for (QCheckBox* box : tab->findChildren<QCheckBox*>()) option |= box->text().remove('&') == named.captured(1);
+        EXPECT_TRUE(option) << "no option " << named.captured(1).toStdString();
+      },
+      false);
 }
 
 }  // namespace

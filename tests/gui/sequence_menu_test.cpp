@@ -15,10 +15,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <functional>
 
 #include "config/settings.h"
 #include "platform/prompts.h"
+#include "records/statistics.h"
 #include "shell/main_window.h"
 #include "records/ui/sequence_dialogs.h"
 #include "records/ui/statistics_dialogs.h"
@@ -268,6 +270,45 @@ TEST_F(SequenceMenu, RunInProgressAtCloseComesBackAtTheNextStart) {
   EXPECT_EQ(m().CurrentSequence()->FirstGameShuffleNumber, static_cast<int32_t>(seed));
   EXPECT_TRUE(window->windowTitle().endsWith(" - Sequence Mode")) << window->windowTitle().toStdString();
   EXPECT_TRUE(Item("Current State...")->isEnabled());
+}
+
+// A game restored from the auto-save and killed before the next close comes back at every start;
+// however often that happens, it is counted once, when it ends.
+TEST_F(SequenceMenu, ARestoredGameKilledAgainAndAgainIsCountedOnce) {
+  auto losses = [this] {
+    records::TPlayerList list;
+    records::LoadPlayerList(list, records::PlayerFiles::InFolder(Data("").toStdString()),
+                            std::floor(SystemClock().Now()));
+    return list.Record(list.Player_Index).statdata[108].looses;
+  };
+  for (const bool run : {false, true}) {
+    SCOPED_TRACE(run ? "in a sequence run" : "an ordinary game");
+    window->settings().SetBool("Save_On_Exit", true);  // kept by the close
+    Restart(true);
+    const int before = losses();
+    ASSERT_FALSE(QFile::exists(Data("asg.lpg")));
+    if (run) Play("Two Games");
+    ASSERT_EQ(m().isActive, run);
+    ClickStock();
+    ASSERT_TRUE(s().PutIntoStat);
+    const uint32_t seed = s().SavedRandSeed;
+    window->close();
+    ASSERT_TRUE(QFile::exists(Data("asg.lpg")));
+    for (int kill = 0; kill < 3; ++kill) {
+      window.reset();  // killed: no close sequence runs
+      Open(true);
+      ASSERT_EQ(s().SavedRandSeed, seed) << "kill " << kill;
+      ASSERT_EQ(board().GameStarted(), 1);
+      ASSERT_EQ(m().isActive, run);
+    }
+    // The restored game ends, counted as lost by a close that does not save it.
+    window->settings().SetBool("Save_On_Exit", false);
+    window->close();
+    EXPECT_EQ(losses(), before + 1);
+    EXPECT_FALSE(QFile::exists(Data("asg.lpg")));
+    window.reset();
+    Open(true);
+  }
 }
 
 TEST_F(SequenceMenu, SequenceWithGamesNotDealtHereIsShownButCannotBePlayed) {

@@ -9,6 +9,9 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include <cmath>
+
+#include "records/statistics.h"
 #include "records/ui/win_dialog.h"
 #include "window_fixture.h"
 
@@ -136,6 +139,57 @@ TEST_F(SolverWindow, ShowSolutionWinsAndAKeyStopsIt) {
   window->CommandAction(Cmd::ShowSolution)->trigger();
   ASSERT_TRUE(QTest::qWaitFor([&] { return won; }, 60000));
   EXPECT_FALSE(window->solutionDemo().Playing());
+}
+
+// A game the solver played part of is the computer's: neither its win nor the loss written at the
+// player's first move stays in the statistics, and the win summary says why nothing was counted.
+TEST_F(SolverWindow, AGameShowSolutionPlayedIsNotCounted) {
+  window->solutionDemo().SetStepMs(0);
+  s().ClockSeed = [] { return 1u; };  // FreeCell 1, dealt as a fresh game: counted
+  s().GameType = 32;
+  window->NewGame();
+  ASSERT_TRUE(s().PutIntoStat);
+  ASSERT_TRUE(WaitForVerdict());
+  ASSERT_EQ(solver().state(), TableSolver::State::Winnable);
+  // The player's own first move: the statistics file counts the game as lost from here.
+  int from = 0, n = 0, to = 0;
+  ASSERT_EQ(std::sscanf(solver().Moves().front().c_str(), "drag %d %d %d", &from, &n, &to), 3);
+  ASSERT_TRUE(board().DragCard(board().FindDeckByID(from)->GetCardByNum(n), board().FindDeckByID(to)));
+  ASSERT_EQ(board().GameStarted(), 1);
+  ASSERT_TRUE(WaitForVerdict());
+  ASSERT_EQ(solver().state(), TableSolver::State::Winnable);
+
+  bool won = false, notCounted = false;
+  int stars = -1;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    auto* summary = qobject_cast<TWinDlg*>(QApplication::activeModalWidget());
+    if (!summary || won) return;
+    won = true;
+    notCounted = summary->findChild<QLabel*>("notCounted") && !summary->findChild<QLabel*>("Won:");
+    stars = 0;
+    for (QLabel* l : summary->findChildren<QLabel*>())
+      if (QStringList{"Your Best Time", "Best Time", "Best Win Ratio", "Your Longest Winning Streak",
+                      "Longest Winning Streak"}
+              .contains(l->text()))
+        ++stars;
+    summary->close();
+  });
+  closer.start(20);
+  window->CommandAction(Cmd::ShowSolution)->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return won; }, 60000));
+  EXPECT_TRUE(notCounted);
+  EXPECT_EQ(stars, 0);
+
+  const records::Stat_Rec& held = window->players().Record(window->players().Player_Index).statdata[32];
+  EXPECT_EQ(held.wins, 0);
+  EXPECT_EQ(held.looses, 0);
+  EXPECT_EQ(held.BestTime, 0);
+  records::TPlayerList written;
+  records::LoadPlayerList(written, records::PlayerFiles::InFolder((home.path() + "/data/Quillon").toStdString()),
+                          std::floor(SystemClock().Now()));
+  EXPECT_EQ(written.Record(written.Player_Index).statdata[32].wins, 0);
+  EXPECT_EQ(written.Record(written.Player_Index).statdata[32].looses, 0);
 }
 
 // "Deal winnable games only": Klondike shuffle 1 is not proven within a deal's search, shuffle 2 is

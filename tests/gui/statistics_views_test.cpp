@@ -275,10 +275,13 @@ TEST_F(StatisticsViews, WinSummaryShowsTheValuesAndCommentsTheGame) {
   });
   QTest::keyClick(&dialog, Qt::Key_M, Qt::AltModifier);
   EXPECT_EQ(comment, std::string(40, 'x'));
-  // Cancel empties it.
-  OnModal<CommentDialog>([](CommentDialog* d) { d->reject(); });
+  // Cancel keeps it, even with the field emptied.
+  OnModal<CommentDialog>([](CommentDialog* d) {
+    d->field()->clear();
+    d->reject();
+  });
   dialog.CommentGame();
-  EXPECT_EQ(comment, "");
+  EXPECT_EQ(comment, std::string(40, 'x'));
 
   dialog.button("Select Solitaire...")->click();
   EXPECT_EQ(dialog.result(), TWinDlg::kCloseResult);

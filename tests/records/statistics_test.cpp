@@ -302,6 +302,28 @@ TEST(PlayerFile, ImportsEveryPlayersDatVersion) {
   EXPECT_EQ(list.Name(0), "Default");
 }
 
+// The player's name joined to -u or as the next parameter; whatever follows names saved games.
+TEST(CommandLine, PlayerNameJoinedOrSeparate) {
+  struct Case {
+    std::vector<std::string> args;
+    std::optional<std::string> player;
+    std::vector<std::string> files;
+  };
+  const Case cases[] = {
+      {{"-uAnna"}, "Anna", {}},
+      {{"-u", "Anna"}, "Anna", {}},
+      {{"-u", "Anna Lee", "game.tolvar"}, "Anna Lee", {"game.tolvar"}},
+      {{"game.tolvar", "-u", "\"Anna\""}, "Anna", {"game.tolvar"}},
+      {{"-u"}, std::nullopt, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.size() > 1 ? c.args[0] + " " + c.args[1] : c.args[0]);
+    const CommandLine cl = ParseCommandLine(c.args);
+    EXPECT_EQ(cl.PlayerName, c.player);
+    EXPECT_EQ(cl.Files, c.files);
+  }
+}
+
 TEST(CommandLine, PlayerOption) {
   const CommandLine cl = ParseCommandLine({"-u\"Anna\"", "game.tolvar"});
   EXPECT_EQ(cl.PlayerName, "Anna");

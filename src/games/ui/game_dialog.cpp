@@ -260,7 +260,9 @@ TGameDlg::TGameDlg(GameDialogHost host, QWidget* parent) : QDialog(parent), host
   connect(autoPlayChoice_, &QButtonGroup::idClicked, this, &TGameDlg::AutoPlayClicked);
 
   popup_ = new QMenu(this);
-  // The deferred set-up: the group list and the game list, the autoplay choice disabled.
+  // The deferred set-up: the group list and the game list in the order the player sorted it last,
+  // the autoplay choice disabled.
+  colSort_ = host_.ColSort;
   groupList_ = CreateGameTypeList(*host_.groups);
   host_.GameGroup = ValidGameGroup(host_.GameGroup, groupList_);
   Redraw_List();
@@ -271,7 +273,6 @@ TGameDlg::TGameDlg(GameDialogHost host, QWidget* parent) : QDialog(parent), host
 char TGameDlg::FilterCode() const { return groupList_[static_cast<std::size_t>(host_.GameGroup)].Code; }
 
 void TGameDlg::Redraw_List() {
-  colSort_ = 1;
   rows_ = BuildGameList(groupList_, host_.GameGroup, *host_.groups, *host_.customs);
   builtForPlayer_ = host_.Player ? host_.Player() : 0;
   SortGameList(rows_, colSort_);

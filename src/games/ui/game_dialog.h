@@ -33,6 +33,7 @@ struct GameDialogHost {
   CoordTable* coord = nullptr;
   int GameGroup = 0;           // the filter group (setting "Group")
   bool IncludeImages = false;  // the status marks
+  int ColSort = 1;             // the sort the player chose last (kept while the program runs)
   // The current player's record of a game (nullptr when none), and the player's number.
   std::function<const records::Stat_Rec*(int32_t type)> Stat;
   std::function<int()> Player;

@@ -144,22 +144,38 @@ void CardBackMaker::BestFit() {
   ShowZoomed();
 }
 
+double CardBackMaker::MostZoom() const {
+  const double bestFit = std::max(double(kPanelWidth) / source_.width(), double(kPanelHeight) / source_.height());
+  return std::max(kMostPanelPixelsPerPixel, bestFit);
+}
+
+// The picture keeps at least a pixel each way.
+double CardBackMaker::LeastZoom() const { return 1.0 / std::min(source_.width(), source_.height()); }
+
 void CardBackMaker::ZoomIn() {
-  if (source_.empty() || stretch_) return;
+  if (source_.empty() || stretch_ || zoom_ >= MostZoom()) return;
   bestFit_ = false;
   bestFitButton_->setChecked(false);
-  zoom_ *= 1.1;
-  position_ = QPoint(int(std::lround(position_.x() * 1.1)), int(std::lround(position_.y() * 1.1)));
+  const double step = std::min(1.1, MostZoom() / zoom_);
+  zoom_ *= step;
+  position_ = QPoint(int(std::lround(position_.x() * step)), int(std::lround(position_.y() * step)));
   ShowZoomed();
 }
 
 void CardBackMaker::ZoomOut() {
-  if (source_.empty() || stretch_) return;
+  if (source_.empty() || stretch_ || zoom_ <= LeastZoom()) return;
   bestFit_ = false;
   bestFitButton_->setChecked(false);
-  zoom_ *= 0.91;
-  position_ = QPoint(int(std::lround(position_.x() * 0.91)), int(std::lround(position_.y() * 0.91)));
+  const double step = std::max(0.91, LeastZoom() / zoom_);
+  zoom_ *= step;
+  position_ = QPoint(int(std::lround(position_.x() * step)), int(std::lround(position_.y() * step)));
   ShowZoomed();
+}
+
+void CardBackMaker::UpdateZoomButtons() {
+  if (source_.empty() || stretch_) return;
+  zoomIn_->setEnabled(zoom_ < MostZoom());
+  zoomOut_->setEnabled(zoom_ > LeastZoom());
 }
 
 void CardBackMaker::Rotate() {
@@ -188,14 +204,34 @@ void CardBackMaker::ShowZoomed() {
     if (size.width() == kPanelWidth - 1) size.setWidth(kPanelWidth);
     if (size.height() == kPanelHeight - 1) size.setHeight(kPanelHeight);
   }
-  shown_ = ToTableImage(ResamplePicture(source_, size));
+  zoomedSize_ = size.expandedTo(QSize(1, 1));
+  if (DrawsPanelOnly()) {
+    shown_ = QImage();
+  } else {
+    // No larger than the source: drawn whole once, and panned by copying.
+    shown_ = ToTableImage(ResamplePicture(source_, zoomedSize_));
+    shownAt_ = QPoint();
+  }
+  UpdateZoomButtons();
   UpdateScrollBars();
   PanTo(position_);
   RebuildPreview();
 }
 
+void CardBackMaker::DrawPanelPart() {
+  // The source pixels under the panel, whole, resampled at the zoom; the part lies at shownAt_.
+  const int x0 = std::clamp(int(std::floor(position_.x() / zoom_)), 0, source_.width() - 1);
+  const int y0 = std::clamp(int(std::floor(position_.y() / zoom_)), 0, source_.height() - 1);
+  const int x1 = std::clamp(int(std::ceil((position_.x() + kPanelWidth) / zoom_)), x0 + 1, source_.width());
+  const int y1 = std::clamp(int(std::ceil((position_.y() + kPanelHeight) / zoom_)), y0 + 1, source_.height());
+  shownAt_ = QPoint(int(std::lround(x0 * zoom_)), int(std::lround(y0 * zoom_)));
+  const QSize size(std::max(1, int(std::lround(x1 * zoom_)) - shownAt_.x()),
+                   std::max(1, int(std::lround(y1 * zoom_)) - shownAt_.y()));
+  shown_ = ToTableImage(ResamplePicture(source_, {x0, y0, x1 - x0, y1 - y0}, size));
+}
+
 void CardBackMaker::UpdateScrollBars() {
-  const QSize room = shown_.size() - QSize(kPanelWidth, kPanelHeight);
+  const QSize room = zoomedSize_ - QSize(kPanelWidth, kPanelHeight);
   const QSignalBlocker h(hbar_), v(vbar_);
   hbar_->setRange(0, std::max(0, room.width()));
   vbar_->setRange(0, std::max(0, room.height()));
@@ -209,9 +245,10 @@ void CardBackMaker::PanTo(QPoint position) {
   if (stretch_) {
     position_ = QPoint();
   } else {
-    position_ = QPoint(std::clamp(position.x(), 0, std::max(0, shown_.width() - kPanelWidth)),
-                       std::clamp(position.y(), 0, std::max(0, shown_.height() - kPanelHeight)));
+    position_ = QPoint(std::clamp(position.x(), 0, std::max(0, zoomedSize_.width() - kPanelWidth)),
+                       std::clamp(position.y(), 0, std::max(0, zoomedSize_.height() - kPanelHeight)));
   }
+  if (DrawsPanelOnly()) DrawPanelPart();
   const QSignalBlocker h(hbar_), v(vbar_);
   hbar_->setValue(position_.x());
   vbar_->setValue(position_.y());
@@ -249,7 +286,7 @@ QString CardBackMaker::Save(const QString& name) {
 void CardBackMaker::PaintPanel() {
   QPainter p(panel_);
   p.fillRect(panel_->rect(), palette().color(QPalette::Dark));
-  if (!shown_.isNull()) p.drawImage(QPoint(0, 0), shown_, QRect(position_, panel_->size()));
+  if (!shown_.isNull()) p.drawImage(QPoint(0, 0), shown_, QRect(position_ - shownAt_, panel_->size()));
 }
 
 bool CardBackMaker::eventFilter(QObject* watched, QEvent* event) {

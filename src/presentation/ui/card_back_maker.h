@@ -21,6 +21,9 @@ class CardBackMaker : public QDialog {
  public:
   static constexpr int kPanelWidth = 252;
   static constexpr int kPanelHeight = 348;
+  // Zoom In stops where a pixel of the picture covers this many pixels of the panel (or at "Best fit"
+  // when that is closer already).
+  static constexpr double kMostPanelPixelsPerPixel = 8;
 
   CardBackMaker(const QString& file, const QString& decksFolder, QWidget* parent = nullptr);
 
@@ -40,7 +43,11 @@ class CardBackMaker : public QDialog {
 
   double Zoom() const { return zoom_; }
   QPoint Position() const { return position_; }
-  QSize ShownSize() const { return shown_.isNull() ? QSize() : shown_.size(); }
+  // The size of the whole zoomed (or stretched) picture, which the scroll bars pan over.
+  QSize ShownSize() const { return zoomedSize_; }
+  // The size of the picture the panel keeps drawn: the whole zoomed picture while it is no larger
+  // than the source, else only the part under the panel.
+  QSize HeldSize() const { return shown_.isNull() ? QSize() : shown_.size(); }
   QString SavedFile() const { return saved_; }
   QLineEdit* NameEdit() const { return name_; }
 
@@ -53,6 +60,12 @@ class CardBackMaker : public QDialog {
 
  private:
   void ShowZoomed();
+  // Zoomed in past the source's own size, the part of the picture under the panel is drawn anew.
+  bool DrawsPanelOnly() const { return !stretch_ && zoom_ > 1; }
+  void DrawPanelPart();
+  double MostZoom() const;
+  double LeastZoom() const;
+  void UpdateZoomButtons();
   void UpdateScrollBars();
   void RebuildPreview();
   void EnableButtons(bool on);
@@ -61,7 +74,9 @@ class CardBackMaker : public QDialog {
 
   QString file_, folder_, saved_;
   imaging::Bitmap source_;
-  QImage shown_;  // the zoomed or stretched picture
+  QSize zoomedSize_;  // the whole zoomed or stretched picture
+  QImage shown_;      // the part of it drawn, at shownAt_ in it
+  QPoint shownAt_;
   double zoom_ = 1;
   bool bestFit_ = true;
   bool stretch_ = false;

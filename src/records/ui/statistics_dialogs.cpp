@@ -236,12 +236,11 @@ TStatForm::TStatForm(StatViewContext context, QWidget* parent)
   if (context_.CollectStatistics != 1) {
     for (QWidget* w : {static_cast<QWidget*>(grid_), static_cast<QWidget*>(totals_), static_cast<QWidget*>(hint_)})
       w->hide();
-    disabled_->setText(
-        context_.CollectStatistics == 0
-            ? tr("Statistics disabled. Check \"Collect Statistics\" option on Miscellaneous tab of Options "
-                 "dialog to enable statistics.")
-            : tr("You have \"Show Next Move\" button included in the toolbar. It disables your "
-                 "statistics. Remove this button from the toolbar to enable statistics again."));
+    disabled_->setText(context_.CollectStatistics == 0
+                           ? tr("Statistics disabled. Check \"Collect statistics\" option on Statistics tab of Options "
+                                "dialog to enable statistics.")
+                           : tr("You have \"Show Next Move\" button included in the toolbar. It disables your "
+                                "statistics. Remove this button from the toolbar to enable statistics again."));
   } else {
     disabled_->hide();
   }

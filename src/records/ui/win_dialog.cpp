@@ -116,6 +116,10 @@ TWinDlg::TWinDlg(const QString& gameName, const records::WinSummary& w, bool seq
       row->addWidget(new QLabel(Q(star), this), 1);
       layout->addLayout(row);
     }
+  } else if (w.PlayedByComputer) {
+    auto* note = new QLabel(tr("Not counted: Show Solution played this game"), this);
+    note->setObjectName("notCounted");
+    layout->addWidget(note);
   } else {
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(tr("Statistics disabled"), this), 1);
@@ -154,8 +158,9 @@ TWinDlg::TWinDlg(const QString& gameName, const records::WinSummary& w, bool seq
 void TWinDlg::CommentGame() {
   const QString current = hooks_.ReadComment ? Q(hooks_.ReadComment()) : QString();
   CommentDialog dialog(current, this);
-  const std::string text = dialog.exec() == QDialog::Accepted ? dialog.comment().toStdString() : std::string();
-  if (hooks_.WriteComment) hooks_.WriteComment(text);
+  // Cancel leaves the comment typed earlier as it is.
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (hooks_.WriteComment) hooks_.WriteComment(dialog.comment().toStdString());
 }
 
 QString TWinDlg::Value(const QString& caption) const {
