@@ -20,6 +20,9 @@ std::string Format(const char* format, double value) {
   return buf;
 }
 
+// A streak drawn below the axis: no streak is 0, never "-0" (the compiler may turn 0.0 - n into -n).
+double Below(int n) { return n == 0 ? 0.0 : -static_cast<double>(n); }
+
 std::string Lower(std::string_view s) {
   std::string out(s);
   for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -285,10 +288,9 @@ DetailedStatistics ComputeDetailedStatistics(const std::string& player, const Sc
   d.AverageMoves = moves(c.won == 0 ? 0 : c.totalWinMoves / c.won);
   d.WinRatioBars = WinLossBars(player, c, allTime, winOdds);
   d.StreakBars = {
-      Bar{QUILLON_TR("Records", "Lost:") + std::to_string(c.maxLostStreak), 0.0 - c.maxLostStreak},
-      // 0 - n, not -n: a current streak of 0 is no "-0".
+      Bar{QUILLON_TR("Records", "Lost:") + std::to_string(c.maxLostStreak), Below(c.maxLostStreak)},
       Bar{QUILLON_TR("Records", "Current:") + std::to_string(c.currentStreak),
-          winning ? static_cast<double>(c.currentStreak) : 0.0 - c.currentStreak},
+          winning ? static_cast<double>(c.currentStreak) : Below(c.currentStreak)},
       Bar{QUILLON_TR("Records", "Won:") + std::to_string(c.maxWonStreak), static_cast<double>(c.maxWonStreak)}};
   return d;
 }

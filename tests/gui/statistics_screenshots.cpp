@@ -14,6 +14,7 @@
 #include "games/custom_games.h"
 #include "presentation/program_folder.h"
 #include "records/ui/statistics_dialogs.h"
+#include "save_shot.h"
 #include "shell/language.h"
 
 using namespace quillon;
@@ -23,15 +24,7 @@ namespace {
 constexpr double kToday = 46000;
 constexpr double kMinute = 1.0 / 1440;
 
-void Save(QWidget& w, const QString& folder, const QString& name) {
-  w.show();
-  QTest::qWaitForWindowExposed(&w);
-  QTest::qWait(150);
-  const QString file = folder + "/" + name + ".png";
-  w.grab().save(file);
-  std::printf("%s: %d x %d\n", qPrintable(file), w.width(), w.height());
-  w.close();
-}
+using test::SaveShot;
 
 }  // namespace
 
@@ -63,8 +56,8 @@ int main(int argc, char** argv) {
       if (won) k.BestTime = 3 * kMinute, k.MinWinMoves = k.MaxWinMoves = 90, k.TotalWinMoves = 90;
       k.CurrentStreak = won ? 1 : k.StreakStatus == 1 ? 1 : k.CurrentStreak + 1;
       k.StreakStatus = won ? 1 : 0;
-      k.MaxWonStreak = std::max(k.MaxWonStreak, won ? 1 : 0);
-      if (!won) k.MaxLostStreak = std::max(k.MaxLostStreak, k.CurrentStreak);
+      k.MaxWonStreak = static_cast<uint16_t>(std::max<int>(k.MaxWonStreak, won ? 1 : 0));
+      if (!won) k.MaxLostStreak = static_cast<uint16_t>(std::max<int>(k.MaxLostStreak, k.CurrentStreak));
       history.push_back(
           {108, "Default", won ? 52 : -20, won, static_cast<uint32_t>(100 + i), kToday + 0.01 * i, 3 * kMinute, 90, 5});
     }
@@ -84,19 +77,19 @@ int main(int argc, char** argv) {
     const QString n = QString::number(played);
 
     TdlgDetailedStatistics details(c, 108);
-    Save(details, out, prefix + "-details-" + n);
+    SaveShot(details, out, prefix + "-details-" + n);
     TstatGraph graph("Klondike", records::WinLossBars(records::PlayerShownName("Default"),
                                                       source.Counts(0, 108, records::StatScope::Total),
                                                       source.Counts(0, 108, records::StatScope::Total), 23));
-    Save(graph, out, prefix + "-winloss-" + n);
+    SaveShot(graph, out, prefix + "-winloss-" + n);
     THiscoreForm hiscores(c, 108);
     hiscores.SetPage(1);
     hiscores.SetKind(records::HiScoreKind::WinRatio);
-    Save(hiscores, out, prefix + "-hiscores-ratio-" + n);
+    SaveShot(hiscores, out, prefix + "-hiscores-ratio-" + n);
     hiscores.SetKind(records::HiScoreKind::AverageScore);
-    Save(hiscores, out, prefix + "-hiscores-average-" + n);
+    SaveShot(hiscores, out, prefix + "-hiscores-average-" + n);
     TdgGraph scores(c, 108);
-    Save(scores, out, prefix + "-history-" + n);
+    SaveShot(scores, out, prefix + "-history-" + n);
   }
   return 0;
 }

@@ -63,6 +63,21 @@ TEST(Language, AnEmptySettingTakesTheLanguageFileAndKeepsIt) {
   EXPECT_EQ(ReadLanguageExtension(store, file), "FRA");
 }
 
+// The language a start chooses with `setting` stored (nullptr: none), a language file beside the
+// program holding `file` (nullptr: no file) and the desktop speaking `desktop`.
+std::string ChosenLanguage(MemorySettingsBackend& store, const char* setting, const char* file,
+                           const QLocale& desktop) {
+  QTemporaryDir folder;
+  const QString languageFile = LanguageFileOf(folder.path() + "/quillon");
+  if (file) {
+    QFile ini(languageFile);
+    EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(QByteArray("[Cards]\nLocalizerExt=") + file + "\n");
+  }
+  if (setting) store.Write("Cards", "LocalizerExt", setting);
+  return ChooseLanguageCode(store, languageFile, desktop);
+}
+
 TEST(Language, TheSettingThenTheLanguageFileThenEnglish) {
   struct Case {
     const char* setting;  // nullptr: never stored
@@ -82,17 +97,9 @@ TEST(Language, TheSettingThenTheLanguageFileThenEnglish) {
       {"ESP", nullptr, "ENGL", "ESP"},
   };
   for (const Case& c : cases) {
-    QTemporaryDir folder;
-    const QString file = LanguageFileOf(folder.path() + "/quillon");
-    if (c.file) {
-      QFile ini(file);
-      ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-      ini.write(QByteArray("[Cards]\nLocalizerExt=") + c.file + "\n");
-    }
     MemorySettingsBackend store;
-    if (c.setting) store.Write("Cards", "LocalizerExt", c.setting);
     const std::string where = std::string(c.setting ? c.setting : "(none)") + " / " + (c.file ? c.file : "(no file)");
-    EXPECT_EQ(ChooseLanguageCode(store, file, QLocale(QLocale::English)), c.code) << where;
+    EXPECT_EQ(ChosenLanguage(store, c.setting, c.file, QLocale(QLocale::English)), c.code) << where;
     EXPECT_EQ(store.Read("Cards", "LocalizerExt"),
               c.storedAfter ? std::optional<std::string>(c.storedAfter) : std::nullopt)
         << where;
@@ -119,17 +126,9 @@ TEST(Language, NothingChosenFollowsTheDesktopWhenWeSpeakItsLanguage) {
       {QLocale(QLocale::German), nullptr, "FRA", "FRA"},  // the language file wins over the desktop
   };
   for (const Case& c : cases) {
-    QTemporaryDir folder;
-    const QString file = LanguageFileOf(folder.path() + "/quillon");
-    if (c.file) {
-      QFile ini(file);
-      ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-      ini.write(QByteArray("[Cards]\nLocalizerExt=") + c.file + "\n");
-    }
     MemorySettingsBackend store;
-    if (c.setting) store.Write("Cards", "LocalizerExt", c.setting);
     const std::string where = c.desktop.name().toStdString() + " / " + (c.setting ? c.setting : "(none)");
-    EXPECT_EQ(ChooseLanguageCode(store, file, c.desktop), c.code) << where;
+    EXPECT_EQ(ChosenLanguage(store, c.setting, c.file, c.desktop), c.code) << where;
     // The desktop's language is followed, not stored: a later change of the desktop is followed too.
     if (!c.setting && !c.file) EXPECT_FALSE(store.Read("Cards", "LocalizerExt")) << where;
   }

@@ -8,12 +8,18 @@
 namespace quillon {
 namespace {
 
-TEST(SequenceGames, NamesTheGamesThatCannotBeDealt) {
+// One custom game, "My Klondike".
+TCustomGamesList MyKlondike() {
   TCustomGamesList customs;
   TCustomGame mine;
   mine.GameName = "My Klondike";
   mine.GameBase = 108;
   customs.AddGame(mine);
+  return customs;
+}
+
+TEST(SequenceGames, NamesTheGamesThatCannotBeDealt) {
+  const TCustomGamesList customs = MyKlondike();
   records::CatalogueSequenceGames games(&customs);
   struct Case {
     std::vector<std::string> names;
@@ -33,11 +39,7 @@ TEST(SequenceGames, NamesTheGamesThatCannotBeDealt) {
 }
 
 TEST(SequenceGames, ANewSequenceIsMadeOfDealableGamesOnly) {
-  TCustomGamesList customs;
-  TCustomGame mine;
-  mine.GameName = "My Klondike";
-  mine.GameBase = 108;
-  customs.AddGame(mine);
+  const TCustomGamesList customs = MyKlondike();
   records::CatalogueSequenceGames games(&customs);
   const std::vector<std::string> offered = {"Aces Up",   "Klondike",    "Penguin",     "FreeCell",
                                             "Moosehide", "My Klondike", "No Such Game"};

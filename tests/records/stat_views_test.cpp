@@ -305,7 +305,7 @@ TEST(StatViews, ChartAxesOnSmallNumbersStepInWholeNumbers) {
     EXPECT_EQ(axis.Min, c.min) << where;
     EXPECT_EQ(axis.Max, c.max) << where;
     EXPECT_EQ(axis.Step, c.step) << where;
-    EXPECT_FALSE(std::signbit(axis.Min)) << where << "(-0)";
+    EXPECT_FALSE(axis.Min == 0 && std::signbit(axis.Min)) << where << "(-0)";
     EXPECT_LE(axis.TickCount(), 6) << where;
     EXPECT_EQ(axis.Min + (axis.TickCount() - 1) * axis.Step, axis.Max) << where;
   }
