@@ -280,6 +280,14 @@
         <source>Error:Unable to read statistics.</source>
         <translation>Fehler: Die Statistik kann nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>%1 win</source>
+        <translation>%1 Sieg</translation>
+    </message>
+    <message>
+        <source>%1 loss</source>
+        <translation>%1 Niederlage</translation>
+    </message>
 </context>
 <context>
     <name>Sounds</name>
@@ -872,6 +880,24 @@ kleinern</translation>
         <source>&apos;%1&apos; card set is used by other application or you do not have permissions to delete this file</source>
         <translation>Der Kartensatz „%1“ wird von einem anderen Programm verwendet, oder Sie dürfen diese Datei nicht löschen</translation>
     </message>
+    <message>
+        <source>A card deck another card game installed on this computer:
+%1</source>
+        <translation>Ein Kartensatz, den ein anderes Kartenspiel auf diesem Computer installiert hat:
+%1</translation>
+    </message>
+    <message>
+        <source>It comes without a licence file; its licence is that of the game that installed it.</source>
+        <translation>Er hat keine Lizenzdatei; es gilt die Lizenz des Spiels, das ihn installiert hat.</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Lizenz: %1</translation>
+    </message>
+    <message>
+        <source>The card set in use</source>
+        <translation>Der verwendete Kartensatz</translation>
+    </message>
 </context>
 <context>
     <name>quillon::Catalogue</name>
@@ -1396,6 +1422,14 @@ Der Klang bleibt unverändert.</translation>
         <source>Include icon in the start menu</source>
         <translation>Symbol im Startmenü</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
 </context>
 <context>
     <name>quillon::KeyboardPlay</name>
@@ -1597,6 +1631,14 @@ Der Klang bleibt unverändert.</translation>
         <source>All (*.bmp *.jpg *.jpeg);;Bitmaps (*.bmp);;JPEG (*.jpg *.jpeg)</source>
         <translation>Alle (*.bmp *.jpg *.jpeg);;Bitmaps (*.bmp);;JPEG (*.jpg *.jpeg)</translation>
     </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Bilder (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
 </context>
 <context>
     <name>quillon::PicturePropertiesDialog</name>
@@ -1742,6 +1784,46 @@ Der Klang bleibt unverändert.</translation>
     <message>
         <source>Waves</source>
         <translation>Wellen</translation>
+    </message>
+    <message>
+        <source>Ornament</source>
+        <translation>Ornament</translation>
+    </message>
+    <message>
+        <source>Traditional</source>
+        <translation>Traditionell</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Lake</source>
+        <translation>See</translation>
+    </message>
+    <message>
+        <source>Ivy</source>
+        <translation>Efeu</translation>
+    </message>
+    <message>
+        <source>Textile</source>
+        <translation>Textil</translation>
+    </message>
+    <message>
+        <source>Blue Felt</source>
+        <translation>Blauer Filz</translation>
+    </message>
+    <message>
+        <source>Green Felt</source>
+        <translation>Grüner Filz</translation>
+    </message>
+    <message>
+        <source>Burgundy Felt</source>
+        <translation>Bordeauxroter Filz</translation>
     </message>
 </context>
 <context>
@@ -2357,7 +2439,7 @@ Der Klang bleibt unverändert.</translation>
     </message>
     <message>
         <source>Decks</source>
-        <translation>Kartenspiele</translation>
+        <translation>Kartendecks</translation>
     </message>
     <message>
         <source>AutoPlay</source>
@@ -3772,6 +3854,13 @@ Der Klang bleibt unverändert.</translation>
     <message>
         <source>Looking for a winnable deal: shuffle %1</source>
         <translation>Gewinnbare Mischung wird gesucht: Mischung %1</translation>
+    </message>
+</context>
+<context>
+    <name>Players</name>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
     </message>
 </context>
 </TS>

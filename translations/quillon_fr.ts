@@ -280,6 +280,14 @@
         <source>Error:Unable to read statistics.</source>
         <translation>Erreur : impossible de lire les statistiques.</translation>
     </message>
+    <message>
+        <source>%1 win</source>
+        <translation>%1 victoire</translation>
+    </message>
+    <message>
+        <source>%1 loss</source>
+        <translation>%1 défaite</translation>
+    </message>
 </context>
 <context>
     <name>Sounds</name>
@@ -872,6 +880,24 @@ arrière</translation>
         <source>&apos;%1&apos; card set is used by other application or you do not have permissions to delete this file</source>
         <translation>Le jeu de cartes « %1 » est utilisé par une autre application, ou vous n&apos;avez pas le droit de supprimer ce fichier</translation>
     </message>
+    <message>
+        <source>A card deck another card game installed on this computer:
+%1</source>
+        <translation>Un jeu de cartes installé sur cet ordinateur par un autre jeu de cartes :
+%1</translation>
+    </message>
+    <message>
+        <source>It comes without a licence file; its licence is that of the game that installed it.</source>
+        <translation>Il n&apos;est accompagné d&apos;aucun fichier de licence ; sa licence est celle du jeu qui l&apos;a installé.</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Licence : %1</translation>
+    </message>
+    <message>
+        <source>The card set in use</source>
+        <translation>Le jeu de cartes utilisé</translation>
+    </message>
 </context>
 <context>
     <name>quillon::Catalogue</name>
@@ -1396,6 +1422,14 @@ Le son reste inchangé.</translation>
         <source>Include icon in the start menu</source>
         <translation>Icône dans le menu des applications</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Langue :</translation>
+    </message>
 </context>
 <context>
     <name>quillon::KeyboardPlay</name>
@@ -1597,6 +1631,14 @@ Le son reste inchangé.</translation>
         <source>All (*.bmp *.jpg *.jpeg);;Bitmaps (*.bmp);;JPEG (*.jpg *.jpeg)</source>
         <translation>Toutes (*.bmp *.jpg *.jpeg);;Bitmaps (*.bmp);;JPEG (*.jpg *.jpeg)</translation>
     </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Images (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
 </context>
 <context>
     <name>quillon::PicturePropertiesDialog</name>
@@ -1742,6 +1784,46 @@ Le son reste inchangé.</translation>
     <message>
         <source>Waves</source>
         <translation>Vagues</translation>
+    </message>
+    <message>
+        <source>Ornament</source>
+        <translation>Ornement</translation>
+    </message>
+    <message>
+        <source>Traditional</source>
+        <translation>Traditionnel</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Lake</source>
+        <translation>Lac</translation>
+    </message>
+    <message>
+        <source>Ivy</source>
+        <translation>Lierre</translation>
+    </message>
+    <message>
+        <source>Textile</source>
+        <translation>Textile</translation>
+    </message>
+    <message>
+        <source>Blue Felt</source>
+        <translation>Feutre bleu</translation>
+    </message>
+    <message>
+        <source>Green Felt</source>
+        <translation>Feutre vert</translation>
+    </message>
+    <message>
+        <source>Burgundy Felt</source>
+        <translation>Feutre bordeaux</translation>
     </message>
 </context>
 <context>
@@ -2357,7 +2439,7 @@ Le son reste inchangé.</translation>
     </message>
     <message>
         <source>Decks</source>
-        <translation>Jeux</translation>
+        <translation>Paquets</translation>
     </message>
     <message>
         <source>AutoPlay</source>
@@ -3772,6 +3854,13 @@ Le son reste inchangé.</translation>
     <message>
         <source>Looking for a winnable deal: shuffle %1</source>
         <translation>Recherche d&apos;une donne gagnable : donne %1</translation>
+    </message>
+</context>
+<context>
+    <name>Players</name>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
     </message>
 </context>
 </TS>

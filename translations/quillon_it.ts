@@ -280,6 +280,14 @@
         <source>Error:Unable to read statistics.</source>
         <translation>Errore: impossibile leggere le statistiche.</translation>
     </message>
+    <message>
+        <source>%1 win</source>
+        <translation>%1 vittoria</translation>
+    </message>
+    <message>
+        <source>%1 loss</source>
+        <translation>%1 sconfitta</translation>
+    </message>
 </context>
 <context>
     <name>Sounds</name>
@@ -872,6 +880,24 @@ indietro</translation>
         <source>&apos;%1&apos; card set is used by other application or you do not have permissions to delete this file</source>
         <translation>Il mazzo &apos;%1&apos; è usato da un&apos;altra applicazione oppure non si dispone dei permessi per eliminare il file</translation>
     </message>
+    <message>
+        <source>A card deck another card game installed on this computer:
+%1</source>
+        <translation>Un mazzo installato su questo computer da un altro gioco di carte:
+%1</translation>
+    </message>
+    <message>
+        <source>It comes without a licence file; its licence is that of the game that installed it.</source>
+        <translation>Non ha un file di licenza; la sua licenza è quella del gioco che lo ha installato.</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Licenza: %1</translation>
+    </message>
+    <message>
+        <source>The card set in use</source>
+        <translation>Il mazzo in uso</translation>
+    </message>
 </context>
 <context>
     <name>quillon::Catalogue</name>
@@ -1396,6 +1422,14 @@ Il suono resta invariato.</translation>
         <source>Include icon in the start menu</source>
         <translation>Icona nel menu delle applicazioni</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Lingua:</translation>
+    </message>
 </context>
 <context>
     <name>quillon::KeyboardPlay</name>
@@ -1597,6 +1631,14 @@ Il suono resta invariato.</translation>
         <source>All (*.bmp *.jpg *.jpeg);;Bitmaps (*.bmp);;JPEG (*.jpg *.jpeg)</source>
         <translation>Tutte (*.bmp *.jpg *.jpeg);;Bitmap (*.bmp);;JPEG (*.jpg *.jpeg)</translation>
     </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Immagini (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
 </context>
 <context>
     <name>quillon::PicturePropertiesDialog</name>
@@ -1742,6 +1784,46 @@ Il suono resta invariato.</translation>
     <message>
         <source>Waves</source>
         <translation>Onde</translation>
+    </message>
+    <message>
+        <source>Ornament</source>
+        <translation>Ornamento</translation>
+    </message>
+    <message>
+        <source>Traditional</source>
+        <translation>Tradizionale</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>Lake</source>
+        <translation>Lago</translation>
+    </message>
+    <message>
+        <source>Ivy</source>
+        <translation>Edera</translation>
+    </message>
+    <message>
+        <source>Textile</source>
+        <translation>Tessuto</translation>
+    </message>
+    <message>
+        <source>Blue Felt</source>
+        <translation>Feltro blu</translation>
+    </message>
+    <message>
+        <source>Green Felt</source>
+        <translation>Feltro verde</translation>
+    </message>
+    <message>
+        <source>Burgundy Felt</source>
+        <translation>Feltro bordeaux</translation>
     </message>
 </context>
 <context>
@@ -3772,6 +3854,13 @@ Il suono resta invariato.</translation>
     <message>
         <source>Looking for a winnable deal: shuffle %1</source>
         <translation>Ricerca di una smazzata vincibile: smazzata %1</translation>
+    </message>
+</context>
+<context>
+    <name>Players</name>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
     </message>
 </context>
 </TS>

@@ -35,6 +35,11 @@ std::string FillArgs(std::string_view pattern, std::initializer_list<std::string
   return out;
 }
 
+std::string TrCount(const char* context, const char* one, const char* many, long long n) {
+  const bool singular = n == 1 || (n == 0 && LanguageCode() == "FRA");
+  return FillArgs(Tr(context, singular ? one : many), {std::to_string(n)});
+}
+
 const std::string& CurrentLanguageCode() { return LanguageCode(); }
 
 void SetCurrentLanguageCode(std::string code) { LanguageCode() = std::move(code); }

@@ -31,6 +31,11 @@ std::string Tr(const char* context, const char* source);
 // own order ("%1 wins"); a "%" followed by anything else stays as it is.
 std::string FillArgs(std::string_view pattern, std::initializer_list<std::string> args);
 
+// `n` in the text for one or for many (its %1), chosen by the interface language's rule (French
+// counts 0 and 1 as one; English, German and Italian only 1), then translated. Mark both texts with
+// QUILLON_TEXT in the same context.
+std::string TrCount(const char* context, const char* one, const char* many, long long n);
+
 // The language code of this run: "ENGL", "FRA", "GERM" or "ITA".
 const std::string& CurrentLanguageCode();
 void SetCurrentLanguageCode(std::string code);

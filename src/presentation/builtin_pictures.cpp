@@ -70,24 +70,43 @@ namespace {
 [[maybe_unused]] constexpr const char* kPictureWords[] = {
     QT_TRANSLATE_NOOP("quillon::Pictures", "Unclassified"), QT_TRANSLATE_NOOP("quillon::Pictures", "Cloth"),
     QT_TRANSLATE_NOOP("quillon::Pictures", "Kaleidoscope"), QT_TRANSLATE_NOOP("quillon::Pictures", "Marble"),
-    QT_TRANSLATE_NOOP("quillon::Pictures", "Shoal"),        QT_TRANSLATE_NOOP("quillon::Pictures", "Stone"),
-    QT_TRANSLATE_NOOP("quillon::Pictures", "Misc"),         QT_TRANSLATE_NOOP("quillon::Pictures", "Wood"),
-    QT_TRANSLATE_NOOP("quillon::Pictures", "Paper"),        QT_TRANSLATE_NOOP("quillon::Pictures", "Ripples"),
-    QT_TRANSLATE_NOOP("quillon::Pictures", "Plaster"),      QT_TRANSLATE_NOOP("quillon::Pictures", "Glass"),
-    QT_TRANSLATE_NOOP("quillon::Pictures", "Gradients"),    QT_TRANSLATE_NOOP("quillon::Pictures", "Copper"),
-    QT_TRANSLATE_NOOP("quillon::Pictures", "Lens Flare"),   QT_TRANSLATE_NOOP("quillon::Pictures", "Nature"),
-    QT_TRANSLATE_NOOP("quillon::Pictures", "Landscapes"),   QT_TRANSLATE_NOOP("quillon::Pictures", "Lake In The Dusk"),
-    QT_TRANSLATE_NOOP("quillon::Pictures", "Ornaments"),    QT_TRANSLATE_NOOP("quillon::Pictures", "Shapes"),
-    QT_TRANSLATE_NOOP("quillon::Pictures", "Birds"),        QT_TRANSLATE_NOOP("quillon::Pictures", "Fleur-de-lis"),
-    QT_TRANSLATE_NOOP("quillon::Pictures", "Hedera"),       QT_TRANSLATE_NOOP("quillon::Pictures", "Burlap"),
-    QT_TRANSLATE_NOOP("quillon::Pictures", "Vinyl"),        QT_TRANSLATE_NOOP("quillon::Pictures", "Abstract"),
-    QT_TRANSLATE_NOOP("quillon::Pictures", "Leather"),      QT_TRANSLATE_NOOP("quillon::Pictures", "Waves")};
+    QT_TRANSLATE_NOOP("quillon::Pictures", "Shoal"), QT_TRANSLATE_NOOP("quillon::Pictures", "Stone"),
+    QT_TRANSLATE_NOOP("quillon::Pictures", "Misc"), QT_TRANSLATE_NOOP("quillon::Pictures", "Wood"),
+    QT_TRANSLATE_NOOP("quillon::Pictures", "Paper"), QT_TRANSLATE_NOOP("quillon::Pictures", "Ripples"),
+    QT_TRANSLATE_NOOP("quillon::Pictures", "Plaster"), QT_TRANSLATE_NOOP("quillon::Pictures", "Glass"),
+    QT_TRANSLATE_NOOP("quillon::Pictures", "Gradients"), QT_TRANSLATE_NOOP("quillon::Pictures", "Copper"),
+    QT_TRANSLATE_NOOP("quillon::Pictures", "Lens Flare"), QT_TRANSLATE_NOOP("quillon::Pictures", "Nature"),
+    QT_TRANSLATE_NOOP("quillon::Pictures", "Landscapes"), QT_TRANSLATE_NOOP("quillon::Pictures", "Lake In The Dusk"),
+    QT_TRANSLATE_NOOP("quillon::Pictures", "Ornaments"), QT_TRANSLATE_NOOP("quillon::Pictures", "Shapes"),
+    QT_TRANSLATE_NOOP("quillon::Pictures", "Birds"), QT_TRANSLATE_NOOP("quillon::Pictures", "Fleur-de-lis"),
+    QT_TRANSLATE_NOOP("quillon::Pictures", "Hedera"), QT_TRANSLATE_NOOP("quillon::Pictures", "Burlap"),
+    QT_TRANSLATE_NOOP("quillon::Pictures", "Vinyl"), QT_TRANSLATE_NOOP("quillon::Pictures", "Abstract"),
+    QT_TRANSLATE_NOOP("quillon::Pictures", "Leather"), QT_TRANSLATE_NOOP("quillon::Pictures", "Waves"),
+    QT_TRANSLATE_NOOP("quillon::Pictures", "Ornament"),
+    // The card backs' and backgrounds' folders and pictures that come with the program.
+    QT_TRANSLATE_NOOP("quillon::Pictures", "Traditional"), QT_TRANSLATE_NOOP("quillon::Pictures", "Blue"),
+    QT_TRANSLATE_NOOP("quillon::Pictures", "Red"), QT_TRANSLATE_NOOP("quillon::Pictures", "Lake"),
+    QT_TRANSLATE_NOOP("quillon::Pictures", "Ivy"), QT_TRANSLATE_NOOP("quillon::Pictures", "Textile"),
+    QT_TRANSLATE_NOOP("quillon::Pictures", "Blue Felt"), QT_TRANSLATE_NOOP("quillon::Pictures", "Green Felt"),
+    QT_TRANSLATE_NOOP("quillon::Pictures", "Burgundy Felt")};
 
-QString ShownLabel(const QString& name) {
-  return QCoreApplication::translate("quillon::Pictures", PictureLabel(name).toUtf8().constData());
-}
+QString ShownLabel(const QString& name) { return ShippedPictureName(PictureLabel(name)); }
 
 }  // namespace
+
+QString ShippedPictureName(const QString& name) {
+  auto translated = [](const QString& text) {
+    return QCoreApplication::translate("quillon::Pictures", text.toUtf8().constData());
+  };
+  const QString whole = translated(name);
+  if (whole != name) return whole;
+  // "Red 2", "Cloth1": the word translated, its number kept.
+  qsizetype digits = name.size();
+  while (digits > 0 && name[digits - 1].isDigit()) --digits;
+  if (digits == name.size() || digits == 0) return name;
+  const QString stem = name.left(digits).trimmed();
+  return translated(stem) + name.mid(stem.size());
+}
 
 std::vector<BuiltInEntry> BuiltInGroups(const BuiltInPictures& pictures) {
   std::vector<BuiltInEntry> groups;
@@ -109,8 +128,11 @@ std::vector<BuiltInEntry> BuiltInGroups(const BuiltInPictures& pictures) {
     if (any(w.witnesses)) add(w.group);
   for (const QString& name : pictures.Names())
     if (name.contains(kLevel)) add(NameLevels(name).first());
-  const Witnessed after[] = {{"Wood", {"Wood1"}},       {"Paper", {"Paper4", "Paper1"}}, {"Ripples", {"Ripples1"}},
-                             {"Plaster", {"Plaster1"}}, {"Glass", {"Glass1"}}};
+  const Witnessed after[] = {{"Wood", {"Wood1"}},
+                             {"Paper", {"Paper4", "Paper1"}},
+                             {"Ripples", {"Ripples1"}},
+                             {"Plaster", {"Plaster1"}},
+                             {"Glass", {"Glass1"}}};
   for (const Witnessed& w : after)
     if (any(w.witnesses)) add(w.group);
   return groups;
@@ -133,8 +155,9 @@ std::vector<BuiltInEntry> BuiltInGroupChildren(const BuiltInPictures& pictures, 
       }
       continue;
     }
-    const bool member = (levels.size() <= depth && name.startsWith(g)) || (g == "CLOTH" && name == "BURLAP") ||
-                        (g == "UNCLASSIFIED" && QStringList{"VINYL", "ABSTRACT", "LEATHER", "LENS__FLARE", "WAVES"}.contains(name));
+    const bool member =
+        (levels.size() <= depth && name.startsWith(g)) || (g == "CLOTH" && name == "BURLAP") ||
+        (g == "UNCLASSIFIED" && QStringList{"VINYL", "ABSTRACT", "LEATHER", "LENS__FLARE", "WAVES"}.contains(name));
     if (member) {
       const qsizetype split = name.indexOf(kLevel);
       files.push_back({false, ShownLabel(split < 0 ? name : name.mid(split + kLevel.size())), name});

@@ -32,6 +32,9 @@ QString MixedCaseName(const QString& name);
 // The label of a name's last part: "__" a blank, "_" a hyphen, each word capitalised,
 // " And " lowered ("LAKE__IN__THE__DUSK" -> "Lake In The Dusk", "FLEUR_DE_LIS" -> "Fleur-de-lis").
 QString PictureLabel(const QString& text);
+// A name of a picture or picture folder that comes with the program ("Blue Felt", "Red 2", "Cloth1",
+// "Traditional") in the interface language, its number kept; any other name as it is.
+QString ShippedPictureName(const QString& name);
 // The levels of a name ("A____B____C" -> A, B, C).
 QStringList NameLevels(const QString& name);
 

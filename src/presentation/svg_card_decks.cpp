@@ -1,15 +1,14 @@
 #include "presentation/svg_card_decks.h"
 
-#include <map>
-
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
-#include <QFile>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "presentation/card_painter.h"
@@ -40,9 +39,12 @@ std::pair<QString, QString> ReadDeckIndex(const QString& path) {
   bool inDeck = false;
   while (!file.atEnd()) {
     const QString line = QString::fromUtf8(file.readLine()).trimmed();
-    if (line.startsWith('[')) inDeck = line == "[KDE Backdeck]";
-    else if (inDeck && line.startsWith("Name=")) name = line.mid(5);
-    else if (inDeck && line.startsWith("SVG=")) svg = line.mid(4);
+    if (line.startsWith('['))
+      inDeck = line == "[KDE Backdeck]";
+    else if (inDeck && line.startsWith("Name="))
+      name = line.mid(5);
+    else if (inDeck && line.startsWith("SVG="))
+      svg = line.mid(4);
   }
   return {name, svg};
 }
@@ -54,8 +56,10 @@ QString DeckNameOfFile(const QString& baseName) {
   QStringList words = QString(baseName).replace('_', ' ').replace('-', ' ').split(' ', Qt::SkipEmptyParts);
   static const QRegularExpression roman("^[ivx]{2,}$");  // a Roman numeral
   for (QString& w : words) {
-    if (roman.match(w).hasMatch()) w = w.toUpper();
-    else w[0] = w[0].toUpper();
+    if (roman.match(w).hasMatch())
+      w = w.toUpper();
+    else
+      w[0] = w[0].toUpper();
   }
   return words.join(' ');
 }
@@ -90,7 +94,9 @@ void NumberSvgDecks(std::vector<SvgDeck>& decks, const QStringList& keys) {
   // 16 million) take the next free numbers in the order of their keys.
   std::vector<std::size_t> order(decks.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[static_cast<qsizetype>(a)] < keys[static_cast<qsizetype>(b)]; });
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return keys[static_cast<qsizetype>(a)] < keys[static_cast<qsizetype>(b)];
+  });
   std::set<int> taken;
   for (const std::size_t i : order) {
     const QByteArray key = keys[static_cast<qsizetype>(i)].toUtf8();
@@ -118,6 +124,18 @@ const SvgDeck* FindSvgDeck(int set) {
   for (const SvgDeck& d : DesktopSvgDecks())
     if (d.Id == set) return &d;
   return nullptr;
+}
+
+QString SvgDeckLicenceFile(const SvgDeck& deck) {
+  const QFileInfo file(deck.Path);
+  const QDir folder = file.absoluteDir();
+  // The deck's own licence first, then the folder's.
+  for (const QStringList& patterns : {QStringList{file.completeBaseName() + ".license", file.fileName() + ".license"},
+                                      QStringList{"COPYING*", "LICENSE*", "LICENCE*", "COPYRIGHT*", "copyright"}}) {
+    const QStringList names = folder.entryList(patterns, QDir::Files, QDir::Name);
+    if (!names.isEmpty()) return folder.filePath(names.front());
+  }
+  return {};
 }
 
 bool SvgDeckUsable(int set) {

@@ -32,6 +32,9 @@ struct SvgDeck {
 // them), in a stable order; listed once per run.
 const std::vector<SvgDeck>& DesktopSvgDecks();
 const SvgDeck* FindSvgDeck(int set);
+// The licence file that ships beside a deck (COPYING, LICENSE, LICENCE or COPYRIGHT with any ending,
+// or the deck file's name with ".license"), or empty when it ships none.
+QString SvgDeckLicenceFile(const SvgDeck& deck);
 // Whether a desktop deck parses and has every card it needs; each deck is tried once per run.
 bool SvgDeckUsable(int set);
 // The name a deck file without an index shows: its file name with words capitalised

@@ -20,6 +20,9 @@ std::string Format(const char* format, double value) {
   return buf;
 }
 
+// A streak drawn below the axis: no streak is 0, never "-0" (the compiler may turn 0.0 - n into -n).
+double Below(int n) { return n == 0 ? 0.0 : -static_cast<double>(n); }
+
 std::string Lower(std::string_view s) {
   std::string out(s);
   for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -128,16 +131,11 @@ int RoundPercent(int part, int total) {
 
 bool StatRowShown(StatShow show, const StatRow& row) {
   switch (show) {
-    case StatShow::All:
-      return true;
-    case StatShow::Played:
-      return row.Total > 0 || row.BestTime != 0;
-    case StatShow::NotPlayed:
-      return row.Total == 0 && row.BestTime == 0;
-    case StatShow::Won:
-      return row.Won > 0;
-    case StatShow::NotWon:
-      return row.Won == 0 && row.Total > 0;
+    case StatShow::All: return true;
+    case StatShow::Played: return row.Total > 0 || row.BestTime != 0;
+    case StatShow::NotPlayed: return row.Total == 0 && row.BestTime == 0;
+    case StatShow::Won: return row.Won > 0;
+    case StatShow::NotWon: return row.Won == 0 && row.Total > 0;
   }
   return true;
 }
@@ -179,25 +177,18 @@ StatTotals ComputeStatTotals(const std::vector<StatRow>& rows) {
 void SortStatRows(std::vector<StatRow>& rows, StatColumn column, bool ascending) {
   auto less = [column](const StatRow& a, const StatRow& b) {
     switch (column) {
-      case StatColumn::Game:
-        return Lower(a.Name) < Lower(b.Name);
+      case StatColumn::Game: return Lower(a.Name) < Lower(b.Name);
       case StatColumn::BestTime: {
         const std::string x = a.BestTime > 0 ? ClockText(a.BestTime) : std::string();
         const std::string y = b.BestTime > 0 ? ClockText(b.BestTime) : std::string();
         return x < y;
       }
-      case StatColumn::Total:
-        return a.Total < b.Total;
-      case StatColumn::Won:
-        return a.Won < b.Won;
-      case StatColumn::Lost:
-        return a.Lost < b.Lost;
-      case StatColumn::Ratio:
-        return a.Ratio < b.Ratio;
-      case StatColumn::Score:
-        return a.Score < b.Score;
-      case StatColumn::Average:
-        return a.Average < b.Average;
+      case StatColumn::Total: return a.Total < b.Total;
+      case StatColumn::Won: return a.Won < b.Won;
+      case StatColumn::Lost: return a.Lost < b.Lost;
+      case StatColumn::Ratio: return a.Ratio < b.Ratio;
+      case StatColumn::Score: return a.Score < b.Score;
+      case StatColumn::Average: return a.Average < b.Average;
     }
     return false;
   };
@@ -238,11 +229,33 @@ std::vector<std::string> StatTotalsCells(const StatTotals& t, const std::string&
 
 // ---- Win/loss bars and detailed statistics ---------------------------------------------------------
 
+int ValueAxis::TickCount() const { return static_cast<int>(std::lround((Max - Min) / Step)) + 1; }
+
+ValueAxis WholeNumberAxis(const std::vector<double>& values, int maxTicks) {
+  double low = 0, high = 0;
+  for (double v : values) {
+    if (!std::isfinite(v)) continue;
+    low = std::min(low, v);
+    high = std::max(high, v);
+  }
+  if (high <= low) high = low + 1;  // nothing to show: one step above zero
+  const int intervals = std::max(1, maxTicks - 1);
+  // The smallest step of 1, 2 or 5 times a power of ten that spans the values in `intervals` steps
+  // (each divides 100, so a percentage axis never passes 100).
+  for (double power = 1;; power *= 10)
+    for (double m : {1.0, 2.0, 5.0}) {
+      const double step = m * power;
+      const double from = std::floor(low / step) * step, to = std::ceil(high / step) * step;
+      if ((to - from) / step <= intervals + 1e-9) return {from == 0 ? 0.0 : from, to, step};  // no "-0"
+    }
+}
+
 std::vector<Bar> WinLossBars(const std::string& player, const ScopeCounts& scope, const ScopeCounts& allTime,
                              std::optional<int> winOdds) {
   std::vector<Bar> bars;
   if (scope.won != 0) {
-    const double value = Ratio(scope.won, allTime.total());
+    // The bar carries the value its label shows (66.7, not 66.6667).
+    const double value = std::nearbyint(Ratio(scope.won, allTime.total()) * 10) / 10;
     bars.push_back({player + Format(" - %3.1f", value) + "%", value});
   }
   if (winOdds)
@@ -265,17 +278,19 @@ DetailedStatistics ComputeDetailedStatistics(const std::string& player, const Sc
   d.MaxWinningStreak = std::to_string(c.maxWonStreak);
   d.MaxLosingStreak = std::to_string(c.maxLostStreak);
   const bool winning = c.streakStatus == 1;
-  d.Current = FillArgs(winning ? QUILLON_TR("Records", "%1 wins") : QUILLON_TR("Records", "%1 losses"),
-                       {std::to_string(c.currentStreak)});
+  d.Current = winning ? TrCount("Records", QUILLON_TEXT("Records", "%1 win"), QUILLON_TEXT("Records", "%1 wins"),
+                                c.currentStreak)
+                      : TrCount("Records", QUILLON_TEXT("Records", "%1 loss"), QUILLON_TEXT("Records", "%1 losses"),
+                                c.currentStreak);
   auto moves = [](int64_t n) { return n < 1 ? std::string("-") : std::to_string(n); };
   d.FewestMoves = moves(c.minWinMoves);
   d.MostMoves = moves(c.maxWinMoves);
   d.AverageMoves = moves(c.won == 0 ? 0 : c.totalWinMoves / c.won);
   d.WinRatioBars = WinLossBars(player, c, allTime, winOdds);
   d.StreakBars = {
-      Bar{QUILLON_TR("Records", "Lost:") + std::to_string(c.maxLostStreak), -static_cast<double>(c.maxLostStreak)},
+      Bar{QUILLON_TR("Records", "Lost:") + std::to_string(c.maxLostStreak), Below(c.maxLostStreak)},
       Bar{QUILLON_TR("Records", "Current:") + std::to_string(c.currentStreak),
-          winning ? static_cast<double>(c.currentStreak) : -static_cast<double>(c.currentStreak)},
+          winning ? static_cast<double>(c.currentStreak) : Below(c.currentStreak)},
       Bar{QUILLON_TR("Records", "Won:") + std::to_string(c.maxWonStreak), static_cast<double>(c.maxWonStreak)}};
   return d;
 }
@@ -294,18 +309,12 @@ std::vector<HiScoreCandidate> HiScoreCandidates(const StatSource& source, int32_
 
 std::string HiScoreKindTitle(HiScoreKind kind) {
   switch (kind) {
-    case HiScoreKind::BestTime:
-      return QUILLON_TR("Records", "Best Time");
-    case HiScoreKind::TotalScore:
-      return QUILLON_TR("Records", "Total Score");
-    case HiScoreKind::AverageScore:
-      return QUILLON_TR("Records", "Average Score");
-    case HiScoreKind::WinRatio:
-      return QUILLON_TR("Records", "Win Ratio");
-    case HiScoreKind::LongestStreak:
-      return QUILLON_TR("Records", "Longest Winning Streak");
-    case HiScoreKind::FewestMoves:
-      return QUILLON_TR("Records", "The smallest number of winning moves");
+    case HiScoreKind::BestTime: return QUILLON_TR("Records", "Best Time");
+    case HiScoreKind::TotalScore: return QUILLON_TR("Records", "Total Score");
+    case HiScoreKind::AverageScore: return QUILLON_TR("Records", "Average Score");
+    case HiScoreKind::WinRatio: return QUILLON_TR("Records", "Win Ratio");
+    case HiScoreKind::LongestStreak: return QUILLON_TR("Records", "Longest Winning Streak");
+    case HiScoreKind::FewestMoves: return QUILLON_TR("Records", "The smallest number of winning moves");
   }
   return {};
 }
@@ -365,12 +374,12 @@ std::vector<HiScoreEntry> RankHiScores(const std::vector<HiScoreCandidate>& cand
 // ---- Score history ------------------------------------------------------------------------------------
 
 HistoryRecord HistoryOf(const TLogRecord& r) {
-  return {r.snumber, r.Player, r.score, r.status == 1, static_cast<uint32_t>(r.gnumber),
+  return {r.snumber,      r.Player,    r.score, r.status == 1,   static_cast<uint32_t>(r.gnumber),
           r.started_time, r.play_time, r.moves, r.CurrentSession};
 }
 
 HistoryRecord HistoryOf(const TSequenceLogRec& r) {
-  return {r.sequenceID, r.player, r.TotalScore, r.status, static_cast<uint32_t>(r.sgNumber),
+  return {r.sequenceID,          r.player,           r.TotalScore, r.status,        static_cast<uint32_t>(r.sgNumber),
           r.SequencePlayStarted, r.SequencePlayTime, r.TotalMoves, r.CurrentSession};
 }
 
@@ -391,21 +400,12 @@ std::vector<HistoryRecord> FilterHistory(const std::vector<HistoryRecord>& log, 
     const double ended = std::trunc(r.Started + r.PlayTime);
     bool keep = true;
     switch (filter) {
-      case HistoryFilter::Today:
-        keep = ended == day;
-        break;
-      case HistoryFilter::Last30Days:
-        keep = day - ended <= 30;
-        break;
-      case HistoryFilter::Last7Days:
-        keep = day - ended <= 7;
-        break;
-      case HistoryFilter::CurrentSession:
-        keep = r.Session == session;
-        break;
+      case HistoryFilter::Today: keep = ended == day; break;
+      case HistoryFilter::Last30Days: keep = day - ended <= 30; break;
+      case HistoryFilter::Last7Days: keep = day - ended <= 7; break;
+      case HistoryFilter::CurrentSession: keep = r.Session == session; break;
       case HistoryFilter::All:
-      case HistoryFilter::LastGames:
-        break;
+      case HistoryFilter::LastGames: break;
     }
     if (keep) out.push_back(r);
   }
@@ -442,7 +442,8 @@ std::array<double, 3> QuadraticTrend(const std::vector<double>& y) {
     }
   }
   std::array<double, 3> c{};
-  for (int j = 0; j < m; ++j) c[static_cast<std::size_t>(j)] = a[j][j] == 0 ? 0.0 : static_cast<double>(a[j][3] / a[j][j]);
+  for (int j = 0; j < m; ++j)
+    c[static_cast<std::size_t>(j)] = a[j][j] == 0 ? 0.0 : static_cast<double>(a[j][3] / a[j][j]);
   return c;
 }
 

@@ -48,18 +48,17 @@ template <typename Stat>
 ScopeCounts CountsOf(const Stat& s, StatScope scope) {
   switch (scope) {
     case StatScope::Today:
-      return {s.today_wins,        s.Today_looses,       s.Today_Score,         s.TodayBestTime,
-              s.TodayMaxWonStreak, s.TodayMaxLostStreak, s.TodayCurrentStreak,  s.TodayStreakStatus,
-              s.TodayTotalWinMoves, s.TodayMinWinMoves,  s.TodayMaxWinMoves};
+      return {s.today_wins,         s.Today_looses,       s.Today_Score,        s.TodayBestTime,
+              s.TodayMaxWonStreak,  s.TodayMaxLostStreak, s.TodayCurrentStreak, s.TodayStreakStatus,
+              s.TodayTotalWinMoves, s.TodayMinWinMoves,   s.TodayMaxWinMoves};
     case StatScope::Session:
-      return {s.Session_wins,        s.Session_looses,       s.Session_Score,        s.SessionBestTime,
-              s.SessionMaxWonStreak, s.SessionMaxLostStreak, s.SessionCurrentStreak, s.SessionStreakStatus,
-              s.SessionTotalWinMoves, s.SessionMinWinMoves,  s.SessionMaxWinMoves};
-    case StatScope::Total:
-      break;
+      return {s.Session_wins,         s.Session_looses,       s.Session_Score,        s.SessionBestTime,
+              s.SessionMaxWonStreak,  s.SessionMaxLostStreak, s.SessionCurrentStreak, s.SessionStreakStatus,
+              s.SessionTotalWinMoves, s.SessionMinWinMoves,   s.SessionMaxWinMoves};
+    case StatScope::Total: break;
   }
-  return {s.wins,          s.looses,        s.Score,         s.BestTime,      s.MaxWonStreak, s.MaxLostStreak,
-          s.CurrentStreak, s.StreakStatus,  s.TotalWinMoves, s.MinWinMoves,   s.MaxWinMoves};
+  return {s.wins,          s.looses,       s.Score,         s.BestTime,    s.MaxWonStreak, s.MaxLostStreak,
+          s.CurrentStreak, s.StreakStatus, s.TotalWinMoves, s.MinWinMoves, s.MaxWinMoves};
 }
 
 // ---- Where the views read their numbers ------------------------------------------------------------
@@ -191,6 +190,17 @@ struct Bar {
   std::string Label;
   double Value = 0;
 };
+
+// The value axis of a bar chart: whole numbers from Min to Max in steps of Step (1, 2 or 5 times a
+// power of ten), so that every tick reads as a distinct whole number ("0, 1, 2", never "0, 0, 1").
+// Zero is always on the axis; a chart without values gets 0 to 1. Percentages up to 100 end at 100
+// at most.
+struct ValueAxis {
+  double Min = 0, Max = 1, Step = 1;
+  int TickCount() const;
+};
+ValueAxis WholeNumberAxis(const std::vector<double>& values, int maxTicks = 6);
+
 // The player's bar (only when the scope's wins are not 0): the scope's wins over all-time games, and
 // for a standard game the catalogue's odds.
 std::vector<Bar> WinLossBars(const std::string& player, const ScopeCounts& scope, const ScopeCounts& allTime,
@@ -258,9 +268,9 @@ std::vector<HistoryRecord> FilterHistory(const std::vector<HistoryRecord>& log, 
                                          HistoryFilter filter, int amount, double today, int32_t session);
 
 struct HistorySeries {
-  std::vector<double> Scores;  // point i + 1
-  int64_t AverageValue = 0;    // integer quotient of the sum by the count
-  std::vector<double> Trend;   // empty below two points
+  std::vector<double> Scores;                 // point i + 1
+  int64_t AverageValue = 0;                   // integer quotient of the sum by the count
+  std::vector<double> Trend;                  // empty below two points
   std::array<double, 3> TrendCoefficients{};  // c0 + c1 i + c2 i^2
   bool AxisAutomatic = true;
   double AxisMin = 0, AxisMax = 0;

@@ -9,6 +9,10 @@
 
 namespace quillon::records {
 
+std::string PlayerShownName(std::string_view stored) {
+  return stored == kDefaultPlayerName ? QUILLON_TR("Players", "Default") : std::string(stored);
+}
+
 namespace {
 
 // Visits the fields of a Stat_Rec in file order; `io` has Word, Int and Double overloads by reference.
@@ -84,10 +88,10 @@ void WriteStatRec(ByteWriter& w, const Stat_Rec& rec) {
   VisitStatRec(rec, sw);
 }
 
-
 bool TagIs(std::span<const uint8_t> bytes, std::string_view tag) {
   if (bytes.size() < 4 || bytes[0] != 3) return false;
-  return std::equal(tag.begin(), tag.end(), bytes.begin() + 1, [](char c, uint8_t b) { return static_cast<uint8_t>(c) == b; });
+  return std::equal(tag.begin(), tag.end(), bytes.begin() + 1,
+                    [](char c, uint8_t b) { return static_cast<uint8_t>(c) == b; });
 }
 
 std::string NumberedDefault(int n) {
@@ -356,11 +360,16 @@ std::optional<PlayerSource> LoadPlayersDat(TPlayerList& list, const std::filesys
   std::span<const uint8_t> all(*bytes);
   V v = V::V33;  // an unreadable tag counts as "v33"
   if (all.size() >= 4) {
-    if (TagIs(all, "v28")) v = V::V28;
-    else if (TagIs(all, "v32")) v = V::V32;
-    else if (TagIs(all, "v33")) v = V::V33;
-    else if (TagIs(all, "v41")) v = V::V41;
-    else v = V::Oldest;
+    if (TagIs(all, "v28"))
+      v = V::V28;
+    else if (TagIs(all, "v32"))
+      v = V::V32;
+    else if (TagIs(all, "v33"))
+      v = V::V33;
+    else if (TagIs(all, "v41"))
+      v = V::V41;
+    else
+      v = V::Oldest;
   }
   ByteReader r(all);
   if (v != V::Oldest) r.Skip(4);

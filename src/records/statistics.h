@@ -34,6 +34,9 @@ class RecordMessages {
 
 inline constexpr const char* kUnableToReadStatistics = QUILLON_TEXT("Records", "Error:Unable to read statistics.");
 inline constexpr std::string_view kDefaultPlayerName = "Default";
+// A player's name as the player reads it: the default player's in the interface language (it is
+// stored in English, and found by that name), every other name as it was typed.
+std::string PlayerShownName(std::string_view stored);
 inline constexpr int kMaxPlayers = 500;
 inline constexpr int kNoScore = -1000;  // a game without a score (the board's kNoScore)
 

@@ -103,8 +103,17 @@ std::string ReadLanguageExtension(SettingsBackend& store, const QString& languag
   return extension;
 }
 
-std::string ChooseLanguageCode(SettingsBackend& store, const QString& languageFile) {
-  return LanguageCodeOf(ReadLanguageExtension(store, languageFile));
+std::string DesktopLanguageExtension(const QLocale& desktop) {
+  const QString name = QLocale::languageToCode(desktop.language());
+  for (const InterfaceLanguage& l : InterfaceLanguages())
+    if (*l.Catalogue != '\0' && name == QLatin1String(l.Locale)) return l.Extension;
+  return {};
+}
+
+std::string ChooseLanguageCode(SettingsBackend& store, const QString& languageFile, const QLocale& desktop) {
+  std::string extension = ReadLanguageExtension(store, languageFile);
+  if (extension.empty()) extension = DesktopLanguageExtension(desktop);
+  return LanguageCodeOf(extension);
 }
 
 }  // namespace quillon

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 #include <string>
@@ -52,8 +53,14 @@ QString LanguageFileOf(const QString& executablePath);
 // when that is empty, the one in the language file's "Cards" section, which is then stored.
 std::string ReadLanguageExtension(SettingsBackend& store, const QString& languageFile);
 
-// The language code of this run: that of the extension ReadLanguageExtension finds, English when
-// neither the setting nor the language file names one.
-std::string ChooseLanguageCode(SettingsBackend& store, const QString& languageFile);
+// The extension of the desktop's language when the program speaks it ("FRA", "DEU", "IT"), else
+// empty.
+std::string DesktopLanguageExtension(const QLocale& desktop);
+
+// The language code of this run: that of the extension ReadLanguageExtension finds; when neither the
+// setting nor the language file names one, the desktop's language when the program speaks it (not
+// stored: the next start follows the desktop again), else English.
+std::string ChooseLanguageCode(SettingsBackend& store, const QString& languageFile,
+                               const QLocale& desktop = QLocale::system());
 
 }  // namespace quillon

@@ -6,6 +6,7 @@
 
 #include "config/toolbar_config.h"
 #include "presentation/card_sets.h"
+#include "shell/language.h"
 #include "shell/main_window.h"
 #include "shell/options/options_dialog.h"
 
@@ -47,8 +48,9 @@ void TMain_F::ShowOptions() {
   context.CustomizeToolbar = [this] { return CustomizeToolbar(); };
   context.CustomizeSounds = [this] { CustomizeSounds(); };
   context.ClearStatistics = [this] { ClearStatistics(); };
-  TOptions dialog(context, [this](OptionsStep step, const Settings& before) { ApplyOptionsStep(step, before); }, this);
-  dialog.exec();
+  TOptions dialog(
+      context, [this](OptionsStep step, const Settings& before) { ApplyOptionsStep(step, before); }, this);
+  const bool accepted = dialog.exec() == QDialog::Accepted;
   includeImages_ = context.includeImages;
 
   // After the dialog, whatever its answer: repaint, refresh the commands and the status bar, and
@@ -58,6 +60,10 @@ void TMain_F::ShowOptions() {
   if (timerRan && b.GameStarted() == 1) b.GameTimer.SetEnabled(true);
   RefreshStatusBar();
   clockTimer_.start(500);
+  // A new language is stored, and the restart question asked, once the dialog is gone.
+  if (accepted && !context.chosenLanguage.empty())
+    for (const InterfaceLanguage& language : InterfaceLanguages())
+      if (context.chosenLanguage == language.Extension) ChooseLanguage(language);
 }
 
 void TMain_F::ApplyOptionsStep(OptionsStep step, const Settings& before) {
@@ -71,20 +77,15 @@ void TMain_F::ApplyOptionsStep(OptionsStep step, const Settings& before) {
       if (settings_.String("InterfaceStyle") != before.String("InterfaceStyle"))
         store_.Write("Cards", "InterfaceStyle", settings_.String("InterfaceStyle"));
       break;
-    case OptionsStep::BackgroundAndRecords:
-      appearance_->ApplyBackgroundSettings();
-      break;
+    case OptionsStep::BackgroundAndRecords: appearance_->ApplyBackgroundSettings(); break;
     case OptionsStep::ToolbarStyle: {
       bool changed = false;
       for (const char* key : kToolbarKeys) changed = changed || Differs(settings_, before, key);
       if (changed) toolbarTimer_.start();
       break;
     }
-    case OptionsStep::CardBack:
-      appearance_->ApplyCardBackSettings();
-      break;
-    default:
-      break;
+    case OptionsStep::CardBack: appearance_->ApplyCardBackSettings(); break;
+    default: break;
   }
   ApplySettings(step);
   if (step == OptionsStep::Resume) {
@@ -119,8 +120,8 @@ void TMain_F::ApplySettings(OptionsStep step) {
       board.AutoResize = settings_.Bool("SpreadCards");
       board.FittingMethod = settings_.Int("NewFittingMethod");
       e.OverlappingIncreased = settings_.Bool("OverlappingIncreased");
-      board.JumboLayout = (CardSetState().ScalableSetLoaded && CardSetState().JumboSet) ||
-                          settings_.Bool("OverlappingIncreased");
+      board.JumboLayout =
+          (CardSetState().ScalableSetLoaded && CardSetState().JumboSet) || settings_.Bool("OverlappingIncreased");
       e.PlaySound = settings_.Bool("Play_Sound");
       board.Show_Empty_Piles = settings_.Bool("Show_Empty");
       board.FTipsInStatus = settings_.Bool("Building Tips");
@@ -152,8 +153,7 @@ void TMain_F::ApplySettings(OptionsStep step) {
       e.RightClick = settings_.Bool("RightClick");
       view_->update();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -163,9 +163,11 @@ void TMain_F::ManageSequences() {
   for (int i = 0; i < players_.Count(); ++i) c.players.push_back(players_.Name(i));
   c.currentPlayer = players_.Player_Index;
   c.lastSelectedId = LastSelectedSequenceID();
+  std::vector<std::string> games;
   for (int32_t t = 0; t < kStandardGameCount; ++t)
-    if (const auto name = StandardGameName(t)) c.allGames.emplace_back(*name);
-  for (int i = 0; i < customs_.Count(); ++i) c.allGames.push_back(customs_.Games[static_cast<std::size_t>(i)].GameName);
+    if (const auto name = StandardGameName(t)) games.emplace_back(*name);
+  for (int i = 0; i < customs_.Count(); ++i) games.push_back(customs_.Games[static_cast<std::size_t>(i)].GameName);
+  c.allGames = SequenceGameChoices(games, *sequenceGames_);
   c.Undealable = [this](const records::TSequenceRec& seq) { return UndealableGames(seq, *sequenceGames_); };
   c.OpenStatistics = [this] { ShowSequenceStatistics(); };
   c.OpenLog = [this] { ShowSequenceLog(); };

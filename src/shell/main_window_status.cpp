@@ -52,7 +52,9 @@ void TMain_F::RefreshStatusBar() {
   if (!panels_[0]) return;
   GameSession& s = *session_;
   const TBoard& b = s.board;
-  panels_[0]->setText(tr("Player: %1").arg(players_.Count() ? Q(players_.CurrentName()) : tr("Default")));
+  panels_[0]->setText(
+      tr("Player: %1")
+          .arg(Q(records::PlayerShownName(players_.Count() ? players_.CurrentName() : records::kDefaultPlayerName))));
   const int redealsLeft = b.Rotation_Number() - b.Rotation_Counter();
   if (b.Rotation_Number() == kUnlimitedRedeals) {
     panels_[1]->setText(tr("Redeals: Unlimited"));

@@ -33,7 +33,10 @@ AppPaths AppPaths::Resolve() {
   p.DataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Quillon";
   p.SettingsFile = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Quillon/Quillon.conf";
   p.ProgramFolder = quillon::ProgramFolder();
-  p.PictureSourceFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  // Pictures are added from the desktop's pictures folder, or the home folder where there is none.
+  p.PictureSourceFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  if (p.PictureSourceFolder.isEmpty() || !QFileInfo(p.PictureSourceFolder).isDir())
+    p.PictureSourceFolder = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
   if (p.PictureSourceFolder.isEmpty()) p.PictureSourceFolder = p.ProgramFolder;
   MakePrivateFolder(p.DataFolder);
   MakePrivateFolder(QFileInfo(p.SettingsFile).absolutePath());

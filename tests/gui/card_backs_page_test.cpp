@@ -1,9 +1,14 @@
 // The Card Backs page and the card back maker on a real options dialog.
+#include "shell/options/card_backs_page.h"
+
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QImageReader>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include "options_fixture.h"
@@ -11,7 +16,6 @@
 #include "presentation/picture_back.h"
 #include "presentation/picture_files.h"
 #include "presentation/ui/card_back_maker.h"
-#include "shell/options/card_backs_page.h"
 
 namespace quillon {
 namespace {
@@ -31,8 +35,8 @@ TEST(CardBackGridColumns, WidenWithTheScreensDensity) {
   const struct {
     int dotsPerInch;
     int width;
-  } cases[] = {{72, 116}, {96, 116}, {97, 136}, {120, 136}, {139, 136}, {140, 116},
-               {141, 150}, {190, 150}, {191, 160}, {288, 160}};
+  } cases[] = {{72, 116},  {96, 116},  {97, 136},  {120, 136}, {139, 136},
+               {140, 116}, {141, 150}, {190, 150}, {191, 160}, {288, 160}};
   for (const auto& c : cases)
     EXPECT_EQ(CardBackGrid::ColumnWidthForDensity(c.dotsPerInch), c.width) << c.dotsPerInch << " dpi";
 }
@@ -52,7 +56,8 @@ TEST_F(CardBackOptions, TheTreeAndTheGridShowTheShippedBacks) {
     page.Grid()->Select(0);
   });
   EXPECT_EQ(window->settings().Int("Back"), 100);
-  EXPECT_TRUE(QString::fromStdString(window->settings().String("CustBackFile")).endsWith("Decks/Traditional/Blue/Blue 1.jpg"));
+  EXPECT_TRUE(
+      QString::fromStdString(window->settings().String("CustBackFile")).endsWith("Decks/Traditional/Blue/Blue 1.jpg"));
 }
 
 TEST_F(CardBackOptions, TheSetsOwnBackIsAlwaysBackThirteen) {
@@ -153,6 +158,46 @@ TEST_F(CardBackOptions, AMadeBackIsSavedUnderCustomAndCanBeDeleted) {
   EXPECT_EQ(messages, QStringList{"Are you sure you want to delete card back 'Sunset'?"});
   EXPECT_FALSE(QFile::exists(maker.SavedFile()));
   EXPECT_EQ(window->settings().Int("Back"), 13);
+}
+
+TEST_F(CardBackOptions, ABackMadeWhileTheCustomBacksAreShownAppearsAtOnce) {
+  QTemporaryDir source;
+  QImage photo(600, 800, QImage::Format_RGB32);
+  photo.fill(QColor(40, 120, 200));
+  ASSERT_TRUE(photo.save(source.filePath("photo.png"), "PNG"));  // any picture Qt reads
+  WithPage([&](CardBacksPage& page) {
+    page.Tree()->setCurrentItem(Node(page.Tree(), "Custom"));
+    EXPECT_TRUE(page.Grid()->Entries().empty());
+    CardBackMaker maker(source.filePath("photo.png"), CustomFolder());
+    maker.Message = [](const QString&) {};
+    ASSERT_TRUE(maker.LoadSource());
+    ASSERT_EQ(maker.Save("Sky"), "");
+    page.BackAdded(maker.SavedFile());
+    ASSERT_EQ(page.Grid()->Entries().size(), 1u);
+    EXPECT_EQ(page.Grid()->Entries()[0].Name, "Sky");
+    EXPECT_EQ(page.Chosen(), maker.SavedFile());
+  });
+}
+
+TEST(PictureChooser, OffersEveryPictureTypeAndStartsInAFolderThatExists) {
+  const QString filter = OptionsPage::PictureFilter();
+  for (const QByteArray& format : QImageReader::supportedImageFormats())
+    EXPECT_TRUE(filter.contains("*." + QString::fromLatin1(format))) << format.toStdString();
+  EXPECT_TRUE(filter.contains("*.png"));
+  EXPECT_TRUE(filter.contains("*.jpg"));
+  QTemporaryDir pictures, used;
+  struct Case {
+    QString stored, fallback, expected;
+  };
+  const Case cases[] = {
+      {used.path(), pictures.path(), used.path()},                // the folder used last
+      {used.path() + "/gone", pictures.path(), pictures.path()},  // gone: the pictures folder
+      {"", pictures.path(), pictures.path()},
+      {used.path() + "/gone", pictures.path() + "/Documents", QDir::homePath()},  // neither exists
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(OptionsPage::PictureStartFolder(c.stored.toStdString(), c.fallback), c.expected)
+        << c.stored.toStdString();
 }
 
 }  // namespace

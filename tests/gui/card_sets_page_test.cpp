@@ -1,20 +1,25 @@
-#include <gtest/gtest.h>
+#include "shell/options/card_sets_page.h"
 
-#include <QCheckBox>
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QBuffer>
-#include <QReadLocker>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QRadioButton>
+#include <QReadLocker>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include <fstream>
+#include <map>
 
 #include "presentation/card_images.h"
 #include "presentation/card_sets.h"
 #include "presentation/resource_library.h"
-#include "shell/options/card_sets_page.h"
+#include "presentation/svg_card_decks.h"
 #include "shell/options/options_dialog.h"
 #include "window_fixture.h"
 
@@ -46,7 +51,8 @@ class CardSetsPageTest : public test::WindowFixture {
     folder = fs::path(home.path().toStdString()) / "program";
     fs::create_directories(folder);
     const auto bytes = NormalOnlySet("Cyan");
-    std::ofstream(folder / "cdeck2.dll", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    std::ofstream(folder / "cdeck2.dll", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     // The build's default scalable set, so that the scalable group has its set.
     fs::copy_file(fs::path(QUILLON_PROGRAM_DATA) / "scd1.dll", folder / "scd1.dll");
     fs::copy(fs::path(QUILLON_PROGRAM_DATA) / "scd2", folder / "scd2");
@@ -77,8 +83,10 @@ class CardSetsPageTest : public test::WindowFixture {
       while (!page->Listed() && t.elapsed() < 60000) QApplication::processEvents(QEventLoop::AllEvents, 20);
       EXPECT_TRUE(page->Listed());
       act(*page);
-      if (ok) dialog->accept();
-      else dialog->reject();
+      if (ok)
+        dialog->accept();
+      else
+        dialog->reject();
     });
     poll->start(20);
     window->ShowOptions();
@@ -126,6 +134,54 @@ TEST_F(CardSetsPageTest, ListsSizesChoiceAndOk) {
   EXPECT_EQ(board().CardWidth, 71);
 }
 
+TEST_F(CardSetsPageTest, SetsOfOneNameAreToldApartAndTheSetInUseIsMarked) {
+  const auto bytes = NormalOnlySet("Cyan");
+  std::ofstream(folder / "cdeck3.dll", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  Open(true);
+  auto shown = [](CardSetsPage& page) {
+    std::map<QString, bool> items;  // the fixed-size sets' entries, and whether each is marked
+    QTreeWidgetItem* fixed = page.Tree()->topLevelItem(1);
+    for (int i = 0; i < fixed->childCount(); ++i) items[fixed->child(i)->text(0)] = fixed->child(i)->font(0).bold();
+    return items;
+  };
+  WithPage(
+      [&](CardSetsPage& page) {
+        EXPECT_EQ(shown(page), (std::map<QString, bool>{
+                                   {"<Default>", false}, {"Cyan (cdeck2.dll)", false}, {"Cyan (cdeck3.dll)", false}}));
+        EXPECT_TRUE(page.Tree()->topLevelItem(0)->font(0).bold()) << "the default scalable set is in use";
+        ASSERT_TRUE(page.SelectSet(3));
+      },
+      true);
+  ASSERT_EQ(CardSetState().CurrentCardSet, 3);
+  WithPage(
+      [&](CardSetsPage& page) {
+        EXPECT_EQ(shown(page), (std::map<QString, bool>{
+                                   {"<Default>", false}, {"Cyan (cdeck2.dll)", false}, {"Cyan (cdeck3.dll)", true}}));
+        EXPECT_FALSE(page.Tree()->topLevelItem(0)->font(0).bold());
+        // Choosing another set moves the selection, not the mark: it stays on the set in use.
+        ASSERT_TRUE(page.SelectSet(2));
+        EXPECT_EQ(shown(page)["Cyan (cdeck3.dll)"], true);
+      },
+      false);
+}
+
+TEST(DesktopDecks, TheLicenceFileBesideADeckIsFound) {
+  QTemporaryDir kde, aisleriot;
+  QDir(kde.path()).mkdir("svg-paris");
+  auto touch = [](const QString& file) { QFile(file).open(QIODevice::WriteOnly); };
+  touch(kde.path() + "/svg-paris/paris.svgz");
+  touch(kde.path() + "/svg-paris/COPYING");
+  touch(aisleriot.path() + "/bonded.svgz");
+  touch(aisleriot.path() + "/dondorf.svgz");
+  touch(aisleriot.path() + "/dondorf.svgz.license");
+  EXPECT_EQ(SvgDeckLicenceFile({kFirstSvgCardSet, kde.path() + "/svg-paris/paris.svgz", "Paris"}),
+            kde.path() + "/svg-paris/COPYING");
+  EXPECT_EQ(SvgDeckLicenceFile({kFirstSvgCardSet, aisleriot.path() + "/dondorf.svgz", "Dondorf"}),
+            aisleriot.path() + "/dondorf.svgz.license");
+  EXPECT_EQ(SvgDeckLicenceFile({kFirstSvgCardSet, aisleriot.path() + "/bonded.svgz", "Bonded"}), "");
+}
+
 TEST_F(CardSetsPageTest, AutomaticSizingReachesTheTableAtOk) {
   Open(true);
   ASSERT_TRUE(board().settings.AutoCardSetSizing);
@@ -147,11 +203,11 @@ TEST_F(CardSetsPageTest, TheSetOfTheLastRunComesBackAndAGoneOneGivesTheDefault) 
     bool scalable;
   };
   const Case cases[] = {
-      {"20002", 20002, true},                   // our second scalable set
-      {"2", 2, false},                          // a fixed-size set
-      {"0", kBuiltInCardSet, false},            // the built-in set
-      {"7", kDefaultScalableCardSet, true},     // no such file any more
-      {"15000", kDefaultScalableCardSet, true}, // a vector set is never loaded
+      {"20002", 20002, true},                      // our second scalable set
+      {"2", 2, false},                             // a fixed-size set
+      {"0", kBuiltInCardSet, false},               // the built-in set
+      {"7", kDefaultScalableCardSet, true},        // no such file any more
+      {"15000", kDefaultScalableCardSet, true},    // a vector set is never loaded
       {"2000999", kDefaultScalableCardSet, true},  // a desktop deck that is not installed
   };
   for (const Case& c : cases) {
@@ -174,7 +230,8 @@ TEST_F(CardSetsPageTest, CancelChangesNothingAndRemoveDeletesTheFile) {
         EXPECT_FALSE(fs::exists(folder / "cdeck2.dll"));
         EXPECT_EQ(page.SelectedSet(), kBuiltInCardSet);
         EXPECT_EQ(std::count_if(page.lbSetStringList().begin(), page.lbSetStringList().end(),
-                                [](const TCardSetRec& r) { return r.ID == 2; }), 0);
+                                [](const TCardSetRec& r) { return r.ID == 2; }),
+                  0);
         EXPECT_FALSE(page.SelectSet(2));
       },
       false);

@@ -2,34 +2,34 @@
 // settings and what survives a restart.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
-
-#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QTimer>
-#include <QReadLocker>
 #include <QMenuBar>
+#include <QProcess>
+#include <QReadLocker>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTimer>
+#include <algorithm>
 
-#include "config/toolbar_config.h"
 #include "catalogue/catalogue.h"
+#include "config/toolbar_config.h"
 #include "options_fixture.h"
 #include "records/ui/statistics_dialogs.h"
 #include "presentation/card_images.h"
+#include "presentation/card_sets.h"
 #include "presentation/picture_back.h"
 #include "shell/desktop_entries.h"
-#include "presentation/card_sets.h"
 #include "shell/options/card_sets_page.h"
 #include "shell/options/favorites_page.h"
 
@@ -125,21 +125,43 @@ std::vector<ControlCase> ControlCases() {
       {"rgCardShadow", 3, "ShadowEnabled", 0,
        [](O& t) { return t.board().FShadowStyle == -1 && t.window->settings().Int("ShadowStyle") == 0; }},
       {"cbFlipAnimation", 0, "FlipEnabled", 0, [](O& t) { return !t.engine().FlipEnabled; }},
-      {"cbEnhancedAnimation", 0, "EnhancedAnimationEnabled", 0, [](O& t) { return !t.engine().EnhancedAnimationEnabled; }},
+      {"cbEnhancedAnimation", 0, "EnhancedAnimationEnabled", 0,
+       [](O& t) { return !t.engine().EnhancedAnimationEnabled; }},
       {"cbMouseHighlight", 1, "Highlight", 1, [](O& t) { return t.engine().Highlight; }},
       {"cbBuildingTips", 0, "Building Tips", 0, [](O& t) { return !t.board().FTipsInStatus; }},
       {"cbShowPileInfo", 0, "ShowPileInfo", 0, [](O& t) { return !t.engine().ShowPileInfo; }},
       {"cbShowTimer", 0, "Timer", 0, nullptr},
       {"cbStatusIndicator", 1, nullptr, 0, [](O& t) { return t.window->IncludeImages(); }},
       {"cbLargeBtns", 0, "Large Buttons", 0,
-       [](O& t) { O::Settle(); return t.window->ToolBar()->iconSize().width() < 24; }},
+       [](O& t) {
+         O::Settle();
+         return t.window->ToolBar()->iconSize().width() < 24;
+       }},
       {"cbStyle", 1, "OfficeLook", 0,
-       [](O& t) { O::Settle(); return t.window->ToolBar()->Options().Look == ToolbarLook::WindowsClassic; }},
+       [](O& t) {
+         O::Settle();
+         return t.window->ToolBar()->Options().Look == ToolbarLook::WindowsClassic;
+       }},
       {"cbStyle", 2, "OldTBStyle", 1,
-       [](O& t) { O::Settle(); return t.window->ToolBar()->Options().Look == ToolbarLook::OldStyle; }},
-      {"cbFlat", 0, "Flat Buttons", 0, [](O& t) { O::Settle(); return !t.window->ToolBar()->Options().Flat; }},
-      {"cbShowHints", 0, "Show Hints", 0, [](O& t) { O::Settle(); return !t.window->ToolBar()->Options().Hints; }},
-      {"cbLockToolbar", 1, "LockToolbar", 1, [](O& t) { O::Settle(); return !t.window->ToolBar()->isMovable(); }},
+       [](O& t) {
+         O::Settle();
+         return t.window->ToolBar()->Options().Look == ToolbarLook::OldStyle;
+       }},
+      {"cbFlat", 0, "Flat Buttons", 0,
+       [](O& t) {
+         O::Settle();
+         return !t.window->ToolBar()->Options().Flat;
+       }},
+      {"cbShowHints", 0, "Show Hints", 0,
+       [](O& t) {
+         O::Settle();
+         return !t.window->ToolBar()->Options().Hints;
+       }},
+      {"cbLockToolbar", 1, "LockToolbar", 1,
+       [](O& t) {
+         O::Settle();
+         return !t.window->ToolBar()->isMovable();
+       }},
       {"cb_MenuXP", 1, "MenuXP", 1, [](O& t) { return !t.window->menuBar()->styleSheet().isEmpty(); }},
       {"cb_MenuIcons", 0, "MenuIcons", 0,
        [](O& t) { return !t.window->CommandAction(Cmd::NewGame)->isIconVisibleInMenu(); }},
@@ -162,16 +184,18 @@ std::vector<ControlCase> ControlCases() {
 TEST_F(Options, OpensOnPreferencesWithEveryPage) {
   QStringList titles;
   int current = -1;
-  WithOptions([&](TOptions& d) {
-    for (int i = 0; i < d.Tabs()->count(); ++i) titles << d.Tabs()->tabText(i);
-    current = d.Tabs()->currentIndex();
-    // The tests' screen is 800 x 600, smaller than the pages: the dialog fits, its pages scroll.
-    const QSize room = d.screen()->availableGeometry().size();
-    EXPECT_LE(d.frameGeometry().width(), room.width());
-    EXPECT_LE(d.frameGeometry().height(), room.height());
-    EXPECT_LT(d.width(), d.Tabs()->minimumSizeHint().width());
-    EXPECT_TRUE(d.findChild<QScrollArea*>("PageScroll")->horizontalScrollBar()->isVisible());
-  }, false);
+  WithOptions(
+      [&](TOptions& d) {
+        for (int i = 0; i < d.Tabs()->count(); ++i) titles << d.Tabs()->tabText(i);
+        current = d.Tabs()->currentIndex();
+        // The tests' screen is 800 x 600, smaller than the pages: the dialog fits, its pages scroll.
+        const QSize room = d.screen()->availableGeometry().size();
+        EXPECT_LE(d.frameGeometry().width(), room.width());
+        EXPECT_LE(d.frameGeometry().height(), room.height());
+        EXPECT_LT(d.width(), d.Tabs()->minimumSizeHint().width());
+        EXPECT_TRUE(d.findChild<QScrollArea*>("PageScroll")->horizontalScrollBar()->isVisible());
+      },
+      false);
   EXPECT_EQ(titles, QStringList({"Preferences", "Layout", "Card Sets", "Background", "Card Backs", "Interface",
                                  "Statistics", "Favorites"}));
   EXPECT_EQ(current, 0);
@@ -182,7 +206,8 @@ std::vector<std::vector<ControlCase>> Rounds() {
   std::vector<std::vector<ControlCase>> rounds;
   for (const ControlCase& c : ControlCases()) {
     auto free = std::find_if(rounds.begin(), rounds.end(), [&](const std::vector<ControlCase>& r) {
-      return std::none_of(r.begin(), r.end(), [&](const ControlCase& o) { return std::string(o.control) == c.control; });
+      return std::none_of(r.begin(), r.end(),
+                          [&](const ControlCase& o) { return std::string(o.control) == c.control; });
     });
     if (free == rounds.end()) free = rounds.insert(rounds.end(), std::vector<ControlCase>{});
     free->push_back(c);
@@ -208,7 +233,8 @@ TEST_F(Options, EachControlSetsItsSettingActsAndSurvivesARestart) {
       }
     }
     // The settings a case changes beside its own key.
-    for (const char* key : {"ShadowStyle", "OfficeLook", "OldTBStyle"}) expected.SetInt(key, window->settings().Int(key));
+    for (const char* key : {"ShadowStyle", "OfficeLook", "OldTBStyle"})
+      expected.SetInt(key, window->settings().Int(key));
     EXPECT_EQ(window->settings().DifferentKeys(expected), std::vector<std::string>{}) << "another setting changed";
     // Everything but the exit confirmation (which would ask) comes back after a restart.
     const Settings changed = window->settings();
@@ -378,8 +404,9 @@ TEST(FirstStart, TheScreenWidthChoosesTheButtonAndCardSizes) {
     ASSERT_TRUE(child.waitForFinished(60000));
     ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
     const QString out = QString::fromUtf8(child.readAllStandardOutput());
-    const QString expected = QString("screen %1\nlarge buttons %2\nicon size %3\ncard size %4\n"
-                                     "stored large buttons %2\nstored card size %4\n")
+    const QString expected = QString(
+                                 "screen %1\nlarge buttons %2\nicon size %3\ncard size %4\n"
+                                 "stored large buttons %2\nstored card size %4\n")
                                  .arg(QString(c.screen).section('x', 0, 0))
                                  .arg(c.large)
                                  .arg(c.icon)
@@ -405,12 +432,14 @@ TEST_F(Options, DontShowAgainAnswersOutliveTheDialogAndARestart) {
 
 TEST_F(Options, CancelChangesNothing) {
   const Settings before = window->settings();
-  WithOptions([&](TOptions& d) {
-    for (const ControlCase& c : ControlCases()) Set(d, c.control, c.value);
-    auto* favourites = dynamic_cast<FavoritesPage*>(d.Page("Favorites"));
-    favourites->Games()->setCurrentRow(0);
-    favourites->AddSelected();
-  }, false);
+  WithOptions(
+      [&](TOptions& d) {
+        for (const ControlCase& c : ControlCases()) Set(d, c.control, c.value);
+        auto* favourites = dynamic_cast<FavoritesPage*>(d.Page("Favorites"));
+        favourites->Games()->setCurrentRow(0);
+        favourites->AddSelected();
+      },
+      false);
   EXPECT_EQ(window->settings().DifferentKeys(before), std::vector<std::string>{});
   EXPECT_EQ(s().UndoRedo_option, 2);
   EXPECT_TRUE(board().FWarnEnabled);
@@ -420,27 +449,31 @@ TEST_F(Options, CancelChangesNothing) {
 }
 
 TEST_F(Options, SpreadAndCentreFollowTheFittingBox) {
-  WithOptions([&](TOptions& d) {
-    Set(d, "cbSpreadLayout", 1);
-    EXPECT_TRUE(Control(d, "rbCenter")->isEnabled());
-    Set(d, "cbSpreadLayout", 0);
-    EXPECT_FALSE(Control(d, "rbCenter")->isEnabled());
-    EXPECT_FALSE(Control(d, "rbSpread")->isEnabled());
-  }, false);
+  WithOptions(
+      [&](TOptions& d) {
+        Set(d, "cbSpreadLayout", 1);
+        EXPECT_TRUE(Control(d, "rbCenter")->isEnabled());
+        Set(d, "cbSpreadLayout", 0);
+        EXPECT_FALSE(Control(d, "rbCenter")->isEnabled());
+        EXPECT_FALSE(Control(d, "rbSpread")->isEnabled());
+      },
+      false);
 }
 
 TEST_F(Options, SpeedDefaultsAndTheFlatButtonsOfTheOfficeLook) {
-  WithOptions([&](TOptions& d) {
-    Set(d, "tbDragSpeed", 1);
-    Set(d, "tbClickSpeed", 1);
-    Control<QAbstractButton>(d, "tbDragSpeedDefault")->click();
-    Control<QAbstractButton>(d, "tbClickSpeedDefault")->click();
-    EXPECT_EQ(Get(d, "tbDragSpeed"), 5);
-    EXPECT_EQ(Get(d, "tbClickSpeed"), 4);
-    EXPECT_FALSE(Control(d, "cbFlat")->isEnabled());  // Office Look buttons are always flat
-    Set(d, "cbStyle", 1);
-    EXPECT_TRUE(Control(d, "cbFlat")->isEnabled());
-  }, false);
+  WithOptions(
+      [&](TOptions& d) {
+        Set(d, "tbDragSpeed", 1);
+        Set(d, "tbClickSpeed", 1);
+        Control<QAbstractButton>(d, "tbDragSpeedDefault")->click();
+        Control<QAbstractButton>(d, "tbClickSpeedDefault")->click();
+        EXPECT_EQ(Get(d, "tbDragSpeed"), 5);
+        EXPECT_EQ(Get(d, "tbClickSpeed"), 4);
+        EXPECT_FALSE(Control(d, "cbFlat")->isEnabled());  // Office Look buttons are always flat
+        Set(d, "cbStyle", 1);
+        EXPECT_TRUE(Control(d, "cbFlat")->isEnabled());
+      },
+      false);
 }
 
 TEST_F(Options, GamesInTheLogShowsOutOfRangeAsTheMaximumAndTakesDigitsOnly) {
@@ -495,10 +528,12 @@ TEST_F(Options, AutoplayOffForAllGamesReachesTheGameFile) {
 }
 
 TEST_F(Options, CollectStatisticsIsQueuedAtOnce) {
-  WithOptions([&](TOptions& d) {
-    EXPECT_TRUE(Get(d, "cbCollectStatistics"));
-    Control<QAbstractButton>(d, "cbCollectStatistics")->click();
-  }, false);
+  WithOptions(
+      [&](TOptions& d) {
+        EXPECT_TRUE(Get(d, "cbCollectStatistics"));
+        Control<QAbstractButton>(d, "cbCollectStatistics")->click();
+      },
+      false);
   EXPECT_EQ(s().CollectStatisticsQueue, 0);
   EXPECT_EQ(s().CollectStatistics, 1);  // the game on the table keeps its state
   window->close();
@@ -508,10 +543,12 @@ TEST_F(Options, CollectStatisticsIsQueuedAtOnce) {
   store.Write("Cards", "tbconf", "09,04");
   Restart(true);
   EXPECT_EQ(s().CollectStatisticsQueue, 3);
-  WithOptions([&](TOptions& d) {
-    EXPECT_FALSE(Control(d, "cbCollectStatistics")->isEnabled());
-    EXPECT_FALSE(Get(d, "cbCollectStatistics"));
-  }, false);
+  WithOptions(
+      [&](TOptions& d) {
+        EXPECT_FALSE(Control(d, "cbCollectStatistics")->isEnabled());
+        EXPECT_FALSE(Get(d, "cbCollectStatistics"));
+      },
+      false);
 }
 
 TEST_F(Options, ClearRecentGamesActsAtOnce) {
@@ -626,6 +663,37 @@ TEST_F(Options, TheStatisticsDisabledTextNamesTheTabAndTheOptionThatExist) {
         EXPECT_TRUE(option) << "no option " << named.captured(1).toStdString();
       },
       false);
+}
+
+TEST_F(Options, TheLanguageChosenOnTheInterfacePageIsStoredAndAsksToRestart) {
+  // Each language by its own name; this run's (English) shown.
+  QStringList names;
+  WithOptions(
+      [&](TOptions& d) {
+        auto* languages = Control<QComboBox>(d, "cbLanguage");
+        for (int i = 0; i < languages->count(); ++i) names << languages->itemText(i);
+        EXPECT_EQ(languages->currentText(), "English");
+      },
+      false);
+  EXPECT_EQ(names, QStringList({"English", QString::fromUtf8("Fran\u00e7ais"), "Deutsch", "Italiano"}));
+
+  // English again: nothing stored (the desktop's language stays followed), nothing asked.
+  WithOptions([&](TOptions&) {});
+  EXPECT_FALSE(store.Read("Cards", "LocalizerExt"));
+  EXPECT_TRUE(prompts.Log.empty());
+
+  // French: stored at once, then the Language menu's question; closed without restarting.
+  prompts.PushChoice(-1);
+  WithOptions([&](TOptions& d) {
+    auto* languages = Control<QComboBox>(d, "cbLanguage");
+    languages->setCurrentIndex(languages->findData("FRA"));
+  });
+  EXPECT_EQ(store.Read("Cards", "LocalizerExt"), "FRA");
+  EXPECT_EQ(window->settings().String("LocalizerExt"), "FRA");
+  ASSERT_EQ(prompts.Log.size(), 1u);
+  EXPECT_EQ(prompts.Log[0].Kind, PromptKind::Choose);
+  EXPECT_NE(prompts.Log[0].Text.find("must be restarted"), std::string::npos) << prompts.Log[0].Text;
+  EXPECT_TRUE(window->isVisible());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 
 #include "config/settings.h"
 #include "presentation/program_folder.h"
+#include "presentation/svg_card_decks.h"
 #include "shell/language.h"
 #include "shell/main_window.h"
 #include "shell/options/card_sets_page.h"
@@ -103,6 +104,16 @@ int main(int argc, char** argv) {
                                     QString::number(i + 1) + "-" + FileName(dialog->Tabs()->tabText(i)));
       dialog->grab().save(file);
       std::printf("%s\n", qPrintable(file));
+      // The Card Sets page again with the first desktop deck chosen, for its description.
+      if (auto* sets = qobject_cast<CardSetsPage*>(dialog->Tabs()->widget(i)))
+        for (const TCardSetRec& rec : sets->lbSetStringList())
+          if (IsSvgCardSet(rec.ID) && sets->SelectSet(rec.ID)) {
+            Settle(300);
+            const QString deck = QString(file).replace(".png", "-desktopdeck.png");
+            dialog->grab().save(deck);
+            std::printf("%s\n", qPrintable(deck));
+            break;
+          }
     }
     dialog->reject();
   });

@@ -10,10 +10,11 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "config/settings.h"
 #include "catalogue/catalogue.h"
+#include "config/settings.h"
 #include "records/game_records.h"
 #include "records/ui/sequence_dialogs.h"
+#include "save_shot.h"
 
 using namespace quillon;
 
@@ -21,15 +22,7 @@ namespace {
 
 constexpr double kToday = 46000;
 
-void Save(QWidget& w, const QString& folder, const QString& name) {
-  w.show();
-  QTest::qWaitForWindowExposed(&w);
-  QTest::qWait(150);
-  const QString file = folder + "/" + name + ".png";
-  w.grab().save(file);
-  std::printf("%s: %d x %d\n", qPrintable(file), w.width(), w.height());
-  w.close();
-}
+using test::SaveShot;
 
 }  // namespace
 
@@ -78,15 +71,15 @@ int main(int argc, char** argv) {
   {
     records::TSequenceGameRec playing = seqLog.GetCurrentGameState(55501, 17, 23);
     TdlgSequenceState d(records::BuildSequenceStateView(manager, true, playing, "$"));
-    Save(d, out, "state-progress");
+    SaveShot(d, out, "state-progress");
   }
   {
     TdlgUnfinishedSequence d("Trio", false, true);
-    Save(d, out, "unfinished-three");
+    SaveShot(d, out, "unfinished-three");
   }
   {
     TdlgUnfinishedSequence d("Trio", false, false);
-    Save(d, out, "unfinished-two");
+    SaveShot(d, out, "unfinished-two");
   }
   // The run ends: the next game lost, the last one never reached.
   manager.isTerminated = true;
@@ -95,7 +88,7 @@ int main(int argc, char** argv) {
   manager.isActive = false;
   {
     TdlgSequenceState d(records::BuildSequenceStateView(manager, false, std::nullopt, "$"));
-    Save(d, out, "state-finished-lost");
+    SaveShot(d, out, "state-finished-lost");
   }
   manager.isTerminated = false;
   manager.StartSequence(one);
@@ -105,7 +98,7 @@ int main(int argc, char** argv) {
   rec.AfterSequenceWin();
   {
     TdlgSequenceState d(records::BuildSequenceStateView(manager, false, std::nullopt, "$"));
-    Save(d, out, "state-finished-won");
+    SaveShot(d, out, "state-finished-won");
   }
 
   ManageSequencesContext mc;
@@ -116,7 +109,7 @@ int main(int argc, char** argv) {
     if (const auto name = StandardGameName(t)) mc.allGames.emplace_back(*name);
   {
     TdlgManageSequences d(mc);
-    Save(d, out, "manage-sequences");
+    SaveShot(d, out, "manage-sequences");
   }
   {
     TdlgSequenceCreate d(manager, mc.allGames);
@@ -128,7 +121,7 @@ int main(int argc, char** argv) {
       items.front()->setSelected(true);
       d.MoveToSelected();
     }
-    Save(d, out, "create-sequence");
+    SaveShot(d, out, "create-sequence");
   }
 
   records::SequenceStatSource seqSource(manager);
@@ -145,7 +138,7 @@ int main(int argc, char** argv) {
   lc.LogFilter = &logFilter;
   {
     TdlgSequenceLog d(lc);
-    Save(d, out, "sequence-log");
+    SaveShot(d, out, "sequence-log");
   }
   records::GameStatSource gameSource(players, customStats, nullptr, kToday);
   lc.stats.source = &gameSource;
@@ -157,7 +150,7 @@ int main(int argc, char** argv) {
   };
   {
     TdlgGameLog d(lc, [&log](std::size_t n, const std::string& c) { log.ChangeComment(static_cast<int64_t>(n), c); });
-    Save(d, out, "game-log");
+    SaveShot(d, out, "game-log");
   }
   return 0;
 }

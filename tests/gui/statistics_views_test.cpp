@@ -20,14 +20,16 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QValueAxis>
 
+#include <cmath>
 #include <functional>
 
 #include "config/settings.h"
 #include "games/custom_games.h"
+#include "modal_helpers.h"
 #include "records/ui/statistics_dialogs.h"
 #include "records/ui/win_dialog.h"
-#include "modal_helpers.h"
 
 namespace quillon {
 namespace {
@@ -160,6 +162,46 @@ TEST_F(StatisticsViews, DetailedStatisticsAndWinLossGraph) {
   EXPECT_EQ(sets[1]->label(), "Odds of Winning - 23%");
 }
 
+// The labels a value axis shows: its ticks, printed as the axis prints them.
+QStringList AxisLabels(QChart* chart) {
+  QStringList labels;
+  for (QAbstractAxis* a : chart->axes(Qt::Vertical))
+    if (auto* v = qobject_cast<QValueAxis*>(a)) {
+      const double step = (v->max() - v->min()) / (v->tickCount() - 1);
+      for (int i = 0; i < v->tickCount(); ++i) {
+        const double tick = v->min() + i * step;
+        EXPECT_EQ(tick, std::round(tick)) << "a tick between whole numbers";
+        labels << QString::asprintf(v->labelFormat().toLatin1().constData(), static_cast<int>(std::lround(tick)));
+      }
+    }
+  return labels;
+}
+
+TEST_F(StatisticsViews, ChartsOfAFewGamesReadInWholeNumbersWithFullLegends) {
+  // Nestor: two games won of three, the last lost; 66.7% beside the odds of 15%.
+  records::Stat_Rec& n = players.Record(0).statdata[71];
+  n.wins = 2, n.looses = 1, n.MaxWonStreak = 2, n.MaxLostStreak = 1, n.CurrentStreak = 1, n.StreakStatus = 0;
+  TdlgDetailedStatistics d(Context(), 71);
+  d.show();
+  EXPECT_EQ(d.Value("Current"), "1 loss");
+  EXPECT_EQ(AxisLabels(d.RatioChart()->chart()), (QStringList{"0%", "20%", "40%", "60%", "80%"}));
+  const auto ratio = static_cast<QStackedBarSeries*>(d.RatioChart()->chart()->series()[0])->barSets();
+  ASSERT_EQ(ratio.size(), 2);
+  EXPECT_EQ(ratio[0]->at(0), 66.7);
+  // The legend holds every label whole, wrapping rather than cutting.
+  const QString legend = d.RatioChart()->legend()->text();
+  EXPECT_TRUE(legend.contains("Ann&nbsp;-&nbsp;66.7%")) << legend.toStdString();
+  EXPECT_TRUE(legend.contains("Odds&nbsp;of&nbsp;Winning&nbsp;-&nbsp;15%")) << legend.toStdString();
+  EXPECT_TRUE(d.RatioChart()->legend()->wordWrap());
+  EXPECT_EQ(AxisLabels(d.StreakChart()->chart()), (QStringList{"-1", "0", "1", "2"}));
+
+  // Flower Garden, never played: an axis of 0 and 1, no "-0"; the odds of 87% on an axis up to 100%.
+  TdlgDetailedStatistics none(Context(), 14);
+  none.show();
+  EXPECT_EQ(AxisLabels(none.StreakChart()->chart()), (QStringList{"0", "1"}));
+  EXPECT_EQ(AxisLabels(none.RatioChart()->chart()), (QStringList{"0%", "20%", "40%", "60%", "80%", "100%"}));
+}
+
 TEST_F(StatisticsViews, HiScoresRankEveryPlayerAndKeepTheirChoices) {
   THiscoreForm form(Context(), 108);
   form.show();
@@ -183,8 +225,8 @@ TEST_F(StatisticsViews, HiScoresRankEveryPlayerAndKeepTheirChoices) {
 TEST_F(StatisticsViews, ScoreHistoryPointsTrendHoverAndSettings) {
   int i = 0;
   for (int32_t score : {5, 1, 2, 6}) {
-    records::HistoryRecord r{108, "Ann", score, score > 2, static_cast<uint32_t>(100 + i), kToday + 0.1 * i, kMinute,
-                             40 + i, 3};
+    records::HistoryRecord r{108,     "Ann",  score, score > 2, static_cast<uint32_t>(100 + i), kToday + 0.1 * i,
+                             kMinute, 40 + i, 3};
     history.push_back(r);
     ++i;
   }

@@ -63,6 +63,21 @@ TEST(Language, AnEmptySettingTakesTheLanguageFileAndKeepsIt) {
   EXPECT_EQ(ReadLanguageExtension(store, file), "FRA");
 }
 
+// The language a start chooses with `setting` stored (nullptr: none), a language file beside the
+// program holding `file` (nullptr: no file) and the desktop speaking `desktop`.
+std::string ChosenLanguage(MemorySettingsBackend& store, const char* setting, const char* file,
+                           const QLocale& desktop) {
+  QTemporaryDir folder;
+  const QString languageFile = LanguageFileOf(folder.path() + "/quillon");
+  if (file) {
+    QFile ini(languageFile);
+    EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(QByteArray("[Cards]\nLocalizerExt=") + file + "\n");
+  }
+  if (setting) store.Write("Cards", "LocalizerExt", setting);
+  return ChooseLanguageCode(store, languageFile, desktop);
+}
+
 TEST(Language, TheSettingThenTheLanguageFileThenEnglish) {
   struct Case {
     const char* setting;  // nullptr: never stored
@@ -73,28 +88,49 @@ TEST(Language, TheSettingThenTheLanguageFileThenEnglish) {
   const Case cases[] = {
       {nullptr, nullptr, "ENGL", nullptr},  // nothing anywhere: English
       {"", nullptr, "ENGL", ""},
-      {"", "", "ENGL", ""},              // an empty value in the file is not copied
-      {nullptr, "DEU", "GERM", "DEU"},   // the file's value is copied into the settings
+      {"", "", "ENGL", ""},             // an empty value in the file is not copied
+      {nullptr, "DEU", "GERM", "DEU"},  // the file's value is copied into the settings
       {"", "IT", "ITA", "IT"},
-      {"", "deu", "ENGL", "deu"},        // compared exactly: copied, but English
-      {"FRA", "DEU", "FRA", "FRA"},      // the setting wins over the file
+      {"", "deu", "ENGL", "deu"},    // compared exactly: copied, but English
+      {"FRA", "DEU", "FRA", "FRA"},  // the setting wins over the file
       {"EXE", "FRA", "ENGL", "EXE"},
       {"ESP", nullptr, "ENGL", "ESP"},
   };
   for (const Case& c : cases) {
-    QTemporaryDir folder;
-    const QString file = LanguageFileOf(folder.path() + "/quillon");
-    if (c.file) {
-      QFile ini(file);
-      ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-      ini.write(QByteArray("[Cards]\nLocalizerExt=") + c.file + "\n");
-    }
     MemorySettingsBackend store;
-    if (c.setting) store.Write("Cards", "LocalizerExt", c.setting);
     const std::string where = std::string(c.setting ? c.setting : "(none)") + " / " + (c.file ? c.file : "(no file)");
-    EXPECT_EQ(ChooseLanguageCode(store, file), c.code) << where;
-    EXPECT_EQ(store.Read("Cards", "LocalizerExt"), c.storedAfter ? std::optional<std::string>(c.storedAfter) : std::nullopt)
+    EXPECT_EQ(ChosenLanguage(store, c.setting, c.file, QLocale(QLocale::English)), c.code) << where;
+    EXPECT_EQ(store.Read("Cards", "LocalizerExt"),
+              c.storedAfter ? std::optional<std::string>(c.storedAfter) : std::nullopt)
         << where;
+  }
+}
+
+TEST(Language, NothingChosenFollowsTheDesktopWhenWeSpeakItsLanguage) {
+  struct Case {
+    QLocale desktop;
+    const char* setting;  // nullptr: never stored
+    const char* file;     // the language file's value; nullptr: no file
+    const char* code;
+  };
+  const Case cases[] = {
+      {QLocale(QLocale::French, QLocale::France), nullptr, nullptr, "FRA"},
+      {QLocale(QLocale::French, QLocale::Canada), "", nullptr, "FRA"},
+      {QLocale(QLocale::German, QLocale::Austria), nullptr, nullptr, "GERM"},
+      {QLocale(QLocale::Italian, QLocale::Switzerland), nullptr, nullptr, "ITA"},
+      {QLocale(QLocale::Spanish, QLocale::Spain), nullptr, nullptr, "ENGL"},  // a language we do not speak
+      {QLocale(QLocale::English, QLocale::UnitedKingdom), nullptr, nullptr, "ENGL"},
+      {QLocale::c(), nullptr, nullptr, "ENGL"},
+      {QLocale(QLocale::German), "EXE", nullptr, "ENGL"},  // English chosen: the desktop does not matter
+      {QLocale(QLocale::German), "IT", nullptr, "ITA"},
+      {QLocale(QLocale::German), nullptr, "FRA", "FRA"},  // the language file wins over the desktop
+  };
+  for (const Case& c : cases) {
+    MemorySettingsBackend store;
+    const std::string where = c.desktop.name().toStdString() + " / " + (c.setting ? c.setting : "(none)");
+    EXPECT_EQ(ChosenLanguage(store, c.setting, c.file, c.desktop), c.code) << where;
+    // The desktop's language is followed, not stored: a later change of the desktop is followed too.
+    if (!c.setting && !c.file) EXPECT_FALSE(store.Read("Cards", "LocalizerExt")) << where;
   }
 }
 
@@ -252,9 +288,9 @@ TEST_F(WindowSettings, WindowPositionComesBackWhenAskedForAndTheMonitorsAreTheSa
   const int screens = static_cast<int>(QGuiApplication::screens().size());
   const QPoint origin = QGuiApplication::primaryScreen()->availableGeometry().topLeft();
   const Case cases[] = {
-      {"1", "", QPoint(37, 41)},      // the same monitors
-      {"1", "x", origin},             // another number of monitors
-      {"0", "", QPoint(-1, -1)},      // not asked for: wherever the desktop puts it
+      {"1", "", QPoint(37, 41)},  // the same monitors
+      {"1", "x", origin},         // another number of monitors
+      {"0", "", QPoint(-1, -1)},  // not asked for: wherever the desktop puts it
   };
   for (const Case& c : cases) {
     store.Write("Cards", "SaveWindowPosition", c.save);
@@ -263,8 +299,10 @@ TEST_F(WindowSettings, WindowPositionComesBackWhenAskedForAndTheMonitorsAreTheSa
     store.Write("Cards", "MonitorCount", std::to_string(*c.monitors ? screens + 1 : screens));
     store.Write("Cards", "Confirm_On_Exit", "0");
     Open();
-    if (c.expected != QPoint(-1, -1)) EXPECT_EQ(window->pos(), c.expected) << c.save << c.monitors;
-    else EXPECT_NE(window->pos(), QPoint(37, 41));
+    if (c.expected != QPoint(-1, -1))
+      EXPECT_EQ(window->pos(), c.expected) << c.save << c.monitors;
+    else
+      EXPECT_NE(window->pos(), QPoint(37, 41));
     window->move(52, 63);
     window->close();
     window.reset();

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 #include "games/custom_games.h"
+#include "i18n/text.h"
 #include "io/binary_io.h"
 
 namespace quillon::records {
@@ -21,9 +23,7 @@ class FixtureSource final : public StatSource {
     auto it = counts.find({player, key, static_cast<int>(scope)});
     return it == counts.end() ? ScopeCounts{} : it->second;
   }
-  std::optional<int> WinOdds(int32_t key) const override {
-    return key == 108 ? std::optional<int>(23) : std::nullopt;
-  }
+  std::optional<int> WinOdds(int32_t key) const override { return key == 108 ? std::optional<int>(23) : std::nullopt; }
   std::map<std::tuple<int, int32_t, int>, ScopeCounts> counts;
 };
 
@@ -56,7 +56,8 @@ TEST(StatViews, RowsRatiosAveragesAndTotals) {
             (std::vector<std::string>{"Klondike", "4", "3", "1", "75.0%", "$120", "$30.00", "00:04:00"}));
   EXPECT_EQ(StatRowCells(rows[1], "$"),
             (std::vector<std::string>{"FreeCell", "2", "0", "2", "0.0%", "$-10", "$-5.00", ""}));
-  EXPECT_EQ(StatRowCells(rows[2], "$"), (std::vector<std::string>{"my game", "0", "0", "0", "0.0%", "$0", "$0.00", ""}));
+  EXPECT_EQ(StatRowCells(rows[2], "$"),
+            (std::vector<std::string>{"my game", "0", "0", "0", "0.0%", "$0", "$0.00", ""}));
   // 3 of 6 won, 110 over 6 games, the smallest best time.
   EXPECT_EQ(StatTotalsCells(ComputeStatTotals(rows), "$"),
             (std::vector<std::string>{"Total: 3", "6", "3", "3", "50.0%", "$110", "$18.33", "00:04:00"}));
@@ -224,9 +225,12 @@ TEST(StatViews, HistoryFilters) {
     std::vector<double> scores;
   };
   const Case cases[] = {
-      {HistoryFilter::All, 0, {1, 2, 3, 4}},          {HistoryFilter::Last30Days, 0, {2, 3, 4}},
-      {HistoryFilter::Last7Days, 0, {3, 4}},          {HistoryFilter::Today, 0, {4}},
-      {HistoryFilter::CurrentSession, 0, {4}},        {HistoryFilter::LastGames, 2, {3, 4}},
+      {HistoryFilter::All, 0, {1, 2, 3, 4}},
+      {HistoryFilter::Last30Days, 0, {2, 3, 4}},
+      {HistoryFilter::Last7Days, 0, {3, 4}},
+      {HistoryFilter::Today, 0, {4}},
+      {HistoryFilter::CurrentSession, 0, {4}},
+      {HistoryFilter::LastGames, 2, {3, 4}},
       {HistoryFilter::LastGames, HistoryAmountOf(""), {1, 2, 3, 4}},
   };
   for (const Case& c : cases) {
@@ -271,6 +275,72 @@ TEST(StatViews, DetailedStatisticsAndBars) {
   EXPECT_EQ(none.FewestMoves, "-");
   EXPECT_EQ(none.AverageMoves, "-");
   EXPECT_EQ(none.Current, "0 losses");
+}
+
+TEST(StatViews, ChartAxesOnSmallNumbersStepInWholeNumbers) {
+  struct Case {
+    std::vector<double> values;
+    double min, max, step;
+  };
+  const Case cases[] = {
+      {{}, 0, 1, 1},         // an empty chart: 0 and 1, not "1, 1, 1, 0, 0"
+      {{0, 0, 0}, 0, 1, 1},  // no streaks yet
+      {{1}, 0, 1, 1},
+      {{3}, 0, 3, 1},
+      {{7}, 0, 8, 2},
+      {{66.7, 23}, 0, 80, 20},  // a win ratio beside the odds: never "0, 51, 101"
+      {{100, 23}, 0, 100, 20},  // a whole ratio ends at 100
+      {{99.5, 12}, 0, 100, 20},
+      {{-1, 0, 1}, -1, 1, 1},   // streaks: lost below zero, won above
+      {{-3, -2, 0}, -3, 0, 1},  // losing only: the top is 0, not "-0"
+      {{-12, 4, 9}, -15, 10, 5},
+      {{250, 1}, 0, 250, 50},
+      {{1234}, 0, 1500, 500},
+      {{0.4}, 0, 1, 1},  // a fraction still gets whole ticks
+  };
+  for (const Case& c : cases) {
+    const ValueAxis axis = WholeNumberAxis(c.values);
+    std::string where;
+    for (double v : c.values) where += std::to_string(v) + " ";
+    EXPECT_EQ(axis.Min, c.min) << where;
+    EXPECT_EQ(axis.Max, c.max) << where;
+    EXPECT_EQ(axis.Step, c.step) << where;
+    EXPECT_FALSE(axis.Min == 0 && std::signbit(axis.Min)) << where << "(-0)";
+    EXPECT_LE(axis.TickCount(), 6) << where;
+    EXPECT_EQ(axis.Min + (axis.TickCount() - 1) * axis.Step, axis.Max) << where;
+  }
+}
+
+TEST(StatViews, StreakTextsCountInTheLanguagesRule) {
+  struct Case {
+    int streak;
+    int status;  // 1 winning
+    const char* text;
+  };
+  const Case cases[] = {{0, 0, "0 losses"}, {1, 0, "1 loss"}, {2, 0, "2 losses"},
+                        {1, 1, "1 win"},    {2, 1, "2 wins"}, {11, 1, "11 wins"}};
+  for (const Case& c : cases) {
+    ScopeCounts counts;
+    counts.currentStreak = c.streak;
+    counts.streakStatus = c.status;
+    EXPECT_EQ(ComputeDetailedStatistics("Ann", counts, counts, std::nullopt).Current, c.text);
+  }
+  // French counts 0 as one; the texts themselves come from the catalogue (here untranslated).
+  SetCurrentLanguageCode("FRA");
+  ScopeCounts none;
+  EXPECT_EQ(ComputeDetailedStatistics("Ann", none, none, std::nullopt).Current, "0 loss");
+  SetCurrentLanguageCode("ENGL");
+}
+
+TEST(StatViews, BarsCarryTheRoundedValueTheirLabelShows) {
+  const ScopeCounts two = Counts(2, 1, 0);  // 66.666...%
+  const std::vector<Bar> bars = WinLossBars("Ann", two, two, std::nullopt);
+  ASSERT_EQ(bars.size(), 1u);
+  EXPECT_EQ(bars[0].Label, "Ann - 66.7%");
+  EXPECT_EQ(bars[0].Value, 66.7);
+  // No streak is drawn as "-0".
+  const DetailedStatistics d = ComputeDetailedStatistics("Ann", ScopeCounts{}, ScopeCounts{}, std::nullopt);
+  for (const Bar& b : d.StreakBars) EXPECT_FALSE(std::signbit(b.Value)) << b.Label;
 }
 
 TEST(StatViews, WinSummaryValuesAndStars) {

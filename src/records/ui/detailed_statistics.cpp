@@ -107,18 +107,17 @@ void TdlgDetailedStatistics::Refill() {
   const records::DetailedStatistics d =
       records::ComputeDetailedStatistics(player_->currentText().toStdString(), source.Counts(player, key, scope),
                                          source.Counts(player, key, records::StatScope::Total), source.WinOdds(key));
-  const std::string* texts[] = {&d.Total,       &d.Won,          &d.Lost,          &d.WinRatio,
-                                &d.AverageOdds, &d.BestTime,     &d.Score,         &d.AverageScore,
-                                &d.MaxWinningStreak, &d.MaxLosingStreak, &d.Current, &d.FewestMoves,
-                                &d.MostMoves,   &d.AverageMoves};
+  const std::string* texts[] = {&d.Total,    &d.Won,         &d.Lost,         &d.WinRatio,         &d.AverageOdds,
+                                &d.BestTime, &d.Score,       &d.AverageScore, &d.MaxWinningStreak, &d.MaxLosingStreak,
+                                &d.Current,  &d.FewestMoves, &d.MostMoves,    &d.AverageMoves};
   for (std::size_t i = 0; i < values_.size(); ++i) {
     // A custom game's average odds are left as they were.
     if (i == 4 && !source.WinOdds(key)) continue;
     values_[i].second->setText(Q(*texts[i]));
   }
-  ui::SetBars(ratioChart_, d.WinRatioBars, {QColor(Qt::green), QColor(Qt::yellow)}, true, "%.0f");
+  ui::SetBars(ratioChart_, d.WinRatioBars, {QColor(Qt::green), QColor(Qt::yellow)}, true, "%d%%");
   ui::SetBars(streakChart_, {d.StreakBars.begin(), d.StreakBars.end()},
-              {QColor(Qt::gray), QColor(Qt::green), QColor(Qt::red)}, true, "%.0f");
+              {QColor(Qt::gray), QColor(Qt::green), QColor(Qt::red)}, true);
 }
 
 QString TdlgDetailedStatistics::Value(const QString& caption) const {

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 #include "config/settings.h"
 #include "records/ui/statistics_dialogs.h"
@@ -70,7 +71,8 @@ THiscoreForm::THiscoreForm(StatViewContext context, int32_t key, QWidget* parent
   connect(pages_, &QTabBar::currentChanged, stack_, &QStackedWidget::setCurrentIndex);
   pages_->setCurrentIndex(std::clamp(context_.settings->Int("HiScoresPage"), 0, 1));
   stack_->setCurrentIndex(pages_->currentIndex());
-  for (QComboBox* box : {item_, period_, kind_}) connect(box, &QComboBox::currentIndexChanged, this, [this] { Refill(); });
+  for (QComboBox* box : {item_, period_, kind_})
+    connect(box, &QComboBox::currentIndexChanged, this, [this] { Refill(); });
   Refill();
   resize(520, 420);
 }
@@ -94,22 +96,27 @@ void THiscoreForm::Refill() {
   for (int r = 0; r < static_cast<int>(ranked.size()); ++r) {
     const records::HiScoreEntry& e = ranked[static_cast<std::size_t>(r)];
     table_->setItem(r, 0, new QTableWidgetItem(QString::number(e.Rank)));
-    table_->setItem(r, 1, new QTableWidgetItem(Q(e.Player)));
+    const std::string player = records::PlayerShownName(e.Player);
+    table_->setItem(r, 1, new QTableWidgetItem(Q(player)));
     auto* value = new QTableWidgetItem(Q(e.Text));
     value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     table_->setItem(r, 2, value);
     if (kind == HiScoreKind::BestTime) {
       // On a time axis: the player's name and time in the legend; no time, no bar.
-      if (e.Value > 0) bars.push_back({e.Player + " " + records::ClockText(e.Value), e.Value * 86400.0});
+      if (e.Value > 0)
+        bars.push_back({player + " " + records::ClockText(e.Value), std::floor(e.Value * 86400.0 + 1e-6)});
     } else {
-      bars.push_back({e.Player, e.Value});
+      // The bar shows the value as the table does: a ratio with one decimal, an average with two.
+      const double scale = kind == HiScoreKind::WinRatio ? 10 : kind == HiScoreKind::AverageScore ? 100 : 1;
+      bars.push_back({player, std::nearbyint(e.Value * scale) / scale});
     }
   }
   table_->resizeColumnToContents(0);
   table_->resizeColumnToContents(2);
   const std::optional<int> odds = context_.source->WinOdds(key);
-  if (kind == HiScoreKind::WinRatio && odds) bars.push_back({tr("Odds of Winning").toStdString(), static_cast<double>(*odds)});
-  const QString format = kind == HiScoreKind::WinRatio ? "%.3g%%" : kind == HiScoreKind::BestTime ? "%.0f s" : "%.3f";
+  if (kind == HiScoreKind::WinRatio && odds)
+    bars.push_back({tr("Odds of Winning").toStdString(), static_cast<double>(*odds)});
+  const QString format = kind == HiScoreKind::WinRatio ? "%d%%" : kind == HiScoreKind::BestTime ? "%d s" : "%d";
   ui::SetBars(chart_, bars, {QColor(0x4A, 0x7E, 0xBB), QColor(0xE0, 0x8A, 0x2C), QColor(0x5B, 0xA5, 0x4B)}, true,
               format);
   chart_->chart()->setTitle(Q(std::string(records::HiScoreKindTitle(kind))));

@@ -7,9 +7,9 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLegend>
 #include <QLegendMarker>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -104,7 +104,8 @@ TdgGraph::TdgGraph(StatViewContext context, int32_t key, QWidget* parent)
   bottom->addWidget(buttons);
   layout->addLayout(bottom);
 
-  for (QComboBox* box : {player_, item_, filter_}) connect(box, &QComboBox::currentIndexChanged, this, [this] { Refill(); });
+  for (QComboBox* box : {player_, item_, filter_})
+    connect(box, &QComboBox::currentIndexChanged, this, [this] { Refill(); });
   connect(amount_, &QComboBox::editTextChanged, this, [this] {
     if (filter_->currentIndex() == static_cast<int>(HistoryFilter::LastGames)) Refill();
   });
@@ -123,9 +124,9 @@ QCheckBox* TdgGraph::box(const QString& text) const {
 
 void TdgGraph::Refill() {
   const auto filter = static_cast<HistoryFilter>(filter_->currentIndex());
-  shown_ = records::FilterHistory(log_, item_->currentData().toInt(), player_->currentText().toStdString(), filter,
-                                  records::HistoryAmountOf(amount_->currentText().toStdString()), context_.Today,
-                                  context_.Session);
+  shown_ = records::FilterHistory(log_, item_->currentData().toInt(), player_->currentData().toString().toStdString(),
+                                  filter, records::HistoryAmountOf(amount_->currentText().toStdString()),
+                                  context_.Today, context_.Session);
   series_ = records::ComputeHistorySeries(shown_);
   // The chart opens on its last page.
   const int count = static_cast<int>(series_.Scores.size());
@@ -143,7 +144,8 @@ void TdgGraph::Draw() {
   auto line = [&](const QString& name, const std::vector<double>& values, QColor colour, int width, bool marks) {
     auto* s = new QLineSeries;
     s->setName(name);
-    for (int i = from; i < to && i < static_cast<int>(values.size()); ++i) s->append(i + 1, values[static_cast<std::size_t>(i)]);
+    for (int i = from; i < to && i < static_cast<int>(values.size()); ++i)
+      s->append(i + 1, values[static_cast<std::size_t>(i)]);
     QPen pen(colour);
     pen.setWidth(view3d ? 1 : width);
     s->setPen(pen);
@@ -163,20 +165,29 @@ void TdgGraph::Draw() {
     return s;
   };
   QLineSeries* scores = line(tr("Score"), series_.Scores, QColor(0x20, 0x60, 0xC0), 4, values_->isChecked());
-  connect(scores, &QLineSeries::hovered, this, [this](const QPointF& p, bool state) {
-    HoverPoint(state ? static_cast<int>(std::lround(p.x())) - 1 : -1);
-  });
+  connect(scores, &QLineSeries::hovered, this,
+          [this](const QPointF& p, bool state) { HoverPoint(state ? static_cast<int>(std::lround(p.x())) - 1 : -1); });
   if (count > 0)
     line(tr("Average"), std::vector<double>(static_cast<std::size_t>(count), static_cast<double>(series_.AverageValue)),
          QColor(0xC0, 0x40, 0x20), 3, average_->isChecked());
   if (trend_->isChecked() && !series_.Trend.empty())
     line(tr("Trend"), series_.Trend, QColor(0x20, 0x90, 0x30), 3, false);
   chart->createDefaultAxes();
+  // Games and scores are whole numbers: so are the ticks, whatever the range.
   for (QAbstractAxis* a : chart->axes(Qt::Vertical))
-    if (!series_.AxisAutomatic) a->setRange(series_.AxisMin, series_.AxisMax);
-  for (QAbstractAxis* a : chart->axes(Qt::Horizontal)) {
-    if (auto* v = qobject_cast<QValueAxis*>(a)) v->setLabelFormat("%d");
-  }
+    if (auto* v = qobject_cast<QValueAxis*>(a)) {
+      double low = series_.AxisMin, high = series_.AxisMax;
+      if (series_.AxisAutomatic) {
+        std::vector<double> shown;
+        for (int i = from; i < to; ++i) shown.push_back(series_.Scores[static_cast<std::size_t>(i)]);
+        const records::ValueAxis whole = records::WholeNumberAxis(shown);
+        low = whole.Min;
+        high = whole.Max;
+      }
+      ui::SetWholeNumberTicks(v, low, high);
+    }
+  for (QAbstractAxis* a : chart->axes(Qt::Horizontal))
+    if (auto* v = qobject_cast<QValueAxis*>(a)) ui::SetWholeNumberTicks(v, from + 1, std::max(to, from + 2));
   for (QLegendMarker* m : chart->legend()->markers())
     if (m->label().isEmpty()) m->setVisible(false);
   QChart* old = chart_->chart();

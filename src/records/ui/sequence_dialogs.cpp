@@ -42,9 +42,7 @@ QPushButton* FindButton(const Dialog* d, const QString& text) {
   return nullptr;
 }
 
-void Inform(QWidget* parent, const QString& text) {
-  QMessageBox::information(parent, kProductName, text);
-}
+void Inform(QWidget* parent, const QString& text) { QMessageBox::information(parent, kProductName, text); }
 
 // A list that takes entries dragged from its partner list: the drop moves the partner's selected
 // entries, as its arrow button would.
@@ -77,16 +75,19 @@ class MoveList final : public QListWidget {
  private:
   template <typename Event>
   void Accept(Event* e) {
-    if (e->source() == partner) e->acceptProposedAction();
-    else e->ignore();
+    if (e->source() == partner)
+      e->acceptProposedAction();
+    else
+      e->ignore();
   }
 };
-
 
 // Dragging over the text with the left button held selects nothing: the games are to be read.
 class NoDragSelection final : public QObject {
  public:
-  explicit NoDragSelection(QPlainTextEdit* edit) : QObject(edit), edit_(edit) { edit->viewport()->installEventFilter(this); }
+  explicit NoDragSelection(QPlainTextEdit* edit) : QObject(edit), edit_(edit) {
+    edit->viewport()->installEventFilter(this);
+  }
 
  protected:
   bool eventFilter(QObject*, QEvent* e) override {
@@ -212,8 +213,8 @@ void TdlgSequenceCreate::accept() {
   }
   std::vector<int32_t> types;
   for (int i = 0; i < selected_->count(); ++i)
-    types.push_back(manager_.context.games ? manager_.context.games->TypeOfName(selected_->item(i)->text().toStdString())
-                                           : -1);
+    types.push_back(
+        manager_.context.games ? manager_.context.games->TypeOfName(selected_->item(i)->text().toStdString()) : -1);
   manager_.CreateSequence(name, name, types, manager_.UniqueCustomeSequenceID());
   QDialog::accept();
 }
@@ -231,7 +232,7 @@ TdlgManageSequences::TdlgManageSequences(ManageSequencesContext context, QWidget
   auto* playerRow = new QHBoxLayout;
   auto* playerLabel = new QLabel(tr("Player"), this);
   player_ = new QComboBox(this);
-  for (const std::string& p : context_.players) player_->addItem(Q(p));
+  for (const std::string& p : context_.players) player_->addItem(Q(records::PlayerShownName(p)), Q(p));
   player_->setCurrentIndex(context_.currentPlayer);
   playerLabel->setBuddy(player_);
   playerRow->addWidget(playerLabel);
@@ -421,7 +422,6 @@ void FitToContents(QTableWidget* grid, int stretch) {
   grid->setFixedHeight(h);
 }
 
-
 }  // namespace
 
 TdlgSequenceState::TdlgSequenceState(const records::SequenceStateView& v, QWidget* parent) : QDialog(parent) {
@@ -530,8 +530,9 @@ TLogView::TLogView(LogViewContext context, const QStringList& columns, QWidget* 
   AddButton(tr("Score &History..."), [this] {
     const records::LogViewRow* row = SelectedRow();
     const std::vector<records::StatItem> items = context_.stats.source->Items();
-    const int32_t key = row ? row->Key : context_.stats.CurrentKey >= 0 || items.empty() ? context_.stats.CurrentKey
-                                                                                          : items.front().Key;
+    const int32_t key = row                                               ? row->Key
+                        : context_.stats.CurrentKey >= 0 || items.empty() ? context_.stats.CurrentKey
+                                                                          : items.front().Key;
     TdgGraph graph(context_.stats, key, this);
     graph.SetPlayer(player_->currentIndex());
     graph.exec();
@@ -563,7 +564,7 @@ QPushButton* TLogView::button(const QString& text) const { return FindButton(thi
 void TLogView::SetCaption() { setWindowTitle(tr("Log for player '%1'").arg(player_->currentText())); }
 
 void TLogView::Rebuild() {
-  rows_ = records::FilterLogRows(log_, player_->currentText().toStdString(),
+  rows_ = records::FilterLogRows(log_, player_->currentData().toString().toStdString(),
                                  static_cast<records::LogFilter>(filter_->currentIndex()), context_.stats.Today,
                                  context_.stats.Session);
   ShowRows();

@@ -1,5 +1,7 @@
 // The statistics window, its win/loss graph, the clear-statistics dialog and the helpers the
 // statistics views share.
+#include "records/ui/statistics_dialogs.h"
+
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
@@ -27,7 +29,6 @@
 #include <cmath>
 
 #include "config/settings.h"
-#include "records/ui/statistics_dialogs.h"
 
 namespace quillon {
 
@@ -49,55 +50,85 @@ QString DateTimeText(double days) {
   return l.toString(at.date(), QLocale::ShortFormat) + " " + l.toString(at.time(), QLocale::ShortFormat);
 }
 
-QChartView* NewBarChart(QWidget* parent) {
-  auto* view = new QChartView(parent);
-  view->setRenderHint(QPainter::Antialiasing);
-  view->chart()->legend()->setAlignment(Qt::AlignBottom);
-  view->setMinimumSize(280, 200);
-  return view;
+BarChart::BarChart(QWidget* parent) : QWidget(parent) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(2);
+  view_ = new QChartView(this);
+  view_->setRenderHint(QPainter::Antialiasing);
+  view_->chart()->legend()->hide();
+  view_->setMinimumSize(280, 200);
+  layout->addWidget(view_, 1);
+  legend_ = new QLabel(this);
+  legend_->setObjectName("chartLegend");
+  legend_->setWordWrap(true);
+  legend_->setTextFormat(Qt::RichText);
+  legend_->setAlignment(Qt::AlignHCenter);
+  layout->addWidget(legend_);
 }
 
-void SetBars(QChartView* view, const std::vector<records::Bar>& bars, const std::vector<QColor>& colours, bool axes,
+QChart* BarChart::chart() const { return view_->chart(); }
+
+BarChart* NewBarChart(QWidget* parent) { return new BarChart(parent); }
+
+void SetWholeNumberTicks(QValueAxis* axis, double min, double max, const QString& format) {
+  const records::ValueAxis whole = records::WholeNumberAxis({min, max});
+  axis->setRange(min, max);
+  axis->setTickType(QValueAxis::TicksDynamic);
+  axis->setTickAnchor(0);
+  axis->setTickInterval(whole.Step);
+  axis->setLabelFormat(format);
+}
+
+void SetBars(BarChart* chart, const std::vector<records::Bar>& bars, const std::vector<QColor>& colours, bool axes,
              const QString& format) {
-  QChart* chart = view->chart();
-  chart->removeAllSeries();
-  for (QAbstractAxis* a : chart->axes()) {
-    chart->removeAxis(a);
+  QChart* c = chart->chart();
+  c->removeAllSeries();
+  for (QAbstractAxis* a : c->axes()) {
+    c->removeAxis(a);
     delete a;
   }
   // One set per bar, each holding its value only in its own category: every bar gets its colour.
   auto* series = new QStackedBarSeries;
-  QStringList categories;
-  double low = 0, high = 0;
+  QStringList categories, legend;
+  std::vector<double> values;
   for (std::size_t i = 0; i < bars.size(); ++i) {
     auto* set = new QBarSet(Q(bars[i].Label));
     for (std::size_t j = 0; j < bars.size(); ++j) *set << (i == j ? bars[i].Value : 0.0);
     if (!colours.empty()) set->setColor(colours[i % colours.size()]);
     series->append(set);
     categories << Q(bars[i].Label);
-    low = std::min(low, bars[i].Value);
-    high = std::max(high, bars[i].Value);
+    values.push_back(bars[i].Value);
+    // A marker and its label never part, so that a long label wraps as a whole.
+    legend << QString("<span style=\"color:%1\">&#9632;</span>&nbsp;%2")
+                  .arg(set->color().name(), Q(bars[i].Label).toHtmlEscaped().replace(' ', "&nbsp;"));
   }
   series->setLabelsVisible(true);
   series->setLabelsFormat("@value");
+  series->setLabelsPrecision(6);
   series->setBarWidth(0.6);
-  chart->addSeries(series);
+  c->addSeries(series);
   auto* x = new QBarCategoryAxis;
   x->append(categories);
+  x->setLabelsVisible(false);  // the legend names the bars
   auto* y = new QValueAxis;
-  y->setRange(low, high > low ? high * 1.1 : low + 1);
+  const records::ValueAxis whole = records::WholeNumberAxis(values);
+  y->setRange(whole.Min, whole.Max);
+  y->setTickCount(whole.TickCount());
   y->setLabelFormat(format);
-  chart->addAxis(x, Qt::AlignBottom);
-  chart->addAxis(y, Qt::AlignLeft);
+  c->addAxis(x, Qt::AlignBottom);
+  c->addAxis(y, Qt::AlignLeft);
   series->attachAxis(x);
   series->attachAxis(y);
   x->setVisible(axes);
   y->setVisible(axes);
+  chart->legend()->setText(legend.join(" &nbsp; "));
 }
 
 QComboBox* NewPlayerBox(const records::StatSource& source, int player, QWidget* parent) {
   auto* box = new QComboBox(parent);
-  for (const std::string& name : source.Players()) box->addItem(Q(name));
+  // Shown as the player reads the name; the stored name is the item's data.
+  for (const std::string& name : source.Players()) box->addItem(Q(records::PlayerShownName(name)), Q(name));
   box->setCurrentIndex(player);
   return box;
 }
@@ -123,8 +154,8 @@ void SetRow(QTableWidget* grid, int row, const std::vector<std::string>& cells) 
 
 }  // namespace ui
 
-using ui::Q;
 using ui::NewGrid;
+using ui::Q;
 using ui::SetRow;
 
 // ---- Statistics window -----------------------------------------------------------------------------------
@@ -323,9 +354,10 @@ void TStatForm::PopupGraph(const QPoint& at) {
   if (menu.exec(grid_->viewport()->mapToGlobal(at)) != graph) return;
   const records::ScopeCounts scope =
       context_.source->Counts(player, row.Key, static_cast<StatScope>(tabs_->currentIndex()));
-  TstatGraph(Q(row.Name),
-             records::WinLossBars(player_->currentText().toStdString(), scope, allTime, context_.source->WinOdds(row.Key)),
-             this)
+  TstatGraph(
+      Q(row.Name),
+      records::WinLossBars(player_->currentText().toStdString(), scope, allTime, context_.source->WinOdds(row.Key)),
+      this)
       .exec();
 }
 

@@ -16,6 +16,7 @@
 
 class QCheckBox;
 class QColor;
+class QChart;
 class QChartView;
 class QComboBox;
 class QLabel;
@@ -24,12 +25,16 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTabBar;
+class QValueAxis;
 class QTableWidget;
 class QStackedWidget;
 
 namespace quillon {
 
 class Settings;
+namespace ui {
+class BarChart;
+}
 
 // What the views need besides the numbers.
 struct StatViewContext {
@@ -37,8 +42,8 @@ struct StatViewContext {
   Settings* settings = nullptr;  // the views' stored choices
   // Every game-log record (or played sequence) for the score history.
   std::function<std::vector<records::HistoryRecord>()> ReadHistory;
-  double Today = 0;       // now, in days since 30 December 1899
-  int32_t Session = 0;    // this run's session number
+  double Today = 0;     // now, in days since 30 December 1899
+  int32_t Session = 0;  // this run's session number
   int CollectStatistics = 1;
   int32_t CurrentKey = -1;  // the main window's game, or the sequence of the active run (-1 none)
   // Clears a player's statistics of the keys (or of all), and their log records when asked.
@@ -49,15 +54,30 @@ struct StatViewContext {
 
 namespace ui {
 QString Q(const std::string& s);
+// Whole-number ticks on a value axis: at the steps of WholeNumberAxis over its range.
+void SetWholeNumberTicks(QValueAxis* axis, double min, double max, const QString& format = "%d");
 // The system's currency sign, as the views put it in front of scores.
 std::string SystemCurrencySign();
 // A date-time in days since 30 December 1899 in the short date and time formats.
 QString DateTimeText(double days);
-// A bar chart with a label and a colour per bar (the labels in the legend and, with axes, under the
-// bars); `format` is the value labels' printf format.
-QChartView* NewBarChart(QWidget* parent);
-void SetBars(QChartView* view, const std::vector<records::Bar>& bars, const std::vector<QColor>& colours, bool axes,
-             const QString& format = "%.3g");
+// A bar chart with a label and a colour per bar. Its legend is a wrapped line of labels under the
+// chart, so that long names are never cut; with axes the value axis runs in whole numbers and the
+// bars are named by the legend only.
+class BarChart final : public QWidget {
+ public:
+  explicit BarChart(QWidget* parent);
+  QChart* chart() const;
+  QChartView* view() const { return view_; }
+  QLabel* legend() const { return legend_; }
+
+ private:
+  QChartView* view_ = nullptr;
+  QLabel* legend_ = nullptr;
+};
+BarChart* NewBarChart(QWidget* parent);
+// `format` is the value axis labels' printf format for a whole number ("%d", "%d%%").
+void SetBars(BarChart* chart, const std::vector<records::Bar>& bars, const std::vector<QColor>& colours, bool axes,
+             const QString& format = "%d");
 // A read-only grid of whole rows, one selectable, without row numbers.
 QTableWidget* NewGrid(QWidget* parent, int columns);
 // Fills a row; every cell but the first is right-aligned.
@@ -109,10 +129,10 @@ class TstatGraph final : public QDialog {
   Q_OBJECT
  public:
   TstatGraph(const QString& gameName, const std::vector<records::Bar>& bars, QWidget* parent = nullptr);
-  QChartView* chart() const { return chart_; }
+  ui::BarChart* chart() const { return chart_; }
 
  private:
-  QChartView* chart_ = nullptr;
+  ui::BarChart* chart_ = nullptr;
 };
 
 class TdlgDetailedStatistics final : public QDialog {
@@ -120,6 +140,8 @@ class TdlgDetailedStatistics final : public QDialog {
  public:
   TdlgDetailedStatistics(StatViewContext context, int32_t key, QWidget* parent = nullptr);
   QString Value(const QString& caption) const;  // the value beside a caption, for tests
+  ui::BarChart* RatioChart() const { return ratioChart_; }
+  ui::BarChart* StreakChart() const { return streakChart_; }
   void SetScope(records::StatScope scope);
   void SetPlayer(int player);
 
@@ -131,8 +153,8 @@ class TdlgDetailedStatistics final : public QDialog {
   QComboBox* game_ = nullptr;
   QTabBar* tabs_ = nullptr;
   std::vector<std::pair<QLabel*, QLabel*>> values_;
-  QChartView* ratioChart_ = nullptr;
-  QChartView* streakChart_ = nullptr;
+  ui::BarChart* ratioChart_ = nullptr;
+  ui::BarChart* streakChart_ = nullptr;
 };
 
 class THiscoreForm final : public QDialog {
@@ -140,7 +162,7 @@ class THiscoreForm final : public QDialog {
  public:
   THiscoreForm(StatViewContext context, int32_t key, QWidget* parent = nullptr);
   QTableWidget* table() const { return table_; }
-  QChartView* chart() const { return chart_; }
+  ui::BarChart* chart() const { return chart_; }
   void SetKind(records::HiScoreKind kind);
   void SetPeriod(records::StatScope scope);
   void SetPage(int page);
@@ -159,7 +181,7 @@ class THiscoreForm final : public QDialog {
   QTabBar* pages_ = nullptr;
   QStackedWidget* stack_ = nullptr;
   QTableWidget* table_ = nullptr;
-  QChartView* chart_ = nullptr;
+  ui::BarChart* chart_ = nullptr;
   std::string currency_;
 };
 

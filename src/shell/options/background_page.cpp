@@ -22,10 +22,11 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "platform/prompts.h"
+#include "presentation/builtin_pictures.h"
 #include "presentation/custom_pictures.h"
 #include "presentation/table_background.h"
 #include "presentation/ui/picture_properties_dialog.h"
-#include "platform/prompts.h"
 #include "shell/paths.h"
 
 namespace quillon {
@@ -310,10 +311,12 @@ QTreeWidgetItem* BackgroundPage::AddNode(QTreeWidgetItem* parent, const TBackgro
 
 void BackgroundPage::FillFolder(QTreeWidgetItem* item, const QString& folder, int fileType) {
   const QDir dir(folder);
+  // Our own pictures' names read in the interface language; the player's stay as they are.
+  auto shown = [fileType](const QString& name) { return fileType == 0 ? ShippedPictureName(name) : name; };
   for (const QFileInfo& sub : dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
-    if (!sub.fileName().startsWith('.')) AddNode(item, {sub.fileName(), 1, sub.filePath()});
+    if (!sub.fileName().startsWith('.')) AddNode(item, {shown(sub.fileName()), 1, sub.filePath()});
   for (const QFileInfo& f : dir.entryInfoList({"*.jpg", "*.jpeg", "*.bmp"}, QDir::Files))
-    AddNode(item, {f.fileName().section('.', 0, 0), fileType, f.filePath()});
+    AddNode(item, {shown(f.fileName().section('.', 0, 0)), fileType, f.filePath()});
 }
 
 void BackgroundPage::SortChildren(QTreeWidgetItem* item) {
@@ -325,8 +328,10 @@ void BackgroundPage::SortChildren(QTreeWidgetItem* item) {
     if (ra != rb) return ra < rb;
     return LabelLess(a->text(0), b->text(0));
   });
-  if (item) item->addChildren(children);
-  else tree_->addTopLevelItems(children);
+  if (item)
+    item->addChildren(children);
+  else
+    tree_->addTopLevelItems(children);
 }
 
 void BackgroundPage::BuildTree() {
@@ -455,15 +460,17 @@ void BackgroundPage::AddBackgroundClicked() {
   QDir().mkpath(folders_.CustomBackgroundLocation);
   Settings& s = context_.settings;
   const QString file = QFileDialog::getOpenFileName(
-      this, tr("Add Background"), QString::fromStdString(s.String("BackgroundPicture")), PictureFilter());
+      this, tr("Add Background"), PictureStartFolder(s.String("BackgroundPicture"), context_.paths.PictureSourceFolder),
+      PictureFilter());
   if (file.isEmpty()) return;
   s.SetString("BackgroundPicture", QFileInfo(file).absolutePath().toStdString());
   if (HasJpgExtension(file) && !PassesJpegTest(file)) {
     Message(kInvalidJpegMessage);
     return;
   }
-  BackgroundNameDialog dialog(QFileInfo(file).completeBaseName(),
-                              [this, file](const QString& name) { return AddBackground(file, name); }, this);
+  BackgroundNameDialog dialog(
+      QFileInfo(file).completeBaseName(), [this, file](const QString& name) { return AddBackground(file, name); },
+      this);
   dialog.exec();
 }
 

@@ -16,12 +16,13 @@
 #include <QVBoxLayout>
 
 #include "imaging/blur.h"
+#include "platform/prompts.h"
+#include "presentation/builtin_pictures.h"
 #include "presentation/card_images.h"
 #include "presentation/card_painter.h"
 #include "presentation/picture_back.h"
 #include "presentation/ui/card_back_maker.h"
 #include "presentation/ui/picture_properties_dialog.h"
-#include "platform/prompts.h"
 #include "shell/paths.h"
 
 namespace quillon {
@@ -229,7 +230,7 @@ void CardBacksPage::AddFolders(QTreeWidgetItem* parent, const QString& folder) {
   QStringList subs = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
   for (const QString& sub : subs) {
     if (sub.startsWith('.')) continue;
-    auto* item = new QTreeWidgetItem(parent, {sub});
+    auto* item = new QTreeWidgetItem(parent, {ShippedPictureName(sub)});
     item->setData(0, kFolderRole, folder + '/' + sub);
     AddFolders(item, folder + '/' + sub);
   }
@@ -264,10 +265,15 @@ void CardBacksPage::ShowNode(QTreeWidgetItem* item) {
     entries.push_back({QImage(), tr("Card set back"), QString::number(kSetBack)});
   } else if (!folder.isEmpty()) {
     const QDir dir(folder);
-    for (const QFileInfo& f : dir.entryInfoList({"*.jpg", "*.jpeg", "*.bmp"}, QDir::Files, QDir::Name | QDir::IgnoreCase)) {
+    const bool custom = folder == folders_.CustomDeckLocation;
+    for (const QFileInfo& f :
+         dir.entryInfoList({"*.jpg", "*.jpeg", "*.bmp"}, QDir::Files, QDir::Name | QDir::IgnoreCase)) {
       if (HasJpgExtension(f.filePath()) && !PassesJpegTest(f.filePath())) continue;
       const PictureFileFacts facts = FileFacts(f.filePath());
-      entries.push_back({QImage(), Capitalised(f.completeBaseName()), f.filePath(), facts.Created, {}, facts.Size});
+      // Our own backs' names read in the interface language; the player's stay as they are.
+      const QString name = Capitalised(f.completeBaseName());
+      entries.push_back(
+          {QImage(), custom ? name : ShippedPictureName(name), f.filePath(), facts.Created, {}, facts.Size});
     }
   }
   hideBorder_->setEnabled(!folder.isEmpty() && folder != kStandard);
@@ -286,15 +292,21 @@ void CardBacksPage::SelectChoice(const QString& chosen) {
 }
 
 void CardBacksPage::BackAdded(const QString& file) {
-  tree_->setCurrentItem(NodeOf(folders_.CustomDeckLocation));
+  // The grid is read again even when it shows the custom backs already, so that the new one is in it.
+  QTreeWidgetItem* custom = NodeOf(folders_.CustomDeckLocation);
+  if (tree_->currentItem() == custom)
+    ShowNode(custom);
+  else
+    tree_->setCurrentItem(custom);
   SelectChoice(file);
 }
 
 void CardBacksPage::AddCardBackClicked() {
   QDir().mkpath(folders_.CustomDeckLocation);
   Settings& s = context_.settings;
-  const QString file = QFileDialog::getOpenFileName(this, tr("Add Card Back"),
-                                                    QString::fromStdString(s.String("DeckPicture")), PictureFilter());
+  const QString file = QFileDialog::getOpenFileName(
+      this, tr("Add Card Back"), PictureStartFolder(s.String("DeckPicture"), context_.paths.PictureSourceFolder),
+      PictureFilter());
   if (file.isEmpty()) return;
   s.SetString("DeckPicture", QFileInfo(file).absolutePath().toStdString());
   if (HasJpgExtension(file) && !PassesJpegTest(file)) {

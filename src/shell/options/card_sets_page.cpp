@@ -64,9 +64,12 @@ TLoadCardSetList::TLoadCardSetList(CardSetsPage& page, QString programFolder)
 void TLoadCardSetList::run() {
   QPointer<CardSetsPage> page(&page_);
   auto hand = [page](TCardSetRec rec) {
-    QMetaObject::invokeMethod(page.data(), [page, rec] {
-      if (page) page->AddCardSet(rec);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        page.data(),
+        [page, rec] {
+          if (page) page->AddCardSet(rec);
+        },
+        Qt::QueuedConnection);
   };
   TCardSetRec builtIn;
   builtIn.ID = kBuiltInCardSet;
@@ -84,6 +87,7 @@ void TLoadCardSetList::run() {
     rec.csType = IsScalableCardSet(e.Id) ? 2 : 0;
     rec.Name = OwnSetText(file->Name(CurrentLocaleName()));
     if (rec.Name.isEmpty()) rec.Name = QFileInfo(QString::fromStdString(e.Path.string())).completeBaseName();
+    rec.Source = QFileInfo(QString::fromStdString(e.Path.string())).fileName();
     rec.InternalID = file->Number(kSetInternalIdString, 0);
     rec.NumColors = file->Number(kSetColorsString, 24);
     hand(rec);
@@ -98,12 +102,28 @@ void TLoadCardSetList::run() {
     rec.Name = deck.Name;
     rec.NumColors = 24;
     rec.SeriesName = "Desktop";
+    // Its folder and file: KDE keeps each deck in a folder of its own.
+    rec.Source = QFileInfo(deck.Path).dir().dirName() + '/' + QFileInfo(deck.Path).fileName();
     hand(rec);
   }
   if (isInterruptionRequested()) return;
-  QMetaObject::invokeMethod(page.data(), [page] {
-    if (page) page->ListDone();
-  }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      page.data(),
+      [page] {
+        if (page) page->ListDone();
+      },
+      Qt::QueuedConnection);
+}
+
+QStringList ShownCardSetNames(const std::vector<TCardSetRec>& sets) {
+  QStringList names;
+  for (const TCardSetRec& rec : sets) {
+    const bool shared = std::count_if(sets.begin(), sets.end(), [&](const TCardSetRec& other) {
+                          return other.csType == rec.csType && other.Name == rec.Name;
+                        }) > 1;
+    names << (shared && !rec.Source.isEmpty() ? QString("%1 (%2)").arg(rec.Name, rec.Source) : rec.Name);
+  }
+  return names;
 }
 
 // ---- The page ---------------------------------------------------------------------------------------
@@ -244,6 +264,8 @@ void CardSetsPage::Fill(const OptionsContext& context) {
   EnableAutomatic();
   pendingSelection_ = CardSetState().CurrentCardSet;
   if (pendingSelection_ == kDefaultScalableCardSet || pendingSelection_ < 0) pendingSelection_ = kScalableGroup;
+  // The default scalable set is its group's own entry.
+  if (pendingSelection_ == kScalableGroup) MarkInUse(scalableNode_);
   filling_ = false;
   changed_ = false;
   if (!loader_) {
@@ -265,7 +287,8 @@ void CardSetsPage::AddCardSet(const TCardSetRec& rec) {
   });
   list_.insert(at, rec);
   FillGroup(rec.csType == 2 ? scalableNode_ : fixedNode_);
-  if (rec.ID == pendingSelection_ || (pendingSelection_ == kScalableGroup && !tree_->currentItem())) SelectSet(pendingSelection_);
+  if (rec.ID == pendingSelection_ || (pendingSelection_ == kScalableGroup && !tree_->currentItem()))
+    SelectSet(pendingSelection_);
 }
 
 void CardSetsPage::ListDone() {
@@ -282,10 +305,15 @@ void CardSetsPage::FillGroup(QTreeWidgetItem* group) {
   filling_ = true;
   qDeleteAll(group->takeChildren());
   QTreeWidgetItem* reselect = nullptr;
-  for (const TCardSetRec& rec : list_) {
+  const QStringList names = ShownCardSetNames(list_);
+  // The set on the table is marked, wherever the selection goes.
+  const int inUse = CardSetState().CurrentCardSet;
+  for (std::size_t i = 0; i < list_.size(); ++i) {
+    const TCardSetRec& rec = list_[i];
     if (rec.csType != type) continue;
-    auto* item = new QTreeWidgetItem(group, {rec.Name});
+    auto* item = new QTreeWidgetItem(group, {names[static_cast<qsizetype>(i)]});
     item->setData(0, Qt::UserRole, rec.ID);
+    if (rec.ID == inUse) MarkInUse(item);
     if (wasSelected && rec.ID == current) reselect = item;
   }
   group->setExpanded(true);
@@ -295,8 +323,10 @@ void CardSetsPage::FillGroup(QTreeWidgetItem* group) {
 
 bool CardSetsPage::SelectSet(int id) {
   QTreeWidgetItem* found = nullptr;
-  if (id == kScalableGroup) found = scalableNode_;
-  else if (id == kFixedGroup) found = fixedNode_;
+  if (id == kScalableGroup)
+    found = scalableNode_;
+  else if (id == kFixedGroup)
+    found = fixedNode_;
   for (QTreeWidgetItem* group : {scalableNode_, fixedNode_})
     for (int i = 0; !found && i < group->childCount(); ++i)
       if (group->child(i)->data(0, Qt::UserRole).toInt() == id) found = group->child(i);
@@ -332,9 +362,27 @@ void CardSetsPage::SelectionChanged() {
     SelectSet(kBuiltInCardSet);
     return;
   }
-  description_->setText(file ? Description(file->Description()) : QString());
+  QString text = file ? Description(file->Description()) : QString();
+  if (const SvgDeck* deck = FindSvgDeck(set)) {
+    // A desktop deck says where it comes from and under which licence.
+    text = tr("A card deck another card game installed on this computer:\n%1").arg(deck->Path);
+    const QString licence = SvgDeckLicenceFile(*deck);
+    text += "\n" + (licence.isEmpty() ? tr("It comes without a licence file; its licence is that of the game that "
+                                           "installed it.")
+                                      : tr("Licence: %1").arg(licence));
+  }
+  description_->setText(text);
   ShowSizesOf(set);
   UpdatePreview();
+}
+
+QString CardSetsPage::DescriptionText() const { return description_->text(); }
+
+void CardSetsPage::MarkInUse(QTreeWidgetItem* item) {
+  QFont font = item->font(0);
+  font.setBold(true);
+  item->setFont(0, font);
+  item->setToolTip(0, tr("The card set in use"));
 }
 
 void CardSetsPage::ShowSizesOf(int set) {

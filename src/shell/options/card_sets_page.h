@@ -28,13 +28,18 @@ class CardSetController;
 
 // One entry of the list.
 struct TCardSetRec {
-  int ID = -1;            // the set; -1 for a group node
-  int InternalID = 0;     // string 6726
+  int ID = -1;         // the set; -1 for a group node
+  int InternalID = 0;  // string 6726
   std::string SeriesName = "Miscellaneous";
-  int NumColors = 4;      // string 6721, else 24; 8 for the built-in set
-  int csType = 0;         // 0 fixed-size, 2 scalable
+  int NumColors = 4;  // string 6721, else 24; 8 for the built-in set
+  int csType = 0;     // 0 fixed-size, 2 scalable
   QString Name;
+  QString Source;  // its file (or desktop deck file) name, which tells two sets of one name apart
 };
+
+// The names the list shows: a set's name, followed by its file's name in brackets where another set
+// of its kind has the same name.
+QStringList ShownCardSetNames(const std::vector<TCardSetRec>& sets);
 
 class CardSetsPage;
 
@@ -77,12 +82,14 @@ class CardSetsPage final : public OptionsPage {
   // Removes the selected set's file after asking; for tests `confirm` answers the question.
   void RemoveSelected(bool confirm);
   QTreeWidget* Tree() const { return tree_; }
+  QString DescriptionText() const;
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
   void FillGroup(QTreeWidgetItem* group);
+  static void MarkInUse(QTreeWidgetItem* item);
   void SelectionChanged();
   void ShowSizesOf(int set);
   void UpdatePreview();

@@ -12,7 +12,9 @@
 #include <QVBoxLayout>
 
 #include "presentation/picture_files.h"
+#include "i18n/text.h"
 #include "shell/desktop_entries.h"
+#include "shell/language.h"
 #include "shell/paths.h"
 #include "shell/toolbar_icons.h"
 #include "shell/window_modes.h"
@@ -38,14 +40,16 @@ InterfacePage::InterfacePage(OptionsContext& context, QWidget* parent) : Options
   look_ = new QComboBox(toolbar);
   look_->setObjectName("cbStyle");
   look_->addItems({tr("Office Look"), tr("Windows Classic"), tr("Old Style")});
-  Bind("OfficeLook", [this] { return look_->currentIndex() == 0 ? 1 : 0; },
-       [this](int32_t v) {
-         if (v) look_->setCurrentIndex(0);
-       });
-  Bind("OldTBStyle", [this] { return look_->currentIndex() == 2 ? 1 : 0; },
-       [this, &context](int32_t v) {
-         if (!context.settings.Bool("OfficeLook")) look_->setCurrentIndex(v ? 2 : 1);
-       });
+  Bind(
+      "OfficeLook", [this] { return look_->currentIndex() == 0 ? 1 : 0; },
+      [this](int32_t v) {
+        if (v) look_->setCurrentIndex(0);
+      });
+  Bind(
+      "OldTBStyle", [this] { return look_->currentIndex() == 2 ? 1 : 0; },
+      [this, &context](int32_t v) {
+        if (!context.settings.Bool("OfficeLook")) look_->setCurrentIndex(v ? 2 : 1);
+      });
   connect(look_, &QComboBox::currentIndexChanged, this, &InterfacePage::EnableControls);
   lookRow->addWidget(look_, 1);
   tbLayout->addLayout(lookRow);
@@ -90,6 +94,20 @@ InterfacePage::InterfacePage(OptionsContext& context, QWidget* parent) : Options
   connect(style_, &QComboBox::currentIndexChanged, this, &InterfacePage::EnableControls);
   right->addWidget(look);
 
+  // Each language by its own name; a new one is spoken from the next start.
+  auto* speech = new QGroupBox(tr("Language"), this);
+  auto* speechLayout = new QGridLayout(speech);
+  language_ = new QComboBox(speech);
+  language_->setObjectName("cbLanguage");
+  for (const InterfaceLanguage& l : AvailableLanguages(TranslationsFolder(context.paths.ProgramFolder)))
+    language_->addItem(QString::fromUtf8(l.Name), QString::fromLatin1(l.Extension));
+  auto* languageLabel = new QLabel(tr("Language:"), speech);
+  languageLabel->setBuddy(language_);
+  speechLayout->addWidget(languageLabel, 0, 0);
+  speechLayout->addWidget(language_, 0, 1);
+  speechLayout->setColumnStretch(1, 1);
+  right->addWidget(speech);
+
   auto* icons = new QGroupBox(tr("Icons"), this);
   auto* iconLayout = new QVBoxLayout(icons);
   desktop_ = new QCheckBox(tr("Show icon on the Desktop"), icons);
@@ -108,6 +126,11 @@ void InterfacePage::Fill(const OptionsContext& context) {
   const int index = style_->findText(styleFilled_, Qt::MatchFixedString);
   style_->setCurrentIndex(index >= 0 ? index : style_->findText("Fusion", Qt::MatchFixedString));
   styleFilled_ = style_->currentText();
+  // This run's language, whichever way it was chosen (setting, language file or desktop).
+  for (int i = 0; i < language_->count(); ++i)
+    if (LanguageCodeOf(language_->itemData(i).toString().toStdString()) == CurrentLanguageCode())
+      language_->setCurrentIndex(i);
+  languageFilled_ = language_->currentData().toString();
   desktopFilled_ = HasDesktopEntry(DesktopPlace::Desktop, context.executable);
   startMenuFilled_ = HasDesktopEntry(DesktopPlace::StartMenu, context.executable);
   desktop_->setChecked(desktopFilled_);
@@ -127,11 +150,14 @@ void InterfacePage::Store(OptionsContext& context) {
   // XP menus only with the "Windows" style.
   if (!menuXP_->isEnabled()) s.SetBool("MenuXP", false);
   s.SetString("InterfaceStyle", style_->currentText().toStdString());
+  if (language_->currentData().toString() != languageFilled_)
+    context.chosenLanguage = language_->currentData().toString().toStdString();
 }
 
 bool InterfacePage::Changed() const {
   return OptionsPage::Changed() || toolbarCustomized_ || style_->currentText() != styleFilled_ ||
-         desktop_->isChecked() != desktopFilled_ || startMenu_->isChecked() != startMenuFilled_;
+         language_->currentData().toString() != languageFilled_ || desktop_->isChecked() != desktopFilled_ ||
+         startMenu_->isChecked() != startMenuFilled_;
 }
 
 void InterfacePage::Apply(OptionsStep step, OptionsContext& context, const Settings& /*before*/) {

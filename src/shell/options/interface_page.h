@@ -7,8 +7,8 @@ class QComboBox;
 
 namespace quillon {
 
-// "Interface": the toolbar and its look, the menus, the window's behaviour, the visual style and the
-// program's icons on the desktop and in the start menu.
+// "Interface": the toolbar and its look, the menus, the window's behaviour, the visual style, the
+// interface language and the program's icons on the desktop and in the start menu.
 class InterfacePage final : public OptionsPage {
   Q_OBJECT
  public:
@@ -25,6 +25,8 @@ class InterfacePage final : public OptionsPage {
   QCheckBox* flat_ = nullptr;
   QCheckBox* menuXP_ = nullptr;
   QComboBox* style_ = nullptr;
+  QComboBox* language_ = nullptr;
+  QString languageFilled_;
   QCheckBox* desktop_ = nullptr;
   QCheckBox* startMenu_ = nullptr;
   bool desktopFilled_ = false;

@@ -25,6 +25,8 @@ namespace {
 
 // What a window frame and a taskbar may take beside the work area.
 constexpr int kFrameRoom = 40;
+// The longest caption line, in average characters.
+constexpr int kCaptionChars = 46;
 
 }  // namespace
 
@@ -54,16 +56,22 @@ TOptions::TOptions(OptionsContext& context, StepHandler applyStep, QWidget* pare
   FitToScreen();
 }
 
-void TOptions::FitToScreen() {
-  // The pages' own size, and no more than the screen's work area (with room for the frame).
+QSize TOptions::NaturalSize() const {
   const QMargins m = layout()->contentsMargins();
   const QSize buttons = layout()->itemAt(1)->sizeHint();
-  QSize wanted(std::max(tabs_->sizeHint().width(), buttons.width()) + m.left() + m.right(),
-               tabs_->sizeHint().height() + layout()->spacing() + buttons.height() + m.top() + m.bottom());
-  if (const QScreen* s = parentWidget() ? parentWidget()->screen() : screen()) {
-    const QSize room = s->availableGeometry().size() - QSize(kFrameRoom, kFrameRoom);
-    wanted = wanted.boundedTo(room);
-  }
+  return {std::max(tabs_->sizeHint().width(), buttons.width()) + m.left() + m.right(),
+          tabs_->sizeHint().height() + layout()->spacing() + buttons.height() + m.top() + m.bottom()};
+}
+
+QSize TOptions::SizeFor(QSize workArea) const {
+  return NaturalSize().boundedTo(workArea - QSize(kFrameRoom, kFrameRoom));
+}
+
+void TOptions::FitToScreen() {
+  // The pages' own size, and no more than the screen's work area (with room for the frame).
+  QSize wanted = NaturalSize();
+  if (const QScreen* s = parentWidget() ? parentWidget()->screen() : screen())
+    wanted = SizeFor(s->availableGeometry().size());
   setMinimumSize(0, 0);
   resize(wanted);
 }
@@ -83,6 +91,8 @@ void TOptions::BuildPages() {
 }
 
 void TOptions::AddPage(OptionsPage* page) {
+  // Two columns of captions side by side fit a screen 1024 pixels wide in every language.
+  page->WrapLongCaptions(QFontMetrics(page->font()).averageCharWidth() * kCaptionChars);
   pages_.push_back(page);
   tabs_->addTab(page, page->Title());
 }

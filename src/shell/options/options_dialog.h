@@ -26,6 +26,9 @@ class TOptions : public QDialog {
   OptionsPage* Page(const QString& title) const;
   bool PageChanged(const QString& title) const;
   QTabWidget* Tabs() const { return tabs_; }
+  // The size the pages ask for, and that size within a screen's work area (less a window frame).
+  QSize NaturalSize() const;
+  QSize SizeFor(QSize workArea) const;
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -57,6 +57,9 @@ struct OptionsContext {
   bool includeImages = false;
   // The program the desktop entries start.
   QString executable{};
+  // The interface language chosen on the Interface page when it is not this run's (its "LocalizerExt"
+  // extension; empty: unchanged). The window stores it and asks to restart once the dialog is closed.
+  std::string chosenLanguage{};
 
   // Controls that act at once.
   std::function<void()> ClearStatistics{};
@@ -84,10 +87,17 @@ class OptionsPage : public QWidget {
   virtual void Apply(OptionsStep /*step*/, OptionsContext& /*context*/, const Settings& /*before*/) {}
   // Whether anything on the page was changed since it was filled.
   virtual bool Changed() const;
+  // Breaks the captions of check boxes and radio buttons wider than `width` pixels into lines, and
+  // lets such labels wrap, so that a long translation makes the page taller instead of wider.
+  void WrapLongCaptions(int width);
+
+  // The file filter of the picture choosers: every picture type that can be read, then all files.
+  static QString PictureFilter();
+  // Where a picture chooser opens: the folder last used when it still exists, else `fallback` (the
+  // desktop's pictures folder), else the home folder.
+  static QString PictureStartFolder(const std::string& stored, const QString& fallback);
 
  protected:
-  // The file filter of the picture choosers.
-  static QString PictureFilter();
   // Controls bound to one setting each: filled from it and stored into it by the base class.
   QCheckBox* BindCheck(const char* key, const QString& text, const char* name);
   // A group of radio buttons whose index is the setting's value (a Boolean is 0 or 1).
