@@ -4,7 +4,9 @@
 #include <QProgressDialog>
 #include <QStatusBar>
 
+#include <algorithm>
 #include <sstream>
+#include <thread>
 
 #include "games/scripted_game.h"
 #include "shell/main_window.h"
@@ -17,9 +19,9 @@ namespace {
 // "Solving..." appears only when a verdict takes longer than this.
 constexpr int kSolvingShownAfterMs = 300;
 // "Estimate My Chances": the deals sampled, and the positions each may search (a few seconds in all
-// on one core for most games).
+// for most games; a sample left undecided counts as not won, so fewer positions would lower the figure).
 constexpr int kChanceSamples = 50;
-constexpr int64_t kChancePositions = 50'000;
+constexpr int64_t kChancePositions = 300'000;
 
 }  // namespace
 
@@ -117,6 +119,7 @@ void TMain_F::EstimateChances() {
   options.samples = kChanceSamples;
   options.positionsPerSample = kChancePositions;
   options.seed = table;  // the same table, the same figure
+  options.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   QProgressDialog progress(tr("Estimating your chances from what you can see..."), tr("Cancel"), 0, options.samples,
                            this);
   progress.setWindowTitle(tr("Estimate My Chances"));

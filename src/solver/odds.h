@@ -16,7 +16,7 @@ namespace quillon::solver {
 struct OddsOptions {
   int samples = 100;
   uint64_t seed = 1;
-  int64_t positionsPerSample = 100'000;
+  int64_t positionsPerSample = 300'000;
   std::size_t memoryPerSample = std::size_t{128} << 20;
   int jobs = 1;                               // threads solving samples side by side
   const std::atomic<bool>* cancel = nullptr;  // set from another thread to stop

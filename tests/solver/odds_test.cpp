@@ -223,5 +223,29 @@ TEST(Grade, FromEffortAndChances) {
     EXPECT_EQ(GradeOf(c.verdict, c.positions, c.odds), c.grade) << c.positions << " " << c.odds;
 }
 
+// Real deals of each grade: FreeCell 1 is won at once and hides nothing; Bisley 5 hides nothing but
+// takes some 85,000 positions; Klondike 26 takes more than half a million; Two Cells 1 is lost.
+TEST(Grade, OnATableOfDeals) {
+  const struct {
+    const char* game;
+    const char* shuffle;
+    Grade grade;
+  } cases[] = {
+      {"32", "1", Grade::Easy},
+      {"10", "5", Grade::Medium},
+      {"108", "26", Grade::Hard},
+      {"467", "1", Grade::None},
+  };
+  for (const auto& c : cases) {
+    ScriptedGame g;
+    GradeOptions o;
+    o.odds = Quick(4, 2);
+    const Graded r = GradeTable(Table(g, c.game, c.shuffle), o);
+    EXPECT_EQ(r.grade, c.grade) << c.game << " " << c.shuffle << ": " << r.result.stats.nodes << " positions, "
+                                << r.odds.Percent() << "%";
+    EXPECT_EQ(r.odds.samples, c.grade == Grade::None ? 0 : 4);
+  }
+}
+
 }  // namespace
 }  // namespace quillon::solver
