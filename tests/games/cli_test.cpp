@@ -326,22 +326,6 @@ TEST_F(Cli, SolvedDealsWinThroughPlay) {
   EXPECT_EQ(unknown.out, "unknown\n");
 }
 
-TEST_F(Cli, SavedGameOpensWithTheUndoneMovesToRedo) {
-  const std::filesystem::path saved = dir / "k3.tolvar";
-  const Result play = Play(3, FixtureMoves(12), "--undo 3 --save '" + saved.string() + "'");
-  ASSERT_EQ(play.status, 0) << play.err;
-  const Result nine = Play(3, FixtureMoves(9));
-  const Result twelve = Play(3, FixtureMoves(12));
-  ASSERT_EQ(nine.status, 0);
-  EXPECT_EQ(TableOf(play.out), TableOf(nine.out));
-
-  records::SavedGame game;
-  const auto bytes = ReadWholeFile(saved);
-  ASSERT_TRUE(bytes);
-  ASSERT_EQ(records::DecodeSavedGame(*bytes, game), records::SavedGameDamage::None);
-  EXPECT_EQ(game.header.GameType, 108);
-  EXPECT_EQ(game.header.DealNumber, 3u);
-  EXPECT_FALSE(game.header.Won);
 // solve over a range: a line a deal in the order asked, then the summary; exit 0 when every deal was
 // decided (Two Cells 1 lost, 2 won), 1 when one stayed unknown; JSON lines with --json; bad ranges
 // and options refused with exit 2.
@@ -397,6 +381,22 @@ TEST_F(Cli, OddsAndGrade) {
   EXPECT_TRUE(won.out == "easy\n" || won.out == "medium\n" || won.out == "hard\n") << won.out;
 }
 
+TEST_F(Cli, SavedGameOpensWithTheUndoneMovesToRedo) {
+  const std::filesystem::path saved = dir / "k3.tolvar";
+  const Result play = Play(3, FixtureMoves(12), "--undo 3 --save '" + saved.string() + "'");
+  ASSERT_EQ(play.status, 0) << play.err;
+  const Result nine = Play(3, FixtureMoves(9));
+  const Result twelve = Play(3, FixtureMoves(12));
+  ASSERT_EQ(nine.status, 0);
+  EXPECT_EQ(TableOf(play.out), TableOf(nine.out));
+
+  records::SavedGame game;
+  const auto bytes = ReadWholeFile(saved);
+  ASSERT_TRUE(bytes);
+  ASSERT_EQ(records::DecodeSavedGame(*bytes, game), records::SavedGameDamage::None);
+  EXPECT_EQ(game.header.GameType, 108);
+  EXPECT_EQ(game.header.DealNumber, 3u);
+  EXPECT_FALSE(game.header.Won);
 
   const Result open = Run("open '" + saved.string() + "'");
   ASSERT_EQ(open.status, 0) << open.err;
