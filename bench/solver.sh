@@ -33,9 +33,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 echo "seed $seed (bench/solver.sh $build $freecells $others $seconds $seed $spiders $long $jobs gives the same deals)"
 
-# COUNT shuffle numbers in 1..4294967295 for GAME, from the seed.
+# COUNT shuffle numbers in 1..4294967295 for GAME, from the seed; each from two 16-bit halves, as
+# mawk's int() and %d stop at 2^31 - 1.
 shuffles() {
-  awk -v s="$seed$1" -v c="$2" 'BEGIN { srand(s); for (i = 0; i < c; ++i) printf "%d\n", 1 + int(rand() * 4294967294) }'
+  awk -v s="$seed$1" -v c="$2" 'BEGIN { srand(s); for (i = 0; i < c; ++i) {
+      n = int(rand() * 65536) * 65536 + int(rand() * 65536); printf "%.0f\n", n ? n : 1 } }'
 }
 
 # ---- FreeCell beside fc-solve -------------------------------------------------------------------------
