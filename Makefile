@@ -13,13 +13,15 @@ CMAKE_GEN := -G Ninja
 
 FUZZ_SECONDS ?= 60
 CRASH_KILLS ?= 300
-# The solver's benchmark: FreeCell shuffles 1..SOLVER_FREECELLS beside fc-solve, and SOLVER_DEALS
-# deals of Klondike and Yukon and SOLVER_SPIDERS of Spider at most SOLVER_SECONDS each (bench/solver.sh;
-# Spider's four suits run to the limit every time, so they are fewer).
+# The solver's benchmark, on random shuffles from a printed seed: SOLVER_FREECELLS FreeCell deals beside
+# fc-solve, and SOLVER_DEALS deals of Klondike and Yukon and SOLVER_SPIDERS of Spider at most
+# SOLVER_SECONDS each, the deals left unknown then at most SOLVER_LONG each (bench/solver.sh; Spider's
+# deals often run to the limit, so they are fewer).
 SOLVER_FREECELLS ?= 1000
 SOLVER_DEALS ?= 1000
 SOLVER_SPIDERS ?= 100
 SOLVER_SECONDS ?= 2
+SOLVER_LONG ?= 30
 
 .PHONY: run test bench fuzz format deps configure-test configure-run clean
 
@@ -49,7 +51,7 @@ bench:
 	bench/rescale.sh build-bench
 	QT_QPA_PLATFORM=offscreen build-bench/bench/card_resize_bench
 	bench/card_memory.sh build-bench/quillon
-	bench/solver.sh build-bench $(SOLVER_FREECELLS) $(SOLVER_DEALS) $(SOLVER_SECONDS) 100 50 "" $(SOLVER_SPIDERS)
+	bench/solver.sh build-bench $(SOLVER_FREECELLS) $(SOLVER_DEALS) $(SOLVER_SECONDS) "" $(SOLVER_SPIDERS) $(SOLVER_LONG) 2
 	@if [ -n "$${DISPLAY:-}" ]; then bench/startup.sh build-bench/quillon; \
 	 else xvfb-run -a -s '-screen 0 1280x800x24' bench/startup.sh build-bench/quillon; fi
 

@@ -3034,6 +3034,42 @@ Der Klang bleibt unverändert.</translation>
         <translation>Den Rest des Spiels so spielen, wie der Löser es gewinnen würde</translation>
     </message>
     <message>
+        <source>&amp;Estimate My Chances</source>
+        <translation>Meine &amp;Chancen schätzen</translation>
+    </message>
+    <message>
+        <source>How often a deal like this one, from what you can see, can be won</source>
+        <translation>Wie oft ein Spiel wie dieses, nach dem, was Sie sehen, zu gewinnen ist</translation>
+    </message>
+    <message>
+        <source>about %1% from what you can see (%2 samples)</source>
+        <translation>etwa %1 % nach dem, was Sie sehen (%2 Stichproben)</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>Estimating your chances from what you can see...</source>
+        <translation>Ihre Chancen werden nach dem geschätzt, was Sie sehen...</translation>
+    </message>
+    <message>
+        <source>Estimate My Chances</source>
+        <translation>Meine Chancen schätzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
         <source>The solver cannot judge this game yet; the deal is not checked</source>
         <translation>Der Löser kann dieses Spiel noch nicht beurteilen; die Mischung wird nicht geprüft</translation>
     </message>

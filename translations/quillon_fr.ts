@@ -3034,6 +3034,42 @@ Le son reste inchangé.</translation>
         <translation>Jouer le reste de la partie comme le solveur la gagnerait</translation>
     </message>
     <message>
+        <source>&amp;Estimate My Chances</source>
+        <translation>&amp;Estimer mes chances</translation>
+    </message>
+    <message>
+        <source>How often a deal like this one, from what you can see, can be won</source>
+        <translation>Combien de donnes comme celle-ci, d&apos;après ce que vous voyez, se gagnent</translation>
+    </message>
+    <message>
+        <source>about %1% from what you can see (%2 samples)</source>
+        <translation>environ %1 % d&apos;après ce que vous voyez (%2 échantillons)</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Estimating your chances from what you can see...</source>
+        <translation>Estimation de vos chances d&apos;après ce que vous voyez...</translation>
+    </message>
+    <message>
+        <source>Estimate My Chances</source>
+        <translation>Estimer mes chances</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
         <source>The solver cannot judge this game yet; the deal is not checked</source>
         <translation>Le solveur ne sait pas encore juger ce jeu ; la donne n&apos;est pas vérifiée</translation>
     </message>

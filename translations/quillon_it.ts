@@ -3034,6 +3034,42 @@ Il suono resta invariato.</translation>
         <translation>Giocare il resto della partita come la vincerebbe il risolutore</translation>
     </message>
     <message>
+        <source>&amp;Estimate My Chances</source>
+        <translation>&amp;Stima le mie possibilità</translation>
+    </message>
+    <message>
+        <source>How often a deal like this one, from what you can see, can be won</source>
+        <translation>Quanto spesso una smazzata come questa, da ciò che vedi, si può vincere</translation>
+    </message>
+    <message>
+        <source>about %1% from what you can see (%2 samples)</source>
+        <translation>circa %1% da ciò che vedi (%2 campioni)</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Estimating your chances from what you can see...</source>
+        <translation>Stima delle tue possibilità da ciò che vedi...</translation>
+    </message>
+    <message>
+        <source>Estimate My Chances</source>
+        <translation>Stima le mie possibilità</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
         <source>The solver cannot judge this game yet; the deal is not checked</source>
         <translation>Il risolutore non sa ancora valutare questo gioco; la smazzata non viene controllata</translation>
     </message>

@@ -41,6 +41,7 @@ enum class Cmd {
   CardFinder,
   FindCardShortcut,
   ShowSolution,
+  EstimateChances,
 };
 
 }  // namespace quillon

@@ -37,6 +37,7 @@
 #include "records/ui/sequence_dialogs.h"
 #include "shell/table_appearance.h"
 #include "shell/solution_demo.h"
+#include "shell/chance_estimate.h"
 #include "shell/table_solver.h"
 #include "shell/timer_driver.h"
 #include "shell/help_window.h"
@@ -169,6 +170,13 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost, pu
   void ShowSolution();
   // The solver knows a win from the table as it stands.
   bool SolutionKnown() const;
+  // "Estimate My Chances": the fair chances of the table from what the player can see, with a progress
+  // dialog; the figure (and the grade of a winnable table) shows beside the verdict while the table
+  // stays as it was.
+  void EstimateChances();
+  ChanceEstimate& chanceEstimate() { return *chances_; }
+  // The status bar's figure of the chances, empty while none is known for the table as it stands.
+  QString ChancesText() const;
   WinnableDeals& winnableDeals() { return *winnableDeals_; }
   // Play without a mouse (main_window_keyboard.cpp).
   KeyboardPlay& keyboardPlay() { return *keyboardPlay_; }
@@ -340,6 +348,10 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost, pu
   // Before the session in destruction order: they refer to it.
   QLabel* verdict_ = nullptr;
   QTimer verdictDelay_;  // "Solving..." shows only when a search takes a while
+  QLabel* chancesLabel_ = nullptr;
+  ChanceEstimate* chances_ = nullptr;
+  uint64_t chancesTable_ = 0;  // the table the figure is about (its fingerprint), 0 none
+  solver::Odds chancesOdds_;
   std::unique_ptr<TableSolver> tableSolver_;
   std::unique_ptr<SolutionDemo> demo_;
   WinnableDeals* winnableDeals_ = nullptr;

@@ -130,6 +130,7 @@ void TMain_F::BuildMenus() {
   QAction* autoplay = AddCommand(play, Cmd::Autoplay, tr("&Autoplay"), QKeySequence(Qt::CTRL | Qt::Key_A), {});
   autoplay->setCheckable(true);
   connect(autoplay, &QAction::triggered, this, [this, &s](bool checked) {
+  AddCommand(play, Cmd::EstimateChances, tr("&Estimate My Chances"), {}, [this] { EstimateChances(); });
     RunCommand([&s, checked] { s.Autoplay1Click(checked); });
   });
   AddCommand(play, Cmd::CollectToFoundations, tr("Collect to Foundations"), QKeySequence(Qt::CTRL | Qt::Key_Q), [&s] {
@@ -253,6 +254,7 @@ void TMain_F::BuildMenus() {
       {Cmd::Autoplay, QT_TR_NOOP("Move cards to the foundations automatically")},
       {Cmd::Options, QT_TR_NOOP("Change the options")},
       {Cmd::GameHelp, QT_TR_NOOP("The rules of the game")},
+      {Cmd::EstimateChances, QT_TR_NOOP("How often a deal like this one, from what you can see, can be won")},
   };
   for (const auto& [command, hint] : hints) {
     QAction* a = CommandAction(command);
@@ -509,6 +511,8 @@ void TMain_F::RefreshMenuState() {
     CommandAction(Cmd::CreateBookmark)->setEnabled(s.FCanSave);
   }
   CommandAction(Cmd::ShowSolution)->setEnabled(SolutionKnown());
+  CommandAction(Cmd::EstimateChances)
+      ->setEnabled(s.Shuffled && !b.Decks().empty() && !paused_ && solver::Unsupported(s).empty());
   recentMenu_->setEnabled(!groups_.RecentList.empty());
   CommandAction(Cmd::ModifyRules)->setEnabled(s.ModifyRulesEnabled());
   sequenceStateAction_->setEnabled(records_->SequenceActive());

@@ -1,11 +1,16 @@
 // The solver in the window: the verdict on the table in the status bar, "Show Next Move" from the
-// solver's win, "Show Solution".
+// solver's win, "Show Solution", "Estimate My Chances" and the grade of the table.
+#include <QCoreApplication>
+#include <QProgressDialog>
 #include <QStatusBar>
 
+#include <algorithm>
 #include <sstream>
+#include <thread>
 
 #include "games/scripted_game.h"
 #include "shell/main_window.h"
+#include "solver/grade.h"
 
 namespace quillon {
 
@@ -13,6 +18,10 @@ namespace {
 
 // "Solving..." appears only when a verdict takes longer than this.
 constexpr int kSolvingShownAfterMs = 300;
+// "Estimate My Chances": the deals sampled, and the positions each may search (a few seconds in all
+// for most games; a sample left undecided counts as not won, so fewer positions would lower the figure).
+constexpr int kChanceSamples = 50;
+constexpr int64_t kChancePositions = 300'000;
 
 }  // namespace
 
@@ -21,6 +30,12 @@ void TMain_F::StartSolver() {
   verdict_->setContentsMargins(4, 0, 4, 0);
   verdict_->setObjectName("verdict");
   statusBar()->addPermanentWidget(verdict_);
+  chancesLabel_ = new QLabel(this);
+  chancesLabel_->setContentsMargins(4, 0, 4, 0);
+  chancesLabel_->setObjectName("chances");
+  chancesLabel_->hide();
+  statusBar()->addPermanentWidget(chancesLabel_);
+  chances_ = new ChanceEstimate(this);
   verdictDelay_.setSingleShot(true);
   connect(&verdictDelay_, &QTimer::timeout, this, &TMain_F::ShowVerdict);
 
@@ -31,6 +46,9 @@ void TMain_F::StartSolver() {
            (demo_ && demo_->Playing());
   });
   connect(tableSolver_.get(), &TableSolver::stateChanged, this, [this] {
+    // The figure of the chances goes as soon as the table changes.
+    chancesLabel_->setText(ChancesText());
+    chancesLabel_->setVisible(!chancesLabel_->text().isEmpty());
     if (tableSolver_->state() == TableSolver::State::Searching) {
       if (!verdictDelay_.isActive() && verdict_->text() != tableSolver_->Text()) {
         verdict_->clear();
@@ -72,7 +90,59 @@ void TMain_F::StartSolver() {
 void TMain_F::ShowVerdict() {
   verdict_->setText(tableSolver_->Text());
   verdict_->setVisible(!verdict_->text().isEmpty());
+  chancesLabel_->setText(ChancesText());
+  chancesLabel_->setVisible(!chancesLabel_->text().isEmpty());
   RefreshMenuState();
+}
+
+QString TMain_F::ChancesText() const {
+  if (!chancesTable_ || chancesTable_ != TableSolver::Fingerprint(*session_)) return {};
+  QString text =
+      tr("about %1% from what you can see (%2 samples)").arg(chancesOdds_.Percent()).arg(chancesOdds_.samples);
+  // The grade needs the solver's effort on the table: the positions its winning search took.
+  if (tableSolver_->state() == TableSolver::State::Winnable && tableSolver_->StateTable() == chancesTable_) {
+    switch (solver::GradeOf(solver::Verdict::Winnable, tableSolver_->Positions(), chancesOdds_.Percent())) {
+      case solver::Grade::Easy: text += ", " + tr("Easy"); break;
+      case solver::Grade::Medium: text += ", " + tr("Medium"); break;
+      case solver::Grade::Hard: text += ", " + tr("Hard"); break;
+      case solver::Grade::None: break;
+    }
+  }
+  return text;
+}
+
+void TMain_F::EstimateChances() {
+  GameSession& s = *session_;
+  if (!s.Shuffled || s.board.Decks().empty() || !solver::Unsupported(s).empty()) return;
+  const uint64_t table = TableSolver::Fingerprint(s);
+  solver::OddsOptions options;
+  options.samples = kChanceSamples;
+  options.positionsPerSample = kChancePositions;
+  options.seed = table;  // the same table, the same figure
+  options.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  QProgressDialog progress(tr("Estimating your chances from what you can see..."), tr("Cancel"), 0, options.samples,
+                           this);
+  progress.setWindowTitle(tr("Estimate My Chances"));
+  progress.setWindowModality(Qt::WindowModal);
+  progress.setMinimumDuration(0);
+  progress.setValue(0);
+  bool done = false;
+  const QMetaObject::Connection onProgress =
+      connect(chances_, &ChanceEstimate::progress, &progress, [&progress](int n) { progress.setValue(n); });
+  const QMetaObject::Connection onFinished =
+      connect(chances_, &ChanceEstimate::finished, this, [this, &done](uint64_t t, const solver::Odds& odds) {
+        done = true;
+        if (odds.cancelled || odds.samples == 0) return;
+        chancesTable_ = t;
+        chancesOdds_ = odds;
+      });
+  connect(&progress, &QProgressDialog::canceled, chances_, &ChanceEstimate::Cancel);
+  chances_->Start(solver::PrepareTable(s), options, table);
+  while (!done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  disconnect(onProgress);
+  disconnect(onFinished);
+  progress.reset();
+  ShowVerdict();
 }
 
 bool TMain_F::SolutionKnown() const {

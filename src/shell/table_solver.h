@@ -52,6 +52,8 @@ class TableSolver : public QObject {
   QString Text() const;
   // The moves that win from the table as it stands (empty unless Winnable).
   const std::vector<std::string>& Moves() const { return moves_; }
+  // The positions the search of the shown state took (0 while searching).
+  int64_t Positions() const { return positions_; }
   // A fingerprint of the cards on the table: equal for equal tables.
   static uint64_t Fingerprint(const GameSession& s);
   // The fingerprint of the table the shown state is about.
@@ -75,6 +77,7 @@ class TableSolver : public QObject {
   uint64_t table_ = 0;   // the table the state is about
   uint64_t ticket_ = 0;  // the search whose answer is awaited
   std::vector<std::string> moves_;
+  int64_t positions_ = 0;
   QTimer poll_;
   solver::Worker worker_;
 };

@@ -482,6 +482,56 @@ std::function<Result(const Limits&)> Solver(Model model, typename Model::State s
   };
 }
 
+// The unseen cards' places among the cards of packed piles: the face-down ones, and the whole of pile
+// `unseenPile` (none when it is -1).
+template <class Piles>
+std::vector<int> UnseenPlaces(const Piles& piles, int unseenPile) {
+  std::vector<int> out;
+  const int total = piles.start[std::size(piles.start) - 1];
+  for (int i = 0; i < total; ++i)
+    if (IsDown(piles.cards[i]) || (unseenPile >= 0 && i >= piles.start[unseenPile] && i < piles.start[unseenPile + 1]))
+      out.push_back(i);
+  return out;
+}
+
+// A draw below n from a SplitMix64 stream: the same on every machine and library.
+uint32_t Draw(uint64_t& state, uint32_t n) {
+  state += 0x9E3779B97F4A7C15ULL;
+  const uint64_t x = Mix(state);
+  return static_cast<uint32_t>((static_cast<unsigned __int128>(x) * n) >> 64);
+}
+
+}  // namespace
+
+// The prepared search of a model from a state; a model of packed piles also offers samples of the
+// deal, its unseen cards shuffled among their places (each keeps the face it had there).
+template <class Model, class Lines>
+PreparedTable Prepared(Model model, typename Model::State start, Lines lines, std::vector<int> unseen) {
+  PreparedTable out;
+  if constexpr (requires { start.piles.cards; }) {
+    const int total = start.piles.start[std::size(start.piles.start) - 1];
+    out.cards_.assign(start.piles.cards, start.piles.cards + total);
+    out.unseen_ = unseen;
+    out.sample_ = [model, start, lines, unseen](uint64_t seed) {
+      typename Model::State s = start;
+      uint64_t state = seed;
+      for (std::size_t i = unseen.size(); i > 1; --i) {
+        const std::size_t j = Draw(state, static_cast<uint32_t>(i));
+        Card& a = s.piles.cards[unseen[i - 1]];
+        Card& b = s.piles.cards[unseen[j]];
+        const Card swapped = (a ^ b) & static_cast<Card>(~kFaceDown);  // the cards, not their faces
+        a = static_cast<Card>(a ^ swapped);
+        b = static_cast<Card>(b ^ swapped);
+      }
+      return Prepared(model, s, lines, unseen);
+    };
+  }
+  out.search_ = Solver(std::move(model), start, std::move(lines));
+  return out;
+}
+
+namespace {
+
 void ReadPile(const TDeck* d, Card* out, int& pos) {
   for (const TCard* c = d->BottomCard; c; c = c->FPrevCard) out[pos++] = CardOf(c);
 }
@@ -493,7 +543,7 @@ struct SpiderLayout {
   std::vector<int> emptyFoundations;
 };
 
-std::function<Result(const Limits&)> SpiderSolver(const GameSession& s) {
+PreparedTable SpiderSolver(const GameSession& s) {
   SpiderModel::State start;
   SpiderLayout l;
   int pos = 0;
@@ -514,27 +564,30 @@ std::function<Result(const Limits&)> SpiderSolver(const GameSession& s) {
     else
       ++start.completed;
   }
-  return Solver(SpiderModel(), start,
-                [l](const SpiderModel& model, SpiderModel::State st, const std::vector<SpiderModel::Move>& moves) {
-                  std::vector<std::string> lines;
-                  auto id = [](int deckId) { return std::to_string(deckId); };
-                  std::size_t nextFoundation = 0;
-                  for (const SpiderModel::Move& m : moves) {
-                    if (m.count == 0) {
-                      lines.push_back("click " + id(l.stock));
-                    } else if (m.to == SpiderModel::kFoundation) {
-                      const int f = nextFoundation < l.emptyFoundations.size() ? l.emptyFoundations[nextFoundation] : 0;
-                      ++nextFoundation;
-                      lines.push_back("drag " + id(l.columns[m.from]) + " 13 " + id(f));
-                    } else {
-                      lines.push_back("drag " + id(l.columns[m.from]) + " " + std::to_string(m.count) + " " +
-                                      id(l.columns[m.to]));
-                    }
-                    model.Apply(st, m);
-                  }
-                  lines.push_back("tick");
-                  return lines;
-                });
+  const std::vector<int> unseen = UnseenPlaces(start.piles, -1);
+  return Prepared(
+      SpiderModel(), start,
+      [l](const SpiderModel& model, SpiderModel::State st, const std::vector<SpiderModel::Move>& moves) {
+        std::vector<std::string> lines;
+        auto id = [](int deckId) { return std::to_string(deckId); };
+        std::size_t nextFoundation = 0;
+        for (const SpiderModel::Move& m : moves) {
+          if (m.count == 0) {
+            lines.push_back("click " + id(l.stock));
+          } else if (m.to == SpiderModel::kFoundation) {
+            const int f = nextFoundation < l.emptyFoundations.size() ? l.emptyFoundations[nextFoundation] : 0;
+            ++nextFoundation;
+            lines.push_back("drag " + id(l.columns[m.from]) + " 13 " + id(f));
+          } else {
+            lines.push_back("drag " + id(l.columns[m.from]) + " " + std::to_string(m.count) + " " +
+                            id(l.columns[m.to]));
+          }
+          model.Apply(st, m);
+        }
+        lines.push_back("tick");
+        return lines;
+      },
+      unseen);
 }
 
 // Nestor: the twelve piles (eight columns, then the four single cards), each pile's top onto another's.
@@ -621,10 +674,7 @@ std::string Unsupported(const GameSession& s) {
 
 PreparedTable PrepareTable(const GameSession& s) {
   PreparedTable out;
-  if (FamilyOf(s) == GameFamily::Spider) {
-    out.search_ = SpiderSolver(s);
-    return out;
-  }
+  if (FamilyOf(s) == GameFamily::Spider) return SpiderSolver(s);
   if (FamilyOf(s) == GameFamily::Nestor) {
     out.search_ = NestorSolver(s, out.note_);
     return out;
@@ -640,13 +690,23 @@ PreparedTable PrepareTable(const GameSession& s) {
   TableauModel model(rules);
   const TableauPiles piles = PilesOf(s, *family, rules);
   const TableauModel::State start = ReadTable(model, piles);
-  out.search_ = Solver(std::move(model), start,
-                       [layout = LayoutOf(piles)](const TableauModel& m, const TableauModel::State& st,
-                                                  const std::vector<TableauModel::Move>& moves) {
-                         return TableauLines(m, layout, st, moves);
-                       });
-  return out;
+  // The stock's cards come face down from the deal; once it has been turned over, every one of them has
+  // been seen on the waste.
+  const TBoard& b = s.board;
+  const auto done = b.AllMoves.begin() + std::clamp<int>(b.MIndex + 1, 0, static_cast<int>(b.AllMoves.size()));
+  const bool turnedOver = std::any_of(b.AllMoves.begin(), done,
+                                      [](const MoveData& m) { return m.Kind == MoveKind::TurnOver || m.IsRotation(); });
+  const std::vector<int> unseen = UnseenPlaces(start.piles, rules.stock && !turnedOver ? model.Stock() : -1);
+  return Prepared(
+      std::move(model), start,
+      [layout = LayoutOf(piles)](const TableauModel& m, const TableauModel::State& st,
+                                 const std::vector<TableauModel::Move>& moves) {
+        return TableauLines(m, layout, st, moves);
+      },
+      unseen);
 }
+
+PreparedTable PreparedTable::Sample(uint64_t seed) const { return sample_ ? sample_(seed) : *this; }
 
 Result PreparedTable::Solve(const Limits& limits) const {
   if (!search_) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "solver/cards.h"
 #include "solver/search.h"
 
 namespace quillon {
@@ -40,10 +41,26 @@ class PreparedTable {
   // Searches the copy; callable from any thread, any number of times.
   Result Solve(const Limits& limits) const;
 
+  // The cards of the copy pile after pile as the model holds them (face-down ones marked), and the
+  // places among them of the cards the player has not seen: the face-down cards, and the stock until
+  // it has been turned over once (its cards come face down from the deal). Empty for the games whose
+  // models hold no piles of cards (Nestor, Monte Carlo).
+  const std::vector<Card>& Cards() const { return cards_; }
+  const std::vector<int>& Unseen() const { return unseen_; }
+  // A deal the player could be facing: the unseen cards shuffled among their places by the seed, every
+  // seen card where it is. The same seed gives the same deal. Its wins are not replayed (no real deal
+  // lies behind it).
+  PreparedTable Sample(uint64_t seed) const;
+
  private:
   friend PreparedTable PrepareTable(const GameSession& s);
   friend PreparedTable PrepareDeal(int32_t type, uint32_t shuffle, const std::filesystem::path& customGames);
+  template <class Model, class Lines>
+  friend PreparedTable Prepared(Model model, typename Model::State start, Lines lines, std::vector<int> unseen);
   std::function<Result(const Limits&)> search_;
+  std::function<PreparedTable(uint64_t)> sample_;
+  std::vector<Card> cards_;
+  std::vector<int> unseen_;
   std::string note_;
 };
 

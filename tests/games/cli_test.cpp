@@ -326,6 +326,61 @@ TEST_F(Cli, SolvedDealsWinThroughPlay) {
   EXPECT_EQ(unknown.out, "unknown\n");
 }
 
+// solve over a range: a line a deal in the order asked, then the summary; exit 0 when every deal was
+// decided (Two Cells 1 lost, 2 won), 1 when one stayed unknown; JSON lines with --json; bad ranges
+// and options refused with exit 2.
+TEST_F(Cli, SolveRangeLinesSummaryAndExitStatus) {
+  const Result decided = Run("solve 467 1-2 --jobs 2 --nodes 3000000 --seconds 600");
+  EXPECT_EQ(decided.status, 0) << decided.err;
+  std::istringstream lines(decided.out);
+  std::vector<std::string> got;
+  for (std::string line; std::getline(lines, line);) got.push_back(line);
+  ASSERT_EQ(got.size(), 3u) << decided.out;
+  EXPECT_EQ(got[0].rfind("1 unwinnable 0 moves ", 0), 0u) << got[0];
+  EXPECT_EQ(got[1].rfind("2 winnable ", 0), 0u) << got[1];
+  EXPECT_NE(got[1].find(" positions "), std::string::npos) << got[1];
+  EXPECT_EQ(got[2].rfind("summary: 2 deals, 1 winnable, 1 unwinnable, 0 unknown, 100.0% decided, median ", 0), 0u)
+      << got[2];
+
+  const Result unknown = Run("solve 108 3,1 --nodes 100 --jobs 1 --json");
+  EXPECT_EQ(unknown.status, 1) << unknown.err;
+  EXPECT_EQ(unknown.out.rfind("{\"shuffle\":3,\"verdict\":\"unknown\",\"moves\":0,\"positions\":", 0), 0u)
+      << unknown.out;
+  EXPECT_NE(unknown.out.find("\n{\"shuffle\":1,"), std::string::npos) << unknown.out;
+  EXPECT_NE(unknown.out.find("\n{\"summary\":{\"deals\":2,\"winnable\":0,\"unwinnable\":0,\"unknown\":2,"),
+            std::string::npos)
+      << unknown.out;
+
+  for (const char* args : {"solve 108 5-3", "solve 108 1-x", "solve 108 1-2 --jobs 0", "solve 108 1-2 --frob 1",
+                           "solve 999 1-2", "solve 186 1-2 --json --json"}) {
+    const Result r = Run(args);
+    EXPECT_EQ(r.status, 2) << args;
+    EXPECT_EQ(r.err.rfind("quillon-cli: ", 0), 0u) << args << ": " << r.err;
+  }
+}
+
+// odds and grade: the same seed gives the same answer; moves played first change what is seen.
+TEST_F(Cli, OddsAndGrade) {
+  const Result a = Run("odds 108 3 --samples 6 --seed 5 --jobs 2");
+  ASSERT_EQ(a.status, 0) << a.err;
+  EXPECT_EQ(a.out.rfind("about ", 0), 0u) << a.out;
+  EXPECT_NE(a.out.find("% from what you can see (6 samples: "), std::string::npos) << a.out;
+  EXPECT_EQ(Run("odds 108 3 --samples 6 --seed 5 --jobs 1").out, a.out);
+  const Result played = Run("odds 108 3 " + File("clicks.txt", "click 3\n") + " --samples 6 --seed 5");
+  EXPECT_EQ(played.status, 0) << played.err;
+  const Result freecell = Run("odds 32 1 --samples 3");
+  EXPECT_EQ(freecell.out, "about 100% from what you can see (3 samples: 3 winnable, 0 unwinnable, 0 unknown)\n");
+  EXPECT_EQ(Run("odds 108 3 --samples 0").status, 2);
+  EXPECT_EQ(Run("odds 108 3 --seed x").status, 2);
+
+  const Result lost = Run("grade 467 1 --samples 2");
+  EXPECT_EQ(lost.status, 1);
+  EXPECT_EQ(lost.out, "none\n");
+  const Result won = Run("grade 32 1 --samples 2");
+  EXPECT_EQ(won.status, 0) << won.err;
+  EXPECT_TRUE(won.out == "easy\n" || won.out == "medium\n" || won.out == "hard\n") << won.out;
+}
+
 TEST_F(Cli, SavedGameOpensWithTheUndoneMovesToRedo) {
   const std::filesystem::path saved = dir / "k3.tolvar";
   const Result play = Play(3, FixtureMoves(12), "--undo 3 --save '" + saved.string() + "'");

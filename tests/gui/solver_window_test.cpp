@@ -3,6 +3,7 @@
 // demo and stopped by a key.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -190,6 +191,45 @@ TEST_F(SolverWindow, AGameShowSolutionPlayedIsNotCounted) {
                           std::floor(SystemClock().Now()));
   EXPECT_EQ(written.Record(written.Player_Index).statdata[32].wins, 0);
   EXPECT_EQ(written.Record(written.Player_Index).statdata[32].looses, 0);
+}
+
+// "Estimate My Chances": its Cancel stops the estimate at once and leaves no figure; an estimate that
+// ends shows its figure beside the verdict, with the grade of a winnable table, until the next move.
+TEST_F(SolverWindow, EstimateMyChancesShowsItsFigureAndCancels) {
+  auto chances = [&] { return window->statusBar()->findChild<QLabel*>("chances"); };
+  Deal(108, 1);  // Klondike 1: its samples take a while
+  ASSERT_TRUE(window->CommandAction(Cmd::EstimateChances)->isEnabled());
+  bool cancelled = false;
+  QTimer canceller;
+  QObject::connect(&canceller, &QTimer::timeout, [&] {
+    auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+    if (!progress || cancelled) return;
+    EXPECT_EQ(progress->windowTitle(), "Estimate My Chances");
+    if (QPushButton* cancel = progress->findChild<QPushButton*>()) {
+      cancelled = true;
+      cancel->click();
+    }
+  });
+  canceller.start(50);
+  QElapsedTimer clock;
+  clock.start();
+  window->CommandAction(Cmd::EstimateChances)->trigger();
+  canceller.stop();
+  EXPECT_TRUE(cancelled);
+  EXPECT_FALSE(window->chanceEstimate().Running());
+  EXPECT_LT(clock.elapsed(), 30000);
+  EXPECT_TRUE(chances()->isHidden());
+
+  Deal(32, 1);  // FreeCell hides nothing: every sample is this deal, won at once
+  ASSERT_TRUE(WaitForVerdict());
+  window->CommandAction(Cmd::EstimateChances)->trigger();
+  EXPECT_EQ(chances()->text(), "about 100% from what you can see (50 samples), Easy");
+  EXPECT_TRUE(chances()->isVisibleTo(window.get()));
+  const std::string move = solver().Moves().front();
+  int from = 0, n = 0, to = 0;
+  ASSERT_EQ(std::sscanf(move.c_str(), "drag %d %d %d", &from, &n, &to), 3);
+  ASSERT_TRUE(board().DragCard(board().FindDeckByID(from)->GetCardByNum(n), board().FindDeckByID(to)));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return chances()->isHidden(); }, 5000)) << "the figure stayed after a move";
 }
 
 // "Deal winnable games only": Klondike shuffle 1 is not proven within a deal's search, shuffle 2 is

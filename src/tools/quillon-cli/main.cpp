@@ -1,15 +1,18 @@
 // quillon-cli: the headless tool over the core. deal, play and hint drive the same game flow as the
 // window, with the do-nothing animator and silent prompts; open replays a saved game; dump prints a
-// data file; solve tells whether a deal can be won and prints the moves that win it.
+// data file; solve tells whether a deal can be won and prints the moves that win it, or solves a range
+// of deals on several threads, a line each.
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "catalogue/catalogue.h"
@@ -17,6 +20,9 @@
 #include "games/scripted_game.h"
 #include "records/dump.h"
 #include "records/scripted_game_files.h"
+#include "solver/batch.h"
+#include "solver/grade.h"
+#include "solver/odds.h"
 #include "solver/solver.h"
 
 namespace quillon {
@@ -32,6 +38,11 @@ const char* kUsage =
     "       quillon-cli open FILE\n"
     "       quillon-cli dump FILE [--json]\n"
     "       quillon-cli solve GAME SHUFFLE [--nodes N] [--seconds S]   (exit 0 winnable, 1 unwinnable, 2 unknown)\n"
+    "       quillon-cli solve GAME FROM-TO [--jobs N] [--seconds S] [--nodes N] [--json]\n"
+    "         (FROM-TO also a list such as 1-10,25,40-45; a line a deal, then a summary line;\n"
+    "          exit 0 when every deal was decided, 1 when some stayed unknown)\n"
+    "       quillon-cli odds GAME SHUFFLE [MOVES] [--samples K] [--seed S] [--positions P] [--jobs N]\n"
+    "       quillon-cli grade GAME SHUFFLE [--samples K] [--seed S] [--positions P] [--jobs N]\n"
     "GAME is a game type number, SHUFFLE a shuffle number 0..4294967295; instead of GAME,\n"
     "  --custom FILE INDEX names custom game INDEX (from 0) of a custgame.dat file.\n"
     "Moves, one a line: drag FROM N TO | click DECK | dblclick DECK | undo | redo | tick\n";
@@ -204,6 +215,134 @@ int SolveCommand(ScriptedGame& game, const std::vector<std::pair<std::string, st
   return kExitUsage;
 }
 
+// solve over many deals: a line a deal in the order given (shuffle, verdict, moves, positions, search
+// time, search memory), then a summary line; --json writes each line as a JSON object instead. A
+// replay that refused a list, or a deal that could not be dealt, is told on standard error. Exit 0
+// when every deal was decided, 1 when some stayed unknown.
+int SolveRangeCommand(int32_t type, const std::string& range, const std::string& customFile,
+                      const std::vector<std::pair<std::string, std::string>>& opts) {
+  solver::Limits limits;
+  limits.maxSeconds = 60;
+  long long jobs = std::max(1u, std::thread::hardware_concurrency());
+  bool json = false;
+  for (const auto& [name, value] : opts) {
+    long long n = 0;
+    if (name == "--json")
+      json = true;
+    else if (name == "--nodes" && ParseInt(value, 1, 1'000'000'000'000LL, n))
+      limits.maxNodes = n;
+    else if (name == "--jobs" && ParseInt(value, 1, 256, n))
+      jobs = n;
+    else if (name != "--seconds" || !ParseSeconds(value, limits.maxSeconds))
+      return Usage("bad value for " + name + ": " + value);
+  }
+  std::vector<uint32_t> shuffles;
+  std::string error;
+  if (!solver::ParseShuffles(range, shuffles, error)) return Usage(error);
+  // The first deal says whether the game can be searched at all.
+  {
+    ScriptedGame game;
+    if (!customFile.empty() && !game.UseCustomGames(customFile, error)) return Fail(kExitUsage, error);
+    if (!game.Deal(std::to_string(type), std::to_string(shuffles.front()), error)) return Fail(kExitUsage, error);
+    if (const std::string why = solver::Unsupported(game.session()); !why.empty())
+      return Fail(kExitUsage, "cannot solve this game: " + why);
+  }
+  std::vector<solver::DealAnswer> answers;
+  answers.reserve(shuffles.size());
+  const auto started = std::chrono::steady_clock::now();
+  solver::SolveDeals(type, shuffles, limits, static_cast<int>(jobs), customFile, [&](const solver::DealAnswer& a) {
+    const solver::Result& r = a.result;
+    const long long moves = r.verdict == solver::Verdict::Winnable ? static_cast<long long>(r.moves.size()) - 1 : 0;
+    char line[256];
+    if (json)
+      std::snprintf(line, sizeof line,
+                    "{\"shuffle\":%u,\"verdict\":\"%s\",\"moves\":%lld,\"positions\":%lld,\"seconds\":%.3f,"
+                    "\"memoryMiB\":%.1f}",
+                    a.shuffle, solver::VerdictText(r.verdict), moves, static_cast<long long>(r.stats.nodes),
+                    r.stats.seconds, r.stats.memoryBytes / 1048576.0);
+    else
+      std::snprintf(line, sizeof line, "%u %s %lld moves %lld positions %.3f s %.1f MiB", a.shuffle,
+                    solver::VerdictText(r.verdict), moves, static_cast<long long>(r.stats.nodes), r.stats.seconds,
+                    r.stats.memoryBytes / 1048576.0);
+    std::cout << line << std::endl;
+    if (!r.note.empty()) std::cerr << "quillon-cli: shuffle " << a.shuffle << ": " << r.note << "\n";
+    answers.push_back(a);
+    answers.back().result.moves.clear();
+  });
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  const solver::BatchSummary s = solver::Summarize(answers);
+  char line[400];
+  if (json)
+    std::snprintf(line, sizeof line,
+                  "{\"summary\":{\"deals\":%d,\"winnable\":%d,\"unwinnable\":%d,\"unknown\":%d,\"decided\":%.4f,"
+                  "\"medianSeconds\":%.3f,\"mostMemoryMiB\":%.1f,\"positions\":%lld,\"seconds\":%.3f,\"jobs\":%lld}}",
+                  s.deals, s.winnable, s.unwinnable, s.unknown, s.DecidedShare(), s.medianSeconds,
+                  s.mostMemoryBytes / 1048576.0, static_cast<long long>(s.positions), wall, jobs);
+  else
+    std::snprintf(line, sizeof line,
+                  "summary: %d deals, %d winnable, %d unwinnable, %d unknown, %.1f%% decided, median %.3f s, "
+                  "most memory %.1f MiB, %lld positions, %.2f s on %lld threads",
+                  s.deals, s.winnable, s.unwinnable, s.unknown, 100 * s.DecidedShare(), s.medianSeconds,
+                  s.mostMemoryBytes / 1048576.0, static_cast<long long>(s.positions), wall, jobs);
+  std::cout << line << std::endl;
+  return s.unknown == 0 ? 0 : kExitRefused;
+}
+
+// The options of odds and grade: samples, seed, threads.
+bool OddsOptionsFrom(const std::vector<std::pair<std::string, std::string>>& opts, solver::OddsOptions& o,
+                     std::string& error) {
+  o.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  for (const auto& [name, value] : opts) {
+    long long n = 0;
+    if (name == "--samples" && ParseInt(value, 1, 100'000, n))
+      o.samples = static_cast<int>(n);
+    else if (name == "--seed" && ParseInt(value, 0, 999'999'999'999LL, n))
+      o.seed = static_cast<uint64_t>(n);
+    else if (name == "--jobs" && ParseInt(value, 1, 256, n))
+      o.jobs = static_cast<int>(n);
+    else if (name == "--positions" && ParseInt(value, 1, 1'000'000'000LL, n))
+      o.positionsPerSample = n;
+    else {
+      error = "bad value for " + name + ": " + value;
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string OddsText(const solver::Odds& o) {
+  return "about " + std::to_string(o.Percent()) + "% from what you can see (" + std::to_string(o.samples) +
+         " samples: " + std::to_string(o.winnable) + " winnable, " + std::to_string(o.unwinnable) + " unwinnable, " +
+         std::to_string(o.unknown) + " unknown)";
+}
+
+// odds: the fair chances of the table as it stands, from what the player has seen.
+int OddsCommand(ScriptedGame& game, const std::vector<std::pair<std::string, std::string>>& opts) {
+  solver::OddsOptions o;
+  std::string error;
+  if (!OddsOptionsFrom(opts, o, error)) return Usage(error);
+  if (const std::string why = solver::Unsupported(game.session()); !why.empty())
+    return Fail(kExitUsage, "cannot solve this game: " + why);
+  const solver::PreparedTable table = solver::PrepareTable(game.session());
+  std::cout << OddsText(solver::EstimateOdds(table, o)) << "\n";
+  return 0;
+}
+
+// grade: Easy, Medium or Hard for a deal the solver wins, with the figures it was made from; "none"
+// and exit 1 for a deal it does not win.
+int GradeCommand(ScriptedGame& game, const std::vector<std::pair<std::string, std::string>>& opts) {
+  solver::GradeOptions g;
+  std::string error;
+  if (!OddsOptionsFrom(opts, g.odds, error)) return Usage(error);
+  if (const std::string why = solver::Unsupported(game.session()); !why.empty())
+    return Fail(kExitUsage, "cannot solve this game: " + why);
+  const solver::Graded r = solver::GradeTable(solver::PrepareTable(game.session()), g);
+  std::cout << solver::GradeText(r.grade) << "\n";
+  std::cerr << "quillon-cli: " << solver::VerdictText(r.result.verdict) << " in " << r.result.stats.nodes
+            << " positions" << (r.result.verdict == solver::Verdict::Winnable ? "; " + OddsText(r.odds) : "") << "\n";
+  return r.grade == solver::Grade::None ? kExitRefused : 0;
+}
+
 int Run(std::vector<std::string> args) {
   if (args.empty()) return Usage("no command");
   // "--custom FILE INDEX" in place of GAME: custom game INDEX of that file, type 1000 + INDEX.
@@ -244,7 +383,23 @@ int Run(std::vector<std::string> args) {
   const bool play = cmd == "play" && args.size() >= 4;
   const bool hint = cmd == "hint" && (args.size() == 3 || args.size() == 4);
   const bool solve = cmd == "solve" && args.size() >= 3;
-  if (!deal && !play && !hint && !solve) return Usage("unknown command or wrong arguments");
+  // odds GAME SHUFFLE [MOVES]: MOVES is there when the fourth word is no option.
+  const bool oddsMoves = cmd == "odds" && args.size() >= 4 && args[3].rfind("--", 0) != 0;
+  const bool odds = cmd == "odds" && args.size() >= 3;
+  const bool grade = cmd == "grade" && args.size() >= 3;
+  // solve GAME FROM-TO: a range (or list) of deals, solved in one go.
+  if (solve && args[2].find_first_of("-,") != std::string::npos) {
+    if (!Options(args, 3, {"--nodes", "--seconds", "--jobs", "--json"}, opts, error)) return Usage(error);
+    long long type = 0;
+    if (!ParseInt(args[1], 0, kFirstCustomGameType + 799, type)) return Usage("bad game type: " + args[1]);
+    if (!customFile.empty())
+      if (const std::string why = UnreadableFile(customFile); !why.empty()) return Fail(kExitUsage, why);
+    return SolveRangeCommand(static_cast<int32_t>(type), args[2], customFile, opts);
+  }
+  if (!deal && !play && !hint && !solve && !odds && !grade) return Usage("unknown command or wrong arguments");
+  if ((odds || grade) &&
+      !Options(args, oddsMoves ? 4 : 3, {"--samples", "--seed", "--jobs", "--positions"}, opts, error))
+    return Usage(error);
   if (play && !Options(args, 4, {"--save", "--undo"}, opts, error)) return Usage(error);
   if (solve && !Options(args, 3, {"--nodes", "--seconds"}, opts, error)) return Usage(error);
 
@@ -259,6 +414,12 @@ int Run(std::vector<std::string> args) {
   }
 
   if (solve) return SolveCommand(game, opts);
+  if (grade) return GradeCommand(game, opts);
+  if (oddsMoves) {
+    int status = 0;
+    if (!PlayFrom(game, args[3], status)) return status;
+  }
+  if (odds) return OddsCommand(game, opts);
 
   int status = 0;
   if (args.size() == 4 || play) {
