@@ -197,7 +197,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
   QReadLocker lock(&CardImageLock());
   if (!CardImages().Built()) return;
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  const TCard* dragged = board_.DraggedCard();
+  const TCard* carried = board_.CarriedCard();
   for (TControl* c : board_.ZOrder()) {
     if (!c->Visible()) continue;
     if (!area.intersects(ToQRect(c->BoundsRect()).adjusted(-2, -2, 2, 2))) continue;
@@ -212,7 +212,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
   // A right-button peek shows the whole card over the cards that cover it.
   if (const TCard* shown = board_.FShownCard; shown && shown->Visible())
     PaintCard(p, *shown, ToQRect(shown->BoundsRect()));
-  if (dragged) PaintStack(p, *dragged, QPoint(dragged->CX, dragged->CY), true);
+  if (carried) PaintStack(p, *carried, QPoint(carried->CX, carried->CY), true);
   if (sliding_) PaintStack(p, *sliding_->Card, sliding_->At, true);
   if (flying_) {
     PaintShadow(p, flying_->Rect, flying_->Shadow);
