@@ -169,6 +169,11 @@ class TBoard : public TControl {
   TCursor Cursor = TCursor::Default;
   // Told when CardsInDeckInfoString changes (the window draws it into its menu bar).
   TBoardEvent OnPileInfoChange;
+  // The pile the menu bar's information is about: the last one the pointer passed over.
+  TDeck* InfoDeck() const { return FInfoDeck; }
+  void SetInfoDeck(TDeck* deck) { FInfoDeck = deck; }
+  // Counts that pile's cards again (after a move, an undo, a redo); a new deal clears the text.
+  void RefreshPileInfo();
 
   // The mouse state.
   bool CardPressed = false;    // a left press on a card that may become a drag
@@ -368,6 +373,7 @@ class TBoard : public TControl {
   void FinishDrag();
   TDragState drag_;
   TControl* pressed_ = nullptr;
+  TDeck* FInfoDeck = nullptr;
   std::vector<std::unique_ptr<TBoardButton>> buttons_;
   std::vector<std::unique_ptr<TCard>> cards_;
   std::vector<std::unique_ptr<TDeck>> decks_;

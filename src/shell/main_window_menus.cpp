@@ -262,6 +262,7 @@ void TMain_F::BuildMenus() {
 
   // The pile information is written into the menu bar at its right end, sized to its whole text.
   pileInfo_ = new QLabel(menuBar());
+  pileInfo_->setObjectName("pileInfo");
   pileInfo_->setFont(menuBar()->font());
   pileInfo_->setAttribute(Qt::WA_TransparentForMouseEvents);
   pileInfo_->hide();
@@ -538,7 +539,10 @@ void TMain_F::SetAutoplayCommand(bool visible, bool checked) {
 }
 
 void TMain_F::SetHelpCaption(const std::string& caption) {
-  if (QAction* a = CommandAction(Cmd::GameHelp)) a->setText(Q(caption));
+  if (QAction* a = CommandAction(Cmd::GameHelp)) {
+    a->setText(Q(caption));
+    a->setToolTip(Q(caption));
+  }
 }
 
 }  // namespace quillon
