@@ -12,6 +12,7 @@
 #include "engine/mouse.h"
 #include "i18n/text.h"
 #include "presentation/card_images.h"
+#include "presentation/card_painter.h"
 #include "presentation/picture_back.h"
 
 namespace quillon {
@@ -129,6 +130,12 @@ void BoardView::PaintShadow(QPainter& p, const QRect& card, int offset) {
   if (!shadow.isNull()) p.drawImage(card.topLeft() + QPoint(offset, offset), shadow);
 }
 
+const QImage& BoardView::PlacePicture(QSize size, bool hintTarget) {
+  QImage& place = hintTarget ? hintPlace_ : emptyPlace_;
+  if (place.size() != size) place = hintTarget ? DrawHintTarget(size) : DrawEmptyPlace(size);
+  return place;
+}
+
 void BoardView::PaintPile(QPainter& p, const TDeck& pile) {
   const QRect r(pile.Left(), pile.Top(), pile.RealCardWidth(), pile.RealCardHeight());
   if (pile.Empty()) {
@@ -156,8 +163,16 @@ void BoardView::PaintPile(QPainter& p, const TDeck& pile) {
       case kShowEmptyNoRedeal: DrawAtCardSize(p, r, CardImages().Slot(kNoRedealIconSlot)); break;
       case kShowEmptyRedeal: DrawAtCardSize(p, r, CardImages().Slot(kRedealIconSlot)); break;
       case kShowEmptyHintTarget:  // an empty target blinking for Show Next Move
-      case kShowEmptyCell: DrawAtCardSize(p, r, CardImages().Slot(kRingIconSlot)); break;
-      case kShowEmptyWaste: DrawAtCardSize(p, r, CardImages().Slot(kRingMarkerSlot)); break;
+        p.drawImage(r.topLeft(), PlacePicture(r.size(), true));
+        break;
+      case kShowEmptyCell:
+        p.drawImage(r.topLeft(), PlacePicture(r.size(), false));
+        DrawAtCardSize(p, r, CardImages().Slot(kRingIconSlot));
+        break;
+      case kShowEmptyWaste:
+        p.drawImage(r.topLeft(), PlacePicture(r.size(), false));
+        DrawAtCardSize(p, r, CardImages().Slot(kRingMarkerSlot));
+        break;
       default: break;
     }
     return;

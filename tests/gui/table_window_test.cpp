@@ -224,6 +224,41 @@ TEST_F(TableWindow, TheLongestPileTipCanBeReadAt1024) {
       << "shown in " << panel->width() << " px, tool tip \"" << panel->toolTip().toStdString() << "\"";
 }
 
+// The place a hint points at cannot be taken for an empty free cell or waste, and those places show a
+// card's whole outline, not only a mark in their middle.
+TEST_F(TableWindow, TheHintTargetAndTheEmptyPlacesLookApart) {
+  Open();
+  struct Case {
+    int32_t type;
+    int mark;
+  };
+  for (const Case& c : {Case{32, kShowEmptyCell}, Case{108, kShowEmptyWaste}}) {
+    SCOPED_TRACE(c.mark);
+    Deal(c.type, 3);
+    TDeck* place = nullptr;
+    for (const auto& d : board().Decks())
+      if (d->ShowEmpty() == c.mark && d->Empty() && d->Visible()) place = d.get();
+    ASSERT_TRUE(place);
+    const QRect area(place->Left(), place->Top(), place->Width(), place->Height());
+    const QImage empty = Shot().copy(area);
+    place->SetShowEmpty(kShowEmptyHintTarget);
+    const QImage target = Shot().copy(area);
+    place->SetShowEmpty(kShowEmptyNothing);
+    const QImage bare = Shot().copy(area);
+    place->SetShowEmpty(c.mark);
+
+    int differ = 0;
+    for (int y = 0; y < area.height(); ++y)
+      for (int x = 0; x < area.width(); ++x) differ += target.pixel(x, y) != empty.pixel(x, y);
+    EXPECT_GT(differ, area.width() * area.height() / 2) << "the hint's mark is much like the empty place's";
+    // The place's edge is drawn along all four sides, a few pixels in.
+    const int in = 3;
+    for (QPoint edge : {QPoint(area.width() / 2, in), QPoint(area.width() / 2, area.height() - 1 - in),
+                        QPoint(in, area.height() / 2), QPoint(area.width() - 1 - in, area.height() / 2)})
+      EXPECT_NE(empty.pixel(edge), bare.pixel(edge)) << "no outline at " << edge.x() << "," << edge.y();
+  }
+}
+
 TEST_F(TableWindow, RightButtonPeekShowsTheCoveredCardWhole) {
   store.Write("Cards", "RightClick", "0");  // the right button peeks
   Open();
