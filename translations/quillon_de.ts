@@ -1862,6 +1862,10 @@ Der Klang bleibt unverändert.</translation>
         <source>Deal winnable games only</source>
         <translation>Nur gewinnbare Spiele austeilen</translation>
     </message>
+    <message>
+        <source>Show whether the game can still be won</source>
+        <translation>Anzeigen, ob das Spiel noch zu gewinnen ist</translation>
+    </message>
 </context>
 <context>
     <name>quillon::RuleEditorDialog</name>

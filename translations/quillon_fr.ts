@@ -1862,6 +1862,10 @@ Le son reste inchangé.</translation>
         <source>Deal winnable games only</source>
         <translation>Ne distribuer que des donnes gagnables</translation>
     </message>
+    <message>
+        <source>Show whether the game can still be won</source>
+        <translation>Afficher si la partie peut encore être gagnée</translation>
+    </message>
 </context>
 <context>
     <name>quillon::RuleEditorDialog</name>

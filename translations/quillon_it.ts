@@ -1862,6 +1862,10 @@ Il suono resta invariato.</translation>
         <source>Deal winnable games only</source>
         <translation>Distribuisci solo partite vincibili</translation>
     </message>
+    <message>
+        <source>Show whether the game can still be won</source>
+        <translation>Mostra se la partita si può ancora vincere</translation>
+    </message>
 </context>
 <context>
     <name>quillon::RuleEditorDialog</name>

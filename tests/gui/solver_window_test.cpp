@@ -66,6 +66,33 @@ TEST_F(SolverWindow, VerdictsInTheStatusBar) {
   EXPECT_EQ(Verdict(), "");
 }
 
+// "Show whether the game can still be won" off: no verdict in the status bar, and no search at all,
+// at the deal or after a move; on again, the table as it stands is searched.
+TEST_F(SolverWindow, WithTheVerdictOffNothingIsSearched) {
+  window->settings().SetBool("ShowWinnable", false);
+  Restart();
+  Deal(32, 1);
+  QTest::qWait(600);
+  EXPECT_EQ(solver().state(), TableSolver::State::None);
+  EXPECT_EQ(Verdict(), "");
+  EXPECT_FALSE(window->statusBar()->findChild<QLabel*>("verdict")->isVisible());
+  EXPECT_FALSE(window->CommandAction(Cmd::ShowSolution)->isEnabled());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window->view().Animating(); }, 5000));
+  TCard* from = nullptr;
+  TDeck* to = nullptr;
+  ASSERT_TRUE(board().FindNextMove(from, to, false));
+  ASSERT_TRUE(board().DragCard(from, to));
+  QTest::qWait(600);
+  EXPECT_EQ(solver().state(), TableSolver::State::None);
+  EXPECT_EQ(solver().StateTable(), 0u) << "a table was read";
+
+  window->settings().SetBool("ShowWinnable", true);
+  Restart();
+  Deal(32, 1);
+  ASSERT_TRUE(WaitForVerdict());
+  EXPECT_EQ(Verdict(), "Winnable");
+}
+
 // A move during a long search cancels it at once; the verdict that follows is about the new table.
 TEST_F(SolverWindow, AMoveCancelsTheSearchUnderWay) {
   solver::Limits limits = solver().limits();
