@@ -211,9 +211,10 @@ void TMain_F::BuildMenus() {
   AddHiddenCommand(AddCommand(options, Cmd::NVidia, tr("NVidia"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_N), [this] {
     const bool on = !settings_.Bool("NVIDIA2");
     settings_.SetBool("NVIDIA2", on);
-    session_->board.prompts->Information((on ? tr("NVIDIA mode is ON. Please restart TOLVAR Solitaire Collection")
-                             : tr("NVIDIA mode is OFF. Please restart TOLVAR Solitaire Collection"))
-                             .toStdString());
+    session_->board.prompts->Information(
+        (on ? tr("NVIDIA mode is ON. Please restart %1") : tr("NVIDIA mode is OFF. Please restart %1"))
+            .arg(kProductName)
+            .toStdString());
   }));
   BuildLanguageAndStyleMenus(options);
   options->addSeparator();
