@@ -1984,6 +1984,10 @@ Der Klang bleibt unverändert.</translation>
         <source>Deal winnable games only</source>
         <translation>Nur gewinnbare Spiele austeilen</translation>
     </message>
+    <message>
+        <source>Show whether the game can still be won</source>
+        <translation>Anzeigen, ob das Spiel noch zu gewinnen ist</translation>
+    </message>
 </context>
 <context>
     <name>quillon::RuleEditorDialog</name>
@@ -2854,12 +2858,12 @@ Der Klang bleibt unverändert.</translation>
         <translation>NVidia</translation>
     </message>
     <message>
-        <source>NVIDIA mode is ON. Please restart TOLVAR Solitaire Collection</source>
-        <translation>Der NVIDIA-Modus ist eingeschaltet. Bitte starten Sie TOLVAR Solitaire Collection neu</translation>
+        <source>NVIDIA mode is ON. Please restart %1</source>
+        <translation>Der NVIDIA-Modus ist eingeschaltet. Bitte starten Sie %1 neu</translation>
     </message>
     <message>
-        <source>NVIDIA mode is OFF. Please restart TOLVAR Solitaire Collection</source>
-        <translation>Der NVIDIA-Modus ist ausgeschaltet. Bitte starten Sie TOLVAR Solitaire Collection neu</translation>
+        <source>NVIDIA mode is OFF. Please restart %1</source>
+        <translation>Der NVIDIA-Modus ist ausgeschaltet. Bitte starten Sie %1 neu</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
@@ -3865,8 +3869,8 @@ Der Klang bleibt unverändert.</translation>
 <context>
     <name>quillon::WindowModes</name>
     <message>
-        <source>Show TOLVAR Solitaire</source>
-        <translation>TOLVAR Solitaire anzeigen</translation>
+        <source>Show %1</source>
+        <translation>%1 anzeigen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>

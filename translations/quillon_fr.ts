@@ -1984,6 +1984,10 @@ Le son reste inchangé.</translation>
         <source>Deal winnable games only</source>
         <translation>Ne distribuer que des donnes gagnables</translation>
     </message>
+    <message>
+        <source>Show whether the game can still be won</source>
+        <translation>Afficher si la partie peut encore être gagnée</translation>
+    </message>
 </context>
 <context>
     <name>quillon::RuleEditorDialog</name>
@@ -2854,12 +2858,12 @@ Le son reste inchangé.</translation>
         <translation>NVidia</translation>
     </message>
     <message>
-        <source>NVIDIA mode is ON. Please restart TOLVAR Solitaire Collection</source>
-        <translation>Le mode NVIDIA est activé. Veuillez redémarrer TOLVAR Solitaire Collection</translation>
+        <source>NVIDIA mode is ON. Please restart %1</source>
+        <translation>Le mode NVIDIA est activé. Veuillez redémarrer %1</translation>
     </message>
     <message>
-        <source>NVIDIA mode is OFF. Please restart TOLVAR Solitaire Collection</source>
-        <translation>Le mode NVIDIA est désactivé. Veuillez redémarrer TOLVAR Solitaire Collection</translation>
+        <source>NVIDIA mode is OFF. Please restart %1</source>
+        <translation>Le mode NVIDIA est désactivé. Veuillez redémarrer %1</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
@@ -3865,8 +3869,8 @@ Le son reste inchangé.</translation>
 <context>
     <name>quillon::WindowModes</name>
     <message>
-        <source>Show TOLVAR Solitaire</source>
-        <translation>Afficher TOLVAR Solitaire</translation>
+        <source>Show %1</source>
+        <translation>Afficher %1</translation>
     </message>
     <message>
         <source>E&amp;xit</source>

@@ -1984,6 +1984,10 @@ Il suono resta invariato.</translation>
         <source>Deal winnable games only</source>
         <translation>Distribuisci solo partite vincibili</translation>
     </message>
+    <message>
+        <source>Show whether the game can still be won</source>
+        <translation>Mostra se la partita si può ancora vincere</translation>
+    </message>
 </context>
 <context>
     <name>quillon::RuleEditorDialog</name>
@@ -2854,12 +2858,12 @@ Il suono resta invariato.</translation>
         <translation>NVidia</translation>
     </message>
     <message>
-        <source>NVIDIA mode is ON. Please restart TOLVAR Solitaire Collection</source>
-        <translation>La modalità NVIDIA è attiva. Riavviare TOLVAR Solitaire Collection</translation>
+        <source>NVIDIA mode is ON. Please restart %1</source>
+        <translation>La modalità NVIDIA è attiva. Riavviare %1</translation>
     </message>
     <message>
-        <source>NVIDIA mode is OFF. Please restart TOLVAR Solitaire Collection</source>
-        <translation>La modalità NVIDIA è disattivata. Riavviare TOLVAR Solitaire Collection</translation>
+        <source>NVIDIA mode is OFF. Please restart %1</source>
+        <translation>La modalità NVIDIA è disattivata. Riavviare %1</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
@@ -3865,8 +3869,8 @@ Il suono resta invariato.</translation>
 <context>
     <name>quillon::WindowModes</name>
     <message>
-        <source>Show TOLVAR Solitaire</source>
-        <translation>Mostra TOLVAR Solitaire</translation>
+        <source>Show %1</source>
+        <translation>Mostra %1</translation>
     </message>
     <message>
         <source>E&amp;xit</source>

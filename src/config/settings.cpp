@@ -64,6 +64,7 @@ std::vector<SettingDef> SettingDefinitions(const MachineFacts& m) {
       B("ShowStuckMessage", true),
       B("Confirm_New_Game", true),
       B("WinnableOnly", false),
+      B("ShowWinnable", true),
       B("Confirm_On_Delete_Game", true),
       B("Save_On_Exit", false),
       S("Saved_Solitaire", ""),

@@ -105,6 +105,10 @@ void TBoard::SetAutoplayed(bool value) {
   FAutoplayed = value;
 }
 
+void TBoard::RefreshPileInfo() {
+  if (FInfoDeck) FInfoDeck->ShowCardsInDeck();
+}
+
 void TBoard::SetStatusTip(const TipStringType& value) {
   TipStringType tip = value;
   CutTip(tip);
@@ -164,6 +168,10 @@ void TBoard::FreeDeck(TDeck* deck) {
   if (SelectedDeck == deck) SelectedDeck = nullptr;
   if (FHighlightedDeck == deck) FHighlightedDeck = nullptr;
   if (pressed_ == deck) pressed_ = nullptr;
+  if (FInfoDeck == deck) {
+    FInfoDeck = nullptr;
+    CardsInDeckInfoString.clear();
+  }
   for (auto& m : NextMoves)
     if (m.ToDeck == deck) m = NextMoveData{};
   FoundMoves = 0;
@@ -197,6 +205,9 @@ void TBoard::FreeDecks() {
   ClickMoveDone = false;
   SelectedDeck = nullptr;
   FHighlightedDeck = nullptr;
+  // The count of a pile that is gone is not shown over the next game.
+  FInfoDeck = nullptr;
+  CardsInDeckInfoString.clear();
   ClickedCard = nullptr;
   FShownCard = nullptr;
   for (auto& m : NextMoves) m = NextMoveData{};

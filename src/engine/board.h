@@ -169,6 +169,11 @@ class TBoard : public TControl {
   TCursor Cursor = TCursor::Default;
   // Told when CardsInDeckInfoString changes (the window draws it into its menu bar).
   TBoardEvent OnPileInfoChange;
+  // The pile the menu bar's information is about: the last one the pointer passed over.
+  TDeck* InfoDeck() const { return FInfoDeck; }
+  void SetInfoDeck(TDeck* deck) { FInfoDeck = deck; }
+  // Counts that pile's cards again (after a move, an undo, a redo); a new deal clears the text.
+  void RefreshPileInfo();
 
   // The mouse state.
   bool CardPressed = false;    // a left press on a card that may become a drag
@@ -278,6 +283,11 @@ class TBoard : public TControl {
   bool SpeedMove(TCard* card);
   bool Dragging() const { return drag_.Card != nullptr; }
   TCard* DraggedCard() const { return drag_.Card; }
+  // The card whose lifted image is carried at (CX, CY), with the cards above it; none once the drop
+  // or the return has begun (the landing slide shows the cards from there on).
+  TCard* CarriedCard() const { return drag_.Landing ? nullptr : drag_.Card; }
+  // Where the carried image lies: the lifted stack's size at (CX, CY).
+  TRect CarriedImageRect() const;
   // The drag machinery, also driven by the card and pile handlers.
   void DragOver(int x, int y);
   void DragDrop(TDeck* dest);
@@ -349,14 +359,21 @@ class TBoard : public TControl {
     TDeck* Source = nullptr;
     TDeck* Target = nullptr;  // the pile the last drag-over accepted
     bool Accepted = false;
+    bool Landing = false;  // dropped or cancelled: the image is no longer carried
+    TPoint ImageSize{};    // the lifted stack's extent
     TPoint Last{-1000000, -1000000};
     std::vector<TControl*> Disabled;  // what DisableNonTargets disabled
   };
   TDeck* PileOf(TControl* c) const;
   TDeck* CornerTarget() const;
+  // Moves the carried image, repainting where it was and where it goes.
+  void CarryImageTo(int x, int y);
+  // The image is put down: its area is repainted without it.
+  void PutDownCarriedImage();
   void FinishDrag();
   TDragState drag_;
   TControl* pressed_ = nullptr;
+  TDeck* FInfoDeck = nullptr;
   std::vector<std::unique_ptr<TBoardButton>> buttons_;
   std::vector<std::unique_ptr<TCard>> cards_;
   std::vector<std::unique_ptr<TDeck>> decks_;

@@ -250,6 +250,8 @@ class TDeck : public TControl {
   void RecalcGShift();
   // The pile information: the card count for the menu bar and the status tip.
   void ShowInfo();
+  // Only its card count, in the menu bar.
+  void ShowCardsInDeck();
   // The status tip this pile shows now.
   TipStringType TipText() const;
   // A foundation holding all it can.

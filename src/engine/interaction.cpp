@@ -436,6 +436,7 @@ void TBoard::BeginDrag(TCard* card, int gx, int gy, bool markTargets) {
   }
   pile->lsWidth = lifted.Width;
   pile->lsHeight = lifted.Height;
+  drag_.ImageSize = {lifted.Width, lifted.Height};
   pile->Invalidate();
   PlaySound(SoundEvent::StartCardDragging);
   StopEngineTimer();
@@ -456,16 +457,33 @@ TDeck* TBoard::CornerTarget() const {
   return nullptr;
 }
 
+TRect TBoard::CarriedImageRect() const {
+  const TCard* card = drag_.Card;
+  if (!card) return {};
+  return {card->CX, card->CY, std::max(card->Width(), drag_.ImageSize.X), std::max(card->Height(), drag_.ImageSize.Y)};
+}
+
+void TBoard::CarryImageTo(int x, int y) {
+  TCard* card = drag_.Card;
+  if (!card || (x == card->CX && y == card->CY)) return;
+  InvalidateRect(CarriedImageRect());
+  card->CX = x;
+  card->CY = y;
+  InvalidateRect(CarriedImageRect());
+}
+
+void TBoard::PutDownCarriedImage() {
+  if (!drag_.Card || drag_.Landing) return;
+  InvalidateRect(CarriedImageRect());
+  drag_.Landing = true;
+}
+
 void TBoard::DragOver(int x, int y) {
   TCard* card = drag_.Card;
   if (!card) return;
   drag_.Last = {x, y};
   StopEngineTimer();
-  const TRect oldImage{card->CX, card->CY, card->Width(), card->Height()};
-  card->CX = x + card->DCX;
-  card->CY = y + card->DCY;
-  InvalidateRect(oldImage);
-  InvalidateRect({card->CX, card->CY, card->Width(), card->Height()});
+  CarryImageTo(x + card->DCX, y + card->DCY);
 
   TControl* under = ControlAt(x, y);
   TDeck* pile = PileOf(under);
@@ -515,6 +533,8 @@ void TBoard::DragDrop(TDeck* dest) {
     AddMove(static_cast<uint8_t>(source->DeckID()), static_cast<uint8_t>(dest->DeckID()), false,
             static_cast<uint8_t>(card->CardID()), source->Left(), source->Top(), ShowAnimation);
   }
+  // From here the landing slide shows the cards, not the carried image.
+  PutDownCarriedImage();
   std::vector<TCard*> moved;
   for (TCard* c = card; c;) {
     TCard* next = source->RemoveCard(c);
@@ -562,6 +582,7 @@ void TBoard::EndDragWithoutDrop() {
     if (SelectedDeck->TopCard) SelectedDeck->TopCard->SetSelected(false);
     SelectedDeck = nullptr;
   }
+  PutDownCarriedImage();
   const std::vector<TPoint> frames =
       SettleFrames({card->CX, card->CY}, {card->Left(), card->Top()}, settings.DragSteps);
   if (ShowAnimation) animator->Slide(*card, frames, kSlideFrameMs);
@@ -571,6 +592,7 @@ void TBoard::EndDragWithoutDrop() {
 }
 
 void TBoard::FinishDrag() {
+  PutDownCarriedImage();
   drag_ = TDragState{};
   InputSuspended = false;
   RestartEngineTimer();
@@ -593,8 +615,7 @@ bool TBoard::DragCard(TCard* card, TDeck* dest) {
     drag_.Accepted = true;
     drag_.Target = dest;
     SetGameStarted(1);
-    card->CX = over->Left();
-    card->CY = over->Top();
+    CarryImageTo(over->Left(), over->Top());
     DragDrop(dest);
     // The card may have gone on from the target: a pair made takes both cards to the discard pile.
     return card->HostDeck() != source;

@@ -302,6 +302,18 @@ TipStringType TDeck::TipText() const {
 void TDeck::ShowInfo() {
   TBoard* b = Owner();
   if (!b) return;
+  ShowCardsInDeck();
+  if (b->TipsInStatus()) {
+    TipStringType tip = TipText();
+    OnTipEvent.Fire(this, tip);
+    b->SetStatusTip(tip);
+  }
+}
+
+void TDeck::ShowCardsInDeck() {
+  TBoard* b = Owner();
+  if (!b) return;
+  b->SetInfoDeck(this);
   if (b->settings.ShowPileInfo && b->WindowClientWidth > 320 * b->PixelsPerInch / 96 && FHostBoard) {
     int n = FCardsCount;
     // A pile lying on this one's top card (or under it) counts with it.
@@ -322,11 +334,6 @@ void TDeck::ShowInfo() {
       b->CardsInDeckInfoString = text;
       b->OnPileInfoChange.Fire(this);
     }
-  }
-  if (b->TipsInStatus()) {
-    TipStringType tip = TipText();
-    OnTipEvent.Fire(this, tip);
-    b->SetStatusTip(tip);
   }
 }
 

@@ -178,6 +178,10 @@ std::string GameSession::Caption() const {
   return caption;
 }
 
+std::string GameSession::HelpCaption(int32_t type) const {
+  return FillArgs(QUILLON_TR("quillon::Games", "%1 Help"), {GameName(type, customs_).value_or("")});
+}
+
 void GameSession::ApplyGameWindow(int32_t type) {
   if (!GameName(type, customs_)) type = kFallbackGameType;
   window_->SetCaption(Caption());
@@ -185,7 +189,7 @@ void GameSession::ApplyGameWindow(int32_t type) {
   const bool allowed = IsAutoplayAllowed(type, customs_);
   AutoPlay = allowed ? AutoPlayOf(type) : 1;
   window_->SetAutoplayCommand(allowed, AutoPlay == 0);
-  window_->SetHelpCaption(FillArgs(QUILLON_TR("quillon::Games", "%1 Help"), {GameName(type, customs_).value_or("")}));
+  window_->SetHelpCaption(HelpCaption(type));
   const int32_t base = BaseGameType(type, customs_).value_or(kFallbackGameType);
   board.DecksInGame = GameInfo()[static_cast<std::size_t>(IsStandardGameType(base) ? base : kFallbackGameType)].Decks;
   int32_t saved = GameType;

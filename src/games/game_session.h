@@ -210,6 +210,8 @@ class GameSession {
   void Game_Over(std::optional<std::string> message = std::nullopt);
   // The window caption: "Quillon  -  Klondike [#123]".
   std::string Caption() const;
+  // The caption of the rules' menu item: "Klondike Help".
+  std::string HelpCaption(int32_t type) const;
   // Refreshes the caption, the window size and the autoplay state for a type.
   void ApplyGameWindow(int32_t type);
   void StoreWindowPlacement();

@@ -178,6 +178,7 @@ void GameSession::Deal_MIClick() {
   window_->SetCommandEnabled(GameCommand::Redo, false);
   SetYouAreStuck(false);
   window_->SetCaption(Caption());
+  window_->SetHelpCaption(HelpCaption(GameType));
   window_->RefreshStatusBar();
   FCanSave = true;
   FileToSave.clear();

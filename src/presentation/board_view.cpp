@@ -12,6 +12,7 @@
 #include "engine/mouse.h"
 #include "i18n/text.h"
 #include "presentation/card_images.h"
+#include "presentation/card_painter.h"
 #include "presentation/picture_back.h"
 
 namespace quillon {
@@ -129,6 +130,12 @@ void BoardView::PaintShadow(QPainter& p, const QRect& card, int offset) {
   if (!shadow.isNull()) p.drawImage(card.topLeft() + QPoint(offset, offset), shadow);
 }
 
+const QImage& BoardView::PlacePicture(QSize size, bool hintTarget) {
+  QImage& place = hintTarget ? hintPlace_ : emptyPlace_;
+  if (place.size() != size) place = hintTarget ? DrawHintTarget(size) : DrawEmptyPlace(size);
+  return place;
+}
+
 void BoardView::PaintPile(QPainter& p, const TDeck& pile) {
   const QRect r(pile.Left(), pile.Top(), pile.RealCardWidth(), pile.RealCardHeight());
   if (pile.Empty()) {
@@ -156,8 +163,16 @@ void BoardView::PaintPile(QPainter& p, const TDeck& pile) {
       case kShowEmptyNoRedeal: DrawAtCardSize(p, r, CardImages().Slot(kNoRedealIconSlot)); break;
       case kShowEmptyRedeal: DrawAtCardSize(p, r, CardImages().Slot(kRedealIconSlot)); break;
       case kShowEmptyHintTarget:  // an empty target blinking for Show Next Move
-      case kShowEmptyCell: DrawAtCardSize(p, r, CardImages().Slot(kRingIconSlot)); break;
-      case kShowEmptyWaste: DrawAtCardSize(p, r, CardImages().Slot(kRingMarkerSlot)); break;
+        p.drawImage(r.topLeft(), PlacePicture(r.size(), true));
+        break;
+      case kShowEmptyCell:
+        p.drawImage(r.topLeft(), PlacePicture(r.size(), false));
+        DrawAtCardSize(p, r, CardImages().Slot(kRingIconSlot));
+        break;
+      case kShowEmptyWaste:
+        p.drawImage(r.topLeft(), PlacePicture(r.size(), false));
+        DrawAtCardSize(p, r, CardImages().Slot(kRingMarkerSlot));
+        break;
       default: break;
     }
     return;
@@ -197,7 +212,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
   QReadLocker lock(&CardImageLock());
   if (!CardImages().Built()) return;
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  const TCard* dragged = board_.DraggedCard();
+  const TCard* carried = board_.CarriedCard();
   for (TControl* c : board_.ZOrder()) {
     if (!c->Visible()) continue;
     if (!area.intersects(ToQRect(c->BoundsRect()).adjusted(-2, -2, 2, 2))) continue;
@@ -212,7 +227,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
   // A right-button peek shows the whole card over the cards that cover it.
   if (const TCard* shown = board_.FShownCard; shown && shown->Visible())
     PaintCard(p, *shown, ToQRect(shown->BoundsRect()));
-  if (dragged) PaintStack(p, *dragged, QPoint(dragged->CX, dragged->CY), true);
+  if (carried) PaintStack(p, *carried, QPoint(carried->CX, carried->CY), true);
   if (sliding_) PaintStack(p, *sliding_->Card, sliding_->At, true);
   if (flying_) {
     PaintShadow(p, flying_->Rect, flying_->Shadow);

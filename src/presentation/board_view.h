@@ -66,6 +66,8 @@ class BoardView : public QWidget, public Animator {
   void PaintPile(QPainter& p, const TDeck& pile);
   void PaintCard(QPainter& p, const TCard& card, const QRect& at);
   static void DrawAtCardSize(QPainter& p, const QRect& at, const QImage& img);
+  // An empty place's outline, or the lit place a hint points at, drawn once per size.
+  const QImage& PlacePicture(QSize size, bool hintTarget);
   void PaintStack(QPainter& p, const TCard& bottom, QPoint at, bool shadow);
   void PaintShadow(QPainter& p, const QRect& card, int offset);
   QImage CardImage(const TCard& card) const;
@@ -89,6 +91,7 @@ class BoardView : public QWidget, public Animator {
   int animating_ = 0;
   // Where the moving image was drawn in the last frame.
   QRect shownArea_;
+  QImage emptyPlace_, hintPlace_;
 
   // What an animation is showing now.
   struct Flying {

@@ -45,6 +45,12 @@ QImage DrawCardBack(int back, QSize size);
 QImage DrawJoker(QSize size);
 // Marker and mask images of slots 67 to 90 (not 87, the joker); a null image for any other slot.
 QImage DrawMarker(int slot, QSize size);
+// An empty place that takes a card (a free cell, the waste): the card's outline in a dark and a light
+// line over a shaded card shape, so that it reads as a card's place over any colour or picture.
+QImage DrawEmptyPlace(QSize size);
+// The place a hint points at: the card shape lit in gold with a thick border and an arrow down into
+// it, unlike any empty place's mark.
+QImage DrawHintTarget(QSize size);
 
 // A white image whose alpha is the coverage of `image`: the mask to draw `image` through.
 QImage MaskOf(const QImage& image);

@@ -90,14 +90,10 @@ QImage GreenRing(QSize size, qreal radius, qreal width, bool outlined) {
   return image;
 }
 
-QImage DownArrow(QSize size) {
-  QImage image = NewImage(size);
-  QPainter p(&image);
-  Smooth(p);
-  const qreal w = size.width(), h = size.height(), cx = w / 2;
-  const QColor green(0x2E, 0xA8, 0x3A);
-  const qreal shaft = w * 0.16, head = w * 0.46;
-  const qreal top = h * 0.22, headTop = h * 0.48, tip = h * 0.68;
+// An arrow pointing down the middle of a w-wide image: its shaft from `top` to `headTop`, its head
+// `head` wide ending at `tip`.
+QPainterPath ArrowDownPath(qreal w, qreal top, qreal headTop, qreal tip, qreal head) {
+  const qreal cx = w / 2, shaft = w * 0.16;
   QPainterPath arrow;
   arrow.moveTo(cx - shaft / 2, top);
   arrow.lineTo(cx + shaft / 2, top);
@@ -107,7 +103,17 @@ QImage DownArrow(QSize size) {
   arrow.lineTo(cx - head / 2, headTop);
   arrow.lineTo(cx - shaft / 2, headTop);
   arrow.closeSubpath();
-  p.fillPath(arrow, green);
+  return arrow;
+}
+
+QImage DownArrow(QSize size) {
+  QImage image = NewImage(size);
+  QPainter p(&image);
+  Smooth(p);
+  const qreal w = size.width(), h = size.height();
+  const QColor green(0x2E, 0xA8, 0x3A);
+  const qreal tip = h * 0.68;
+  p.fillPath(ArrowDownPath(w, h * 0.22, h * 0.48, tip, w * 0.46), green);
   p.fillRect(QRectF(w * 0.2, tip + h * 0.04, w * 0.6, std::max(2.0, h * 0.05)), green);
   return image;
 }
@@ -196,7 +202,42 @@ QImage RedealIcon(QSize size) {
   return image;
 }
 
+// The card's outline `inset` pixels inside the image.
+QPainterPath InsetCardShape(QSize size, qreal inset) {
+  const qreal r = std::max(1.0, CardCornerRadius(size.height()) - inset / 2);
+  QPainterPath path;
+  path.addRoundedRect(QRectF(inset, inset, size.width() - 2 * inset, size.height() - 2 * inset), r, r);
+  return path;
+}
+
 }  // namespace
+
+QImage DrawEmptyPlace(QSize size) {
+  if (size.isEmpty()) return {};
+  QImage image = NewImage(size);
+  QPainter p(&image);
+  Smooth(p);
+  const qreal line = std::max(1.5, size.width() / 45.0);
+  p.fillPath(CardShapePath(size), QColor(0, 0, 0, 60));
+  p.strokePath(InsetCardShape(size, 0.75), QPen(QColor(0, 0, 0, 140), 1.5));
+  p.strokePath(InsetCardShape(size, 1.5 + line / 2), QPen(QColor(255, 255, 255, 200), line));
+  return image;
+}
+
+QImage DrawHintTarget(QSize size) {
+  if (size.isEmpty()) return {};
+  QImage image = NewImage(size);
+  QPainter p(&image);
+  Smooth(p);
+  const qreal w = size.width(), h = size.height();
+  const qreal border = std::max(3.0, w / 16.0);
+  p.fillPath(CardShapePath(size), QColor(0xFF, 0xD2, 0x3C, 215));
+  p.strokePath(InsetCardShape(size, 0.75), QPen(QColor(60, 40, 0, 230), 1.5));
+  p.strokePath(InsetCardShape(size, 1.5 + border / 2), QPen(Qt::white, border));
+  // An arrow down into the place.
+  p.fillPath(ArrowDownPath(w, h * 0.22, h * 0.5, h * 0.76, w * 0.5), QColor(0x5A, 0x3A, 0x00));
+  return image;
+}
 
 QImage DrawMarker(int slot, QSize size) {
   if (size.isEmpty()) return {};

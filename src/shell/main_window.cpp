@@ -312,10 +312,11 @@ void TMain_F::DeferredStart() {
   const double now = clock_.Now();
   // A saved game named on the command line (one that cannot be opened is reported), else the game
   // auto-saved at the last exit.
+  bool fileOpened = false;
   if (!commandLineFiles_.empty()) {
     const QString file = QString::fromStdString(commandLineFiles_.front());
     commandLineFiles_.clear();
-    OpenGameFile(file);
+    fileOpened = OpenGameFile(file);
   } else if (settings_.Bool("Save_On_Exit")) {
     const records::AutoSaveFiles files = records::AutoSaveFiles::InFolder(data);
     const records::OpenResult r = records::RestoreAutoSavedGame(files, true, *savedHost_, *gameRecords_, now);
@@ -340,9 +341,10 @@ void TMain_F::DeferredStart() {
   ReportDamagedFiles();
   // The game selection greets the player after every start; the first game is dealt from it. Closed
   // without a choice over an empty table, it leaves the stored game dealt rather than a bare table.
-  QTimer::singleShot(0, this, [this] {
+  // A start that opens a saved game (from the command line or the file manager) goes straight to it.
+  QTimer::singleShot(0, this, [this, fileOpened] {
     if (closing_) return;  // a stop request dismissed the message above
-    SelectSolitaire();
+    if (!fileOpened) SelectSolitaire();
     if (session_->board.Decks().empty() && !session_->redeal_timer.Enabled()) NewGame();
   });
 }

@@ -127,7 +127,8 @@ class TMain_F : public QMainWindow, public GameWindow, public CustomGameHost, pu
   void SetCardSize(CardSize size);
   CardSetController& cardSets() { return *cardSets_; }
   void ShowOptions();
-  void OpenGameFile(const QString& file);
+  // Opens a saved game; answers whether it is on the table.
+  bool OpenGameFile(const QString& file);
   bool SaveGameTo(const QString& file);
   void SaveGameCommand(bool saveAs);
   void ShowDetailedStatistics();

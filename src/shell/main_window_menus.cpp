@@ -212,9 +212,10 @@ void TMain_F::BuildMenus() {
   AddHiddenCommand(AddCommand(options, Cmd::NVidia, tr("NVidia"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_N), [this] {
     const bool on = !settings_.Bool("NVIDIA2");
     settings_.SetBool("NVIDIA2", on);
-    session_->board.prompts->Information((on ? tr("NVIDIA mode is ON. Please restart TOLVAR Solitaire Collection")
-                             : tr("NVIDIA mode is OFF. Please restart TOLVAR Solitaire Collection"))
-                             .toStdString());
+    session_->board.prompts->Information(
+        (on ? tr("NVIDIA mode is ON. Please restart %1") : tr("NVIDIA mode is OFF. Please restart %1"))
+            .arg(kProductName)
+            .toStdString());
   }));
   BuildLanguageAndStyleMenus(options);
   options->addSeparator();
@@ -264,6 +265,7 @@ void TMain_F::BuildMenus() {
 
   // The pile information is written into the menu bar at its right end, sized to its whole text.
   pileInfo_ = new QLabel(menuBar());
+  pileInfo_->setObjectName("pileInfo");
   pileInfo_->setFont(menuBar()->font());
   pileInfo_->setAttribute(Qt::WA_TransparentForMouseEvents);
   pileInfo_->hide();
@@ -542,7 +544,10 @@ void TMain_F::SetAutoplayCommand(bool visible, bool checked) {
 }
 
 void TMain_F::SetHelpCaption(const std::string& caption) {
-  if (QAction* a = CommandAction(Cmd::GameHelp)) a->setText(Q(caption));
+  if (QAction* a = CommandAction(Cmd::GameHelp)) {
+    a->setText(Q(caption));
+    a->setToolTip(Q(caption));
+  }
 }
 
 }  // namespace quillon

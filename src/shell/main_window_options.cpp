@@ -114,6 +114,11 @@ void TMain_F::ApplySettings(OptionsStep step) {
       s.ShowStuckMessage = settings_.Bool("ShowStuckMessage");
       if (!s.ShowStuckMessage) s.SetYouAreStuck(false);
       s.UndoRedo_option = settings_.Int("UndoOption");
+      // Off, the table is not searched at all and the status bar says nothing of its chances.
+      if (tableSolver_) {
+        tableSolver_->SetEnabled(settings_.Bool("ShowWinnable"));
+        ShowVerdict();
+      }
       ApplyMenuLook();
       break;
     case OptionsStep::Layout:

@@ -25,7 +25,7 @@ void TMain_F::OpenGameCommand() {
   if (!file.isEmpty()) OpenGameFile(file);
 }
 
-void TMain_F::OpenGameFile(const QString& file) {
+bool TMain_F::OpenGameFile(const QString& file) {
   const records::OpenResult r = records::OpenGame(file.toStdString(), *savedHost_, clock_.Now());
   // A damaged file leaves the game on the table; the player is told why nothing opened.
   if (r == records::OpenResult::Damaged)
@@ -33,6 +33,7 @@ void TMain_F::OpenGameFile(const QString& file) {
   LayoutTable();
   RefreshStatusBar();
   RefreshMenuState();
+  return r == records::OpenResult::Opened;
 }
 
 bool TMain_F::SaveGameTo(const QString& file) {

@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QLocale>
 #include <QMenuBar>
+#include <QPainter>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <cmath>
 
@@ -31,12 +34,34 @@ QString ClockText(double days) {
       .arg(seconds % 60, 2, 10, QChar('0'));
 }
 
+// The tip's panel: one line that takes the space left; a text longer than that ends in an ellipsis
+// and is shown whole as the panel's tool tip.
+class TipPanel : public QLabel {
+ public:
+  using QLabel::QLabel;
+  QSize minimumSizeHint() const override { return QSize(4, QLabel::minimumSizeHint().height()); }
+  QSize sizeHint() const override { return minimumSizeHint(); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &p, this);
+    const QRect area = contentsRect();
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
+    setToolTip(shown == text() ? QString() : text());
+    p.setPen(palette().color(foregroundRole()));
+    p.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+  }
+};
+
 }  // namespace
 
 void TMain_F::BuildStatusBar() {
   QStatusBar* bar = statusBar();
   for (int i = 0; i < 5; ++i) {
-    panels_[i] = new QLabel(this);
+    panels_[i] = i == 3 ? new TipPanel(this) : new QLabel(this);
     panels_[i]->setContentsMargins(4, 0, 4, 0);
     bar->addWidget(panels_[i], i == 3 ? 1 : 0);
   }
@@ -83,6 +108,9 @@ void TMain_F::RefreshStatusBar() {
   }
   panels_[4]->setVisible(settings_.Bool("Timer"));
   UpdateClock();
+  // The count beside the menus follows the cards that moved (or is gone with the game dealt over it).
+  session_->board.RefreshPileInfo();
+  if (pileInfo_) PlacePileInfo();
 }
 
 void TMain_F::PlacePileInfo() {
@@ -90,7 +118,7 @@ void TMain_F::PlacePileInfo() {
   pileInfo_->adjustSize();
   const QMenuBar* bar = menuBar();
   pileInfo_->move(bar->width() - pileInfo_->width() - 4, (bar->height() - pileInfo_->height()) / 2);
-  pileInfo_->setVisible(!pileInfo_->text().isEmpty());
+  pileInfo_->setVisible(!pileInfo_->text().isEmpty() && session_->board.settings.ShowPileInfo);
 }
 
 void TMain_F::UpdateClock() {

@@ -43,6 +43,7 @@ uint64_t TableSolver::Fingerprint(const GameSession& s) {
 }
 
 void TableSolver::SetEnabled(bool on) {
+  if (on == enabled_) return;
   enabled_ = on;
   if (on) return Poll();
   worker_.Cancel();

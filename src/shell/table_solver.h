@@ -39,6 +39,7 @@ class TableSolver : public QObject {
   const solver::Limits& limits() const { return limits_; }
   // Stops (false) or resumes (true) the verdicts; while off the table is not read.
   void SetEnabled(bool on);
+  bool Enabled() const { return enabled_; }
 
   // The table may have changed: when it did, the search under way is cancelled at once; the next one
   // starts once the table is still.

@@ -232,9 +232,9 @@ void WindowModes::WindowStateChanged() {
     if (host_.MinimizeToTray && host_.MinimizeToTray() && TrayAvailable()) {
       if (!tray_) {
         tray_ = new QSystemTrayIcon(window_.windowIcon().isNull() ? qApp->windowIcon() : window_.windowIcon(), this);
-        tray_->setToolTip("Quillon");
+        tray_->setToolTip(kProductName);
         trayMenu_ = new QMenu;
-        QAction* show = trayMenu_->addAction(tr("Show TOLVAR Solitaire"));
+        QAction* show = trayMenu_->addAction(tr("Show %1").arg(kProductName));
         QFont bold = show->font();
         bold.setBold(true);
         show->setFont(bold);

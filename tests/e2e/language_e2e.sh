@@ -64,15 +64,12 @@ if ! win=$(e2e_wait_window "^Quillon  -  Klondike \\[#5\\]$"); then
   echo "FAIL: the saved deal did not open"
   exit 1
 fi
-# The game selection greets the player after the saved game is on the table; Escape keeps that game.
-if ! select=$(e2e_wait_window "^Choisir une r.+ussite$"); then
-  echo "FAIL: no game selection after the saved game opened"
+# A start that opens a saved game goes straight to it: no game selection comes up over it.
+if select=$(e2e_wait_window "^Choisir une r.+ussite$" 20); then
+  echo "FAIL: the game selection came up over the saved game"
   exit 1
 fi
-sleep 0.5
-xdotool windowfocus --sync "$select" 2>/dev/null || true
-xdotool key --window "$select" Escape 2>/dev/null || xdotool key Escape
-sleep 1
+echo "ok: the saved game opened without the game selection"
 xdotool windowfocus --sync "$win" 2>/dev/null || true
 xdotool key ctrl+v 2 d space ctrl+v 3 c space
 # The card flies in a moment; the close then saves the game with the move.

@@ -270,6 +270,61 @@ TEST_F(Window, EachStartSeedsTheDealGeneratorFromTheClock) {
   EXPECT_NE(RandSeed(), first);
 }
 
+// A start that names a saved game (the command line, a file opened from the file manager) shows that
+// game at once: no game selection comes up over it. A file that cannot be opened leaves the usual start.
+TEST_F(Window, AStartThatOpensASavedGameSkipsTheGameSelection) {
+  Deal(21);
+  QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, Centre(s().Deck2->TopCard));
+  const std::string saved = Table();
+  const QString file = home.path() + "/started.tolvar";
+  ASSERT_TRUE(window->SaveGameTo(file));
+  window->close();
+  window.reset();
+
+  struct Case {
+    QString file;
+    bool opens;
+  };
+  for (const Case& c : {Case{file, true}, Case{home.path() + "/missing.tolvar", false}}) {
+    SCOPED_TRACE(c.file.toStdString());
+    TMain_F named(AppPaths::Resolve(), store, {c.file});
+    named.session().board.prompts = &prompts;
+    named.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&named));
+    // Answers a game selection if one comes up (Cancel), and remembers that it did; the message that
+    // a file cannot be opened is closed.
+    bool selectionShown = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* dialog = qobject_cast<TGameDlg*>(modal)) {
+        selectionShown = true;
+        dialog->reject();
+      } else if (modal) {
+        modal->close();
+      }
+    });
+    poll.start(10);
+    named.DeferredStart();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !named.session().board.Decks().empty() && !named.session().redeal_timer.Enabled(); }, 10000));
+    QTest::qWait(300);
+    EXPECT_EQ(selectionShown, !c.opens);
+    if (c.opens) {
+      EXPECT_EQ(named.session().GameType, 108);
+      EXPECT_EQ(named.session().SavedRandSeed, 21u);
+      std::string table;
+      for (const auto& d : named.session().board.Decks()) {
+        for (const TCard* k = d->BottomCard; k; k = k->FPrevCard)
+          table += std::to_string(k->CardID()) + (k->Face() ? "u " : "d ");
+        table += "| ";
+      }
+      EXPECT_EQ(table, saved);
+    }
+    named.close();
+  }
+}
+
 TEST_F(Window, ModifyRulesMakesAndDealsACustomGame) {
   Deal(2);
   // Fill in the editor when it opens: a new name and one card per stock click.

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 
@@ -67,6 +68,33 @@ TEST_F(SolverWindow, VerdictsInTheStatusBar) {
   ASSERT_EQ(s().LaunchedGameType, 108);
   EXPECT_TRUE(QTest::qWaitFor([&] { return solver().state() == TableSolver::State::None; }, 5000));
   EXPECT_EQ(Verdict(), "");
+}
+
+// "Show whether the game can still be won" off: no verdict in the status bar, and no search at all,
+// at the deal or after a move; on again, the table as it stands is searched.
+TEST_F(SolverWindow, WithTheVerdictOffNothingIsSearched) {
+  window->settings().SetBool("ShowWinnable", false);
+  Restart();
+  Deal(32, 1);
+  QTest::qWait(600);
+  EXPECT_EQ(solver().state(), TableSolver::State::None);
+  EXPECT_EQ(Verdict(), "");
+  EXPECT_FALSE(window->statusBar()->findChild<QLabel*>("verdict")->isVisible());
+  EXPECT_FALSE(window->CommandAction(Cmd::ShowSolution)->isEnabled());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window->view().Animating(); }, 5000));
+  TCard* from = nullptr;
+  TDeck* to = nullptr;
+  ASSERT_TRUE(board().FindNextMove(from, to, false));
+  ASSERT_TRUE(board().DragCard(from, to));
+  QTest::qWait(600);
+  EXPECT_EQ(solver().state(), TableSolver::State::None);
+  EXPECT_EQ(solver().StateTable(), 0u) << "a table was read";
+
+  window->settings().SetBool("ShowWinnable", true);
+  Restart();
+  Deal(32, 1);
+  ASSERT_TRUE(WaitForVerdict());
+  EXPECT_EQ(Verdict(), "Winnable");
 }
 
 // A move during a long search cancels it at once; the verdict that follows is about the new table.
@@ -230,6 +258,50 @@ TEST_F(SolverWindow, EstimateMyChancesShowsItsFigureAndCancels) {
   ASSERT_EQ(std::sscanf(move.c_str(), "drag %d %d %d", &from, &n, &to), 3);
   ASSERT_TRUE(board().DragCard(board().FindDeckByID(from)->GetCardByNum(n), board().FindDeckByID(to)));
   ASSERT_TRUE(QTest::qWaitFor([&] { return chances()->isHidden(); }, 5000)) << "the figure stayed after a move";
+}
+
+// What the window shows of the table after the demo's moves is what a fresh paint of the same table
+// shows: no card image is left where a move lifted or carried it (Klondike and FreeCell).
+TEST_F(SolverWindow, TheDemoLeavesNoGhostOfAMovedCard) {
+  struct Case {
+    int32_t type;
+    uint32_t shuffle;
+    int moves;
+  };
+  for (const Case& c : {Case{32, 1, 8}, Case{108, 2, 8}}) {
+    SCOPED_TRACE("game " + std::to_string(c.type));
+    window->solutionDemo().SetStepMs(0);
+    Deal(c.type, c.shuffle);
+    ASSERT_TRUE(WaitForVerdict());
+    ASSERT_EQ(solver().state(), TableSolver::State::Winnable);
+    window->CommandAction(Cmd::ShowSolution)->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board().LogMoves >= c.moves; }, 20000));
+    QTest::keyClick(view(), Qt::Key_Escape);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !window->solutionDemo().Playing() && !window->view().Animating(); }, 5000));
+    QTest::qWait(100);
+
+    // The window's own picture of the view (what was painted) against a paint of the whole view now.
+    const QRect visible = view()->visibleRegion().boundingRect();
+    ASSERT_FALSE(visible.isEmpty());
+    const QPoint at = view()->mapTo(window.get(), visible.topLeft());
+    const QImage shown = window->screen()
+                             ->grabWindow(window->winId(), at.x(), at.y(), visible.width(), visible.height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = view()->grab(visible).toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), fresh.size());
+    int differ = 0;
+    QRect where;
+    for (int y = 0; y < fresh.height(); ++y)
+      for (int x = 0; x < fresh.width(); ++x)
+        if (shown.pixel(x, y) != fresh.pixel(x, y)) {
+          ++differ;
+          where |= QRect(x, y, 1, 1);
+        }
+    EXPECT_EQ(differ, 0) << "stale pixels within " << where.x() << "," << where.y() << " " << where.width() << "x"
+                         << where.height();
+  }
 }
 
 // "Deal winnable games only": Klondike shuffle 1 is not proven within a deal's search, shuffle 2 is

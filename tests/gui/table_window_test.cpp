@@ -12,6 +12,7 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <functional>
 
 #include "presentation/card_images.h"
 #include "presentation/card_set_file.h"
@@ -138,6 +139,124 @@ TEST_F(TableWindow, PileInformationIsWrittenWholeIntoTheMenuBar) {
   EXPECT_LE(info->geometry().right(), window->menuBar()->width());
   EXPECT_GE(info->geometry().top(), 0);
   EXPECT_LE(info->geometry().bottom(), window->menuBar()->height());
+}
+
+// The count beside the menus and the rules' menu item speak of the table as it is after every command,
+// not of the pile or the game they were last written for.
+TEST_F(TableWindow, TheCornerCountAndTheHelpItemFollowEveryCommand) {
+  store.Write("Cards", "ShowPileInfo", "1");
+  store.Write("Cards", "ClickSteps", "7");  // one frame per flight
+  Open();
+  Deal(108, 3);
+  auto* info = window->menuBar()->findChild<QLabel*>("pileInfo");
+  ASSERT_TRUE(info);
+  QAction* help = window->CommandAction(Cmd::GameHelp);
+  QTest::mouseMove(view(), Centre(s().Deck2) + QPoint(3, 3));
+  QTest::mouseMove(view(), Centre(s().Deck2));
+  ASSERT_EQ(info->text().trimmed(), "Cards in deck:  24");
+  // The pointer stays where it is (over the stock) while the commands run from the keyboard and menus.
+  struct Step {
+    const char* name;
+    std::function<void()> run;
+    bool newTable;  // a new deal: the count of a pile that is gone is not shown
+  };
+  const Step steps[] = {
+      {"stock click", [&] { ClickStock(); }, false},
+      {"stock click", [&] { ClickStock(); }, false},
+      {"undo", [&] { QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_Z)); }, false},
+      {"redo", [&] { QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_R)); }, false},
+      {"new game", [&] { Action("&New Game")->trigger(); }, true},
+      {"another game", [&] { Deal(32, 1); }, true},
+      {"a game chosen by its number", [&] { Deal(108, 5); }, true},
+      {"random game",
+       [&] {
+         const uint32_t dealt = s().SavedRandSeed;
+         Action("Rando&m Game")->trigger();
+         ASSERT_TRUE(QTest::qWaitFor([&] { return s().SavedRandSeed != dealt && !s().redeal_timer.Enabled(); }, 10000));
+       },
+       true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.run();
+    EXPECT_EQ(help->text().toStdString(), *GameName(s().GameType) + " Help");
+    if (step.newTable) {
+      EXPECT_FALSE(info->isVisible()) << info->text().toStdString();
+      // Over the new stock the count is the new table's.
+      if (TDeck* stock = s().Deck2) {
+        QTest::mouseMove(view(), Centre(stock) + QPoint(1, 1));
+        EXPECT_EQ(info->text().trimmed(), QString("Cards in deck: %1").arg(stock->CardsCount(), 3));
+      }
+    } else {
+      EXPECT_TRUE(info->isVisible());
+      EXPECT_EQ(info->text().trimmed(), QString("Cards in deck: %1").arg(s().Deck2->CardsCount(), 3));
+    }
+  }
+}
+
+// At 1024 pixels the status bar shows the longest tip of the table whole, or as much as fits with the
+// whole tip under the pointer; the tip never widens the window.
+TEST_F(TableWindow, TheLongestPileTipCanBeReadAt1024) {
+  Open();
+  window->resize(1024, 700);
+  Deal(108, 3);
+  QString longest;
+  for (const auto& d : board().Decks()) {
+    QTest::mouseMove(view(), Centre(d.get()));
+    if (window->PanelText(3).size() > longest.size()) longest = window->PanelText(3);
+  }
+  ASSERT_GT(longest.size(), 40) << longest.toStdString();
+  for (const auto& d : board().Decks()) {
+    QTest::mouseMove(view(), Centre(d.get()));
+    if (window->PanelText(3) == longest) break;
+  }
+  QLabel* panel = nullptr;
+  for (QLabel* l : window->statusBar()->findChildren<QLabel*>())
+    if (l->text() == longest) panel = l;
+  ASSERT_TRUE(panel);
+  QTest::qWait(50);
+  EXPECT_LE(window->minimumSizeHint().width(), 1024);
+  EXPECT_LE(window->width(), 1024);
+  EXPECT_LE(panel->mapTo(window.get(), QPoint(panel->width(), 0)).x(), window->width());
+  panel->grab();  // painted as the player sees it
+  const bool whole = panel->contentsRect().width() >= panel->fontMetrics().horizontalAdvance(longest);
+  EXPECT_TRUE(whole || panel->toolTip() == longest)
+      << "shown in " << panel->width() << " px, tool tip \"" << panel->toolTip().toStdString() << "\"";
+}
+
+// The place a hint points at cannot be taken for an empty free cell or waste, and those places show a
+// card's whole outline, not only a mark in their middle.
+TEST_F(TableWindow, TheHintTargetAndTheEmptyPlacesLookApart) {
+  Open();
+  struct Case {
+    int32_t type;
+    int mark;
+  };
+  for (const Case& c : {Case{32, kShowEmptyCell}, Case{108, kShowEmptyWaste}}) {
+    SCOPED_TRACE(c.mark);
+    Deal(c.type, 3);
+    TDeck* place = nullptr;
+    for (const auto& d : board().Decks())
+      if (d->ShowEmpty() == c.mark && d->Empty() && d->Visible()) place = d.get();
+    ASSERT_TRUE(place);
+    const QRect area(place->Left(), place->Top(), place->Width(), place->Height());
+    const QImage empty = Shot().copy(area);
+    place->SetShowEmpty(kShowEmptyHintTarget);
+    const QImage target = Shot().copy(area);
+    place->SetShowEmpty(kShowEmptyNothing);
+    const QImage bare = Shot().copy(area);
+    place->SetShowEmpty(c.mark);
+
+    int differ = 0;
+    for (int y = 0; y < area.height(); ++y)
+      for (int x = 0; x < area.width(); ++x) differ += target.pixel(x, y) != empty.pixel(x, y);
+    EXPECT_GT(differ, area.width() * area.height() / 2) << "the hint's mark is much like the empty place's";
+    // The place's edge is drawn along all four sides, a few pixels in.
+    const int in = 3;
+    for (QPoint edge : {QPoint(area.width() / 2, in), QPoint(area.width() / 2, area.height() - 1 - in),
+                        QPoint(in, area.height() / 2), QPoint(area.width() - 1 - in, area.height() / 2)})
+      EXPECT_NE(empty.pixel(edge), bare.pixel(edge)) << "no outline at " << edge.x() << "," << edge.y();
+  }
 }
 
 TEST_F(TableWindow, RightButtonPeekShowsTheCoveredCardWhole) {

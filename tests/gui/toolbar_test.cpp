@@ -111,7 +111,7 @@ TEST_F(ToolBar, HiddenMenuItemsAnswerTheirShortcuts) {
   QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier | Qt::AltModifier);
   EXPECT_FALSE(window->settings().Bool("NVIDIA2"));
   ASSERT_EQ(prompts.Log.size(), 1u);
-  EXPECT_EQ(prompts.Log[0].Text, "NVIDIA mode is OFF. Please restart TOLVAR Solitaire Collection");
+  EXPECT_EQ(prompts.Log[0].Text, "NVIDIA mode is OFF. Please restart Quillon");
   window->close();
   EXPECT_EQ(store.Read("Cards", "NVIDIA2"), "0");
 }

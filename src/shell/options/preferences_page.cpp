@@ -93,6 +93,7 @@ PreferencesPage::PreferencesPage(OptionsContext& context, QWidget* parent) : Opt
   msgLayout->addWidget(BindCheck("ShowStuckMessage", tr("Show \"You Are Stuck\" warning"), "Stuck_CB"));
   msgLayout->addWidget(BindCheck("Confirm_New_Game", tr("Confirm new game"), "cbConfirmNewGame"));
   msgLayout->addWidget(BindCheck("WinnableOnly", tr("Deal winnable games only"), "cbWinnableOnly"));
+  msgLayout->addWidget(BindCheck("ShowWinnable", tr("Show whether the game can still be won"), "cbShowWinnable"));
   msgLayout->addWidget(BindCheck("Confirm_On_Exit", tr("Confirm on exit"), "cbConfirmOnExit"));
   msgLayout->addWidget(BindCheck("Save_On_Exit", tr("Save game on exit"), "SaveOnExit_CB"));
   right->addWidget(messages);
