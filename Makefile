@@ -51,6 +51,7 @@ bench:
 	bench/rescale.sh build-bench
 	QT_QPA_PLATFORM=offscreen build-bench/bench/card_resize_bench
 	bench/card_memory.sh build-bench/quillon
+	bench/startup_memory.sh build-bench/quillon
 	bench/solver.sh build-bench $(SOLVER_FREECELLS) $(SOLVER_DEALS) $(SOLVER_SECONDS) "" $(SOLVER_SPIDERS) $(SOLVER_LONG) 2
 	@if [ -n "$${DISPLAY:-}" ]; then bench/startup.sh build-bench/quillon; \
 	 else xvfb-run -a -s '-screen 0 1280x800x24' bench/startup.sh build-bench/quillon; fi

@@ -30,43 +30,47 @@ void CardImageTable::Build(CardSize size) {
   const QSize pixels = CardPixelSize(size);
   auto images = DrawAll(pixels);  // drawn outside the lock: painting goes on meanwhile
   QWriteLocker lock(&CardImageLock());
-  FImages.swap(images);
-  FCardWidth = pixels.width();
-  FCardHeight = pixels.height();
-  FCurrentCardSize = size;
-  MarkBacks();
+  Install(std::move(images), pixels.width(), pixels.height(), size);
 }
 
-void CardImageTable::MarkBacks() {
-  for (int back = 1; back <= 12; ++back)
-    FBackReady[static_cast<std::size_t>(back - 1)].store(!FImages[BackSlot(back)].isNull(), std::memory_order_release);
-}
-
-void CardImageTable::Install(std::array<QImage, kCardImageSlots + 1> images, int width, int height, CardSize size) {
+void CardImageTable::Install(std::array<QImage, kCardImageSlots + 1> images, int width, int height, CardSize size,
+                             SlotDrawer drawer) {
   FImages.swap(images);
+  FDrawer = std::move(drawer);
   FCardWidth = width;
   FCardHeight = height;
   FCurrentCardSize = size;
-  MarkBacks();
+  for (int slot = 0; slot <= kCardImageSlots; ++slot)
+    FReady[static_cast<std::size_t>(slot)].store(!FImages[static_cast<std::size_t>(slot)].isNull(),
+                                                 std::memory_order_release);
 }
 
 const QImage& CardImageTable::Slot(int slot) const {
   static const QImage none;
   if (slot < 1 || slot > kCardImageSlots) return none;
-  const int back = slot - BackSlot(1) + 1;
-  if (back >= 1 && back <= 12 && FCardWidth > 0) {
+  const auto i = static_cast<std::size_t>(slot);
+  if (FCardWidth > 0 && !FReady[i].load(std::memory_order_acquire)) {
     // Readers share the read lock, so the first use draws under a mutex of its own; no writer can
     // swap the table meanwhile.
-    std::atomic<bool>& ready = FBackReady[static_cast<std::size_t>(back - 1)];
-    if (!ready.load(std::memory_order_acquire)) {
-      std::lock_guard lock(FBackDrawing);
-      if (!ready.load(std::memory_order_relaxed)) {
-        FImages[slot] = DrawCardBack(back, QSize(FCardWidth, FCardHeight));
-        ready.store(true, std::memory_order_release);
-      }
+    std::lock_guard lock(FDrawing);
+    if (!FReady[i].load(std::memory_order_relaxed)) {
+      const QSize size(FCardWidth, FCardHeight);
+      const int back = slot - BackSlot(1) + 1;
+      if (FDrawer) FImages[i] = FDrawer(slot, size);
+      if (FImages[i].isNull() && back >= 1 && back <= 12) FImages[i] = DrawCardBack(back, size);
+      FReady[i].store(true, std::memory_order_release);
     }
   }
-  return FImages[slot];
+  return FImages[i];
+}
+
+std::vector<int> CardImageTable::DrawnSlots() const {
+  std::vector<int> drawn;
+  for (int slot = 1; slot <= kCardImageSlots; ++slot)
+    if (FReady[static_cast<std::size_t>(slot)].load(std::memory_order_acquire) &&
+        !FImages[static_cast<std::size_t>(slot)].isNull())
+      drawn.push_back(slot);
+  return drawn;
 }
 
 CardImageTable& CardImages() {

@@ -15,7 +15,9 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <mutex>
+#include <vector>
 
 #include "presentation/card_painter.h"
 
@@ -52,16 +54,24 @@ inline int BackSlot(int back) { return 52 + back; }
 
 class CardImageTable {
  public:
+  // Draws one slot at the card size (a null image where it has no picture for that slot).
+  using SlotDrawer = std::function<QImage(int slot, QSize size)>;
+
   // Draws the built-in set at one of the fixed sizes and makes it current.
   void Build(CardSize size);
 
-  // Makes these pictures current at the given card size. Hold CardImageLock() for writing.
-  void Install(std::array<QImage, kCardImageSlots + 1> images, int width, int height, CardSize size);
+  // Makes these pictures current at the given card size. Hold CardImageLock() for writing. A slot
+  // left null is drawn by `drawer` when first asked for (our drawn backs 1..12 without one).
+  void Install(std::array<QImage, kCardImageSlots + 1> images, int width, int height, CardSize size,
+               SlotDrawer drawer = {});
 
   // Slot 1..90; a null image for an empty or out-of-range slot. Hold CardImageLock() for reading.
-  // The drawn backs 1..12 may be installed null: each is drawn at the card size when first asked for
-  // (a table shows one back, and a rescale need not draw twelve).
+  // A slot installed null is drawn at the card size when first asked for: a table shows few of its
+  // pictures at a time (none while the game selection greets a start), and a rescale need not draw
+  // the others.
   const QImage& Slot(int slot) const;
+  // The slots drawn so far at the current size, in slot order: the ones a rescale draws ahead.
+  std::vector<int> DrawnSlots() const;
   int CardWidth() const { return FCardWidth; }
   int CardHeight() const { return FCardHeight; }
   CardSize CurrentCardSize() const { return FCurrentCardSize; }
@@ -71,12 +81,12 @@ class CardImageTable {
   static std::array<QImage, kCardImageSlots + 1> DrawAll(QSize size);
 
  private:
-  // Mutable for the backs drawn on first use; the rest changes only under the write lock.
+  // Mutable for the slots drawn on first use; the rest changes only under the write lock.
   mutable std::array<QImage, kCardImageSlots + 1> FImages;
-  // Per drawn back 1..12: its picture is in FImages (set once drawn, cleared by Build and Install).
-  mutable std::array<std::atomic<bool>, 12> FBackReady{};
-  mutable std::mutex FBackDrawing;
-  void MarkBacks();
+  // Per slot: its picture is final (drawn, or nothing to draw); set by Install, and by Slot once drawn.
+  mutable std::array<std::atomic<bool>, kCardImageSlots + 1> FReady{};
+  mutable std::mutex FDrawing;
+  SlotDrawer FDrawer;
   int FCardWidth = 0;
   int FCardHeight = 0;
   CardSize FCurrentCardSize = CardSize::Normal;

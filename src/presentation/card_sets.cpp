@@ -73,7 +73,7 @@ void RunOnTwoThreads(const std::vector<int>& order, Job& job, Stopped& stopped) 
   auto work = [&] {
     for (std::size_t i; (i = next.fetch_add(1)) < order.size() && !stopped();) job(order[i]);
   };
-  if (std::thread::hardware_concurrency() < 2) {
+  if (order.size() < 2 || std::thread::hardware_concurrency() < 2) {
     work();
     return;
   }
@@ -326,56 +326,47 @@ bool CardSets::RescaleTo(int w, const std::atomic<bool>* abort) {
   w = std::max(1, w);
   const QSize size(w, std::max(1, Round(w / aspect)));
   auto stopped = [abort] { return abort && abort->load(); };
-  auto source = [&](int k) { return DecodeCardPicture((*pictures)[static_cast<std::size_t>(k)], w); };
   // The card's outline, drawn once for all 54 pictures.
-  const QImage shape = DrawMarker(kCardShapeMaskSlot, size);
-  std::array<QImage, 91> images;
-  // Each slot is its own job: the faces first, then the joker, the set's back and the markers. Jobs
-  // write distinct slots only. Our drawn backs 1..12 are left to the table, which draws each at its
-  // first use.
-  std::vector<int> order;
-  for (int k = 1; k <= 52; ++k) order.push_back(k);
-  order.push_back(kJokerImageSlot);
-  order.push_back(BackSlot(13));
-  const std::vector<int>& derived = DerivedImageSlots();
-  auto isDerived = [&](int slot) { return std::find(derived.begin(), derived.end(), slot) != derived.end(); };
-  for (int k = 67; k <= 79; ++k)
-    if (!isDerived(k)) order.push_back(k);
-  // Then what follows from the card size: masks, shadows and the pile icons.
-  order.insert(order.end(), derived.begin(), derived.end());
-  auto make = [&](int slot) {
-    if (isDerived(slot)) {
-      images[slot] = DerivedImage(slot, size, dpi, folder);
-      return;
+  auto shape = std::make_shared<const QImage>(DrawMarker(kCardShapeMaskSlot, size));
+  // Draws one slot at this size: for the slots the table shows now, ahead on two threads, and for
+  // the others when the table first asks for them.
+  CardImageTable::SlotDrawer draw = [pictures, svg, shape, size, dpi, highQuality, folder](int slot, QSize) {
+    auto source = [&](int k) { return DecodeCardPicture((*pictures)[static_cast<std::size_t>(k)], size.width()); };
+    const std::vector<int>& derived = DerivedImageSlots();
+    if (std::find(derived.begin(), derived.end(), slot) != derived.end()) return DerivedImage(slot, size, dpi, folder);
+    if (slot >= 1 && slot <= 52)
+      return svg ? CutToCardShape(svg->Render(slot, size), *shape)
+                 : ScalableFace((*pictures)[static_cast<std::size_t>(slot)], slot, size, highQuality, *shape);
+    if (slot == kJokerImageSlot) {
+      if (svg) return CutToCardShape(svg->Render(53, size), *shape);
+      const QImage joker = source(53);
+      return joker.isNull() ? DrawJoker(size) : CutToCardShape(DownscaleCardPicture(joker, size), *shape);
     }
-    if (slot <= 52) {
-      images[slot] = svg ? CutToCardShape(svg->Render(slot, size), shape)
-                         : ScalableFace((*pictures)[static_cast<std::size_t>(slot)], slot, size, highQuality, shape);
-    } else if (slot == kJokerImageSlot) {
-      if (svg) {
-        images[slot] = CutToCardShape(svg->Render(53, size), shape);
-      } else {
-        const QImage joker = source(53);
-        images[slot] = joker.isNull() ? DrawJoker(size) : CutToCardShape(DownscaleCardPicture(joker, size), shape);
-      }
-    } else if (slot == BackSlot(13)) {
-      if (svg) {
-        images[slot] = CutToCardShape(svg->Render(54, size), shape);
-      } else {
-        const QImage back = source(54);
-        images[slot] = back.isNull() ? DrawCardBack(13, size) : CutToCardShape(ResampleCardPicture(back, size), shape);
-      }
-    } else {
-      images[slot] = DrawMarker(slot, size);
+    if (slot == BackSlot(13)) {
+      if (svg) return CutToCardShape(svg->Render(54, size), *shape);
+      const QImage back = source(54);
+      return back.isNull() ? DrawCardBack(13, size) : CutToCardShape(ResampleCardPicture(back, size), *shape);
     }
+    if (slot >= BackSlot(1) && slot < BackSlot(13)) return DrawCardBack(slot - BackSlot(1) + 1, size);
+    if (slot >= 67 && slot <= kCardImageSlots) return DrawMarker(slot, size);
+    return QImage();
   };
+  // The slots the table shows are drawn ahead, so that it never waits for them; each is its own job,
+  // and jobs write distinct slots only.
+  std::vector<int> order;
+  {
+    QReadLocker lock(&CardImageLock());
+    order = CardImages().DrawnSlots();
+  }
+  std::array<QImage, 91> images;
+  auto make = [&](int slot) { images[static_cast<std::size_t>(slot)] = draw(slot, size); };
   ResetCardResampleCache();
   RunOnTwoThreads(order, make, stopped);
   if (stopped()) return false;
   QWriteLocker lock(&CardImageLock());
   // Another set chosen meanwhile (its pictures are in the table now): these are of no use.
   if (!ScalableSetLoaded || pictures_ != pictures || svg_ != svg) return false;
-  CardImages().Install(std::move(images), size.width(), size.height(), CurrentCardSize);
+  CardImages().Install(std::move(images), size.width(), size.height(), CurrentCardSize, std::move(draw));
   SetHasOwnBack = true;
   return true;
 }

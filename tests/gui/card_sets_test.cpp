@@ -9,6 +9,7 @@
 #include <QImageWriter>
 #include <QReadLocker>
 #include <QTemporaryDir>
+#include <QWriteLocker>
 
 #include <fstream>
 #include <map>
@@ -289,6 +290,46 @@ TEST_F(CardSetLoading, AScalableSetIsDecodedAndRescaledToAnyWidth) {
   std::atomic<bool> abort{true};
   EXPECT_FALSE(sets.RescaleTo(80, &abort));
   EXPECT_EQ(TableSize().width(), 250);
+}
+
+std::vector<int> DrawnSlots() {
+  QReadLocker lock(&CardImageLock());
+  return CardImages().DrawnSlots();
+}
+
+TEST_F(CardSetLoading, ARescaleDrawsAheadOnlyWhatTheTableShowsAndTheRestAtItsFirstUse) {
+  Write("SCD1.DLL", ScalableSet());
+  sets.LoadCardSet(kBuiltInCardSet, kDefaultScalableCardSet, -1, CardSize::Normal);
+  ASSERT_TRUE(sets.ScalableSetLoaded);
+  {
+    QWriteLocker lock(&CardImageLock());
+    CardImages().Install({}, 0, 0, CardSize::Normal);  // a start: no table yet
+  }
+  ASSERT_TRUE(sets.RescaleTo(110));
+  EXPECT_EQ(TableSize(), QSize(110, 160));
+  EXPECT_TRUE(DrawnSlots().empty());
+  // What the table shows is drawn when it first asks: two faces, the set's back, an empty pile's outline.
+  EXPECT_NEAR(qRed(CentrePixel(5)), 20, 3);
+  EXPECT_NEAR(qRed(CentrePixel(40)), 160, 3);
+  EXPECT_GT(qBlue(CentrePixel(BackSlot(13))), 200);
+  {
+    QReadLocker lock(&CardImageLock());
+    EXPECT_EQ(CardImages().Slot(kEmptyOutlineSlot), DrawMarker(kEmptyOutlineSlot, QSize(110, 160)));
+  }
+  const std::vector<int> shown = {5, 40, BackSlot(13), kEmptyOutlineSlot};
+  EXPECT_EQ(DrawnSlots(), shown);
+  // A rescale draws those ahead at the new size, and only those.
+  ASSERT_TRUE(sets.RescaleTo(80));
+  EXPECT_EQ(DrawnSlots(), shown);
+  {
+    QReadLocker lock(&CardImageLock());
+    for (int slot : shown) EXPECT_EQ(CardImages().Slot(slot).size(), QSize(80, 116)) << slot;
+    EXPECT_EQ(CardImages().Slot(kEmptyOutlineSlot), DrawMarker(kEmptyOutlineSlot, QSize(80, 116)));
+    EXPECT_EQ(CardImages().Slot(66), QImage());  // no picture, whenever asked
+  }
+  EXPECT_NEAR(qRed(CentrePixel(5)), 20, 3);
+  EXPECT_NEAR(qRed(CentrePixel(6)), 24, 3);  // and the others as before, when first asked for
+  EXPECT_NEAR(qRed(CentrePixel(kJokerImageSlot)), 212, 3);
 }
 
 TEST_F(CardSetLoading, ARescaleThatEndsAfterAnotherSetWasChosenLeavesThatSet) {
