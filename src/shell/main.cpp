@@ -11,6 +11,10 @@
 #include <cstdlib>
 #include <map>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "config/settings.h"
 #include "presentation/program_folder.h"
 #include "shell/interface_style.h"
@@ -94,6 +98,12 @@ QIcon ApplicationIcon() {
 
 int main(int argc, char* argv[]) {
   using namespace quillon;
+#ifdef __GLIBC__
+  // The C library gives freed memory at the top of its heap back once more than this is free. Left
+  // alone, it raises the threshold to twice the largest block it ever unmapped (4 MiB after the
+  // card set's file is read at the start) and then holds that much for nothing.
+  mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+#endif
   // Answered before anything needs a display.
   for (int i = 1; i < argc; ++i) {
     const std::string_view a = argv[i];

@@ -15,6 +15,10 @@
 #include <cmath>
 #include <cstdio>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "config/toolbar_config.h"
 #include "io/binary_io.h"
 #include "records/saved_game.h"
@@ -43,6 +47,14 @@ MachineFacts DetectMachine(const AppPaths& paths) {
 
 // How long the first deal waits at most for the window's first frame.
 constexpr int kFirstFrameWaitMs = 500;
+
+// The start decodes and draws more than it keeps (the set's file, the felt, the first pictures); the C
+// library holds on to what was freed unless asked to give it back (about 0.8 MiB here).
+void ReleaseFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 }  // namespace
 
@@ -314,6 +326,7 @@ void TMain_F::DeferredStart() {
   // The game selection greets the player after every start; the first game is dealt from it. Closed
   // without a choice over an empty table, it leaves the stored game dealt rather than a bare table.
   QTimer::singleShot(0, this, [this] {
+    ReleaseFreedMemory();
     SelectSolitaire();
     if (session_->board.Decks().empty() && !session_->redeal_timer.Enabled()) NewGame();
   });
