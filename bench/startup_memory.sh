@@ -10,8 +10,8 @@
 # the first GTK program on the display (the property removed before it starts), "aisleriot-warm-mib"
 # AisleRiot started after it, as on a desktop where other GTK programs already ran. "ratio" is
 # Quillon's share of the first, "warm-ratio" of the second:
-#   run 1 quillon-mib 52.1 aisleriot-mib 108.4 aisleriot-warm-mib 54.0 ratio 0.48 warm-ratio 0.96
-#   quillon-rss-mib 52.1 aisleriot-rss-mib 108.4 aisleriot-warm-rss-mib 54.0 ratio 0.48 warm-ratio 0.96
+#   run 1 quillon-mib 52.1 aisleriot-mib 108.4 aisleriot-warm-mib 54.0 ratio 0.481 warm-ratio 0.965
+#   quillon-rss-mib 52.1 aisleriot-rss-mib 108.4 aisleriot-warm-rss-mib 54.0 ratio 0.481 warm-ratio 0.965
 # Usage: bench/startup_memory.sh BUILD/quillon [RUNS]   (starts its own Xvfb through xvfb-run)
 set -euo pipefail
 quillon="${1:?path to quillon}"
@@ -62,7 +62,7 @@ median() {
     print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'
 }
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 
 ours=()
 theirs=()

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <fstream>
 #include <system_error>
 
 #include "presentation/resource_library.h"
@@ -32,18 +33,43 @@ std::optional<long long> ParseNumber(std::string_view text) {
   return v;
 }
 
+// The file's size and time, read before its bytes: a change while they are read shows as another time.
+struct FileStamp {
+  std::uintmax_t Size = 0;
+  fs::file_time_type Modified;
+};
+
+std::optional<FileStamp> StampOf(const fs::path& file) {
+  std::error_code ec;
+  FileStamp stamp;
+  stamp.Modified = fs::last_write_time(file, ec);
+  if (ec) return std::nullopt;
+  stamp.Size = fs::file_size(file, ec);
+  if (ec) return std::nullopt;
+  return stamp;
+}
+
 class LibraryCardSet final : public CardSetFile {
  public:
   explicit LibraryCardSet(ResourceLibrary library) : library_(std::move(library)) {}
+  LibraryCardSet(ResourceLibrary library, fs::path file, FileStamp stamp)
+      : library_(std::move(library)), file_(std::move(file)), stamp_(stamp) {}
   bool HasRcData(uint32_t id) const override { return library_.Has(kResourceTypeRcData, id); }
   std::vector<uint8_t> RcData(uint32_t id) const override {
     const auto bytes = library_.RcData(id);
     return std::vector<uint8_t>(bytes.begin(), bytes.end());
   }
   std::optional<std::string> String(uint32_t id) const override { return library_.String(id); }
+  std::optional<RcDataPlace> Place(uint32_t id) const override {
+    const auto place = library_.Place(kResourceTypeRcData, id);
+    if (file_.empty() || !place) return std::nullopt;
+    return RcDataPlace{file_, place->first, place->second, stamp_.Size, stamp_.Modified};
+  }
 
  private:
   ResourceLibrary library_;
+  fs::path file_;  // empty for a library read from bytes alone
+  FileStamp stamp_;
 };
 
 class FolderCardSet final : public CardSetFile {
@@ -71,6 +97,13 @@ class FolderCardSet final : public CardSetFile {
     const auto it = files_.find(id);
     if (it == files_.end()) return {};
     return ReadWholeFile(it->second, kMaxPictureFileSize).value_or(std::vector<uint8_t>());
+  }
+  std::optional<RcDataPlace> Place(uint32_t id) const override {
+    const auto it = files_.find(id);
+    if (it == files_.end()) return std::nullopt;
+    const auto stamp = StampOf(it->second);
+    if (!stamp || stamp->Size > kMaxPictureFileSize) return std::nullopt;
+    return RcDataPlace{it->second, 0, stamp->Size, stamp->Size, stamp->Modified};
   }
   std::optional<std::string> String(uint32_t id) const override {
     const auto it = strings_.find(id);
@@ -124,9 +157,28 @@ std::unique_ptr<CardSetFile> OpenCardSetLibrary(std::vector<uint8_t> bytes) {
 std::unique_ptr<CardSetFile> CardSetFile::Open(const fs::path& path) {
   std::error_code ec;
   if (fs::is_directory(path, ec)) return OpenCardSetFolder(path);
+  const auto stamp = StampOf(path);
   auto bytes = ReadWholeFile(path);
   if (!bytes) return nullptr;
-  return OpenCardSetLibrary(std::move(*bytes));
+  const std::uintmax_t read = bytes->size();
+  auto library = ResourceLibrary::Parse(std::move(*bytes));
+  if (!library) return nullptr;
+  // Bytes that are not the file as stamped (it changed meanwhile) are never looked for in it again.
+  if (!stamp || stamp->Size != read) return std::make_unique<LibraryCardSet>(std::move(*library));
+  return std::make_unique<LibraryCardSet>(std::move(*library), path, *stamp);
+}
+
+std::vector<uint8_t> ReadRcDataPlace(const RcDataPlace& place) {
+  const auto stamp = StampOf(place.File);
+  if (!stamp || stamp->Size != place.FileSize || stamp->Modified != place.Modified ||
+      place.Size > kMaxPictureFileSize || place.Offset > place.FileSize || place.Size > place.FileSize - place.Offset)
+    return {};
+  std::ifstream in(place.File, std::ios::binary);
+  std::vector<uint8_t> bytes(static_cast<std::size_t>(place.Size));
+  in.seekg(static_cast<std::streamoff>(place.Offset));
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!in || static_cast<std::uintmax_t>(in.gcount()) != place.Size) return {};
+  return bytes;
 }
 
 std::string CardSetFile::Name(const std::string& language) const {

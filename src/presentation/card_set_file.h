@@ -53,6 +53,19 @@ inline constexpr uint32_t kScalableMarkerResource = 70;
 // normal size is drawn in code); empty for the vector range and negative numbers.
 std::string CardSetFileName(int set);
 
+// Where a resource's bytes lie on disk, and the file as it was when they were found there: enough
+// to read them again when they are needed instead of keeping them.
+struct RcDataPlace {
+  std::filesystem::path File;
+  std::uintmax_t Offset = 0;
+  std::uintmax_t Size = 0;
+  std::uintmax_t FileSize = 0;
+  std::filesystem::file_time_type Modified;
+};
+
+// The bytes at a place; empty when the file is gone or has changed since (another size or time).
+std::vector<uint8_t> ReadRcDataPlace(const RcDataPlace& place);
+
 class CardSetFile {
  public:
   virtual ~CardSetFile() = default;
@@ -63,6 +76,8 @@ class CardSetFile {
   // The resource's bytes; empty when it is absent or unreadable.
   virtual std::vector<uint8_t> RcData(uint32_t id) const = 0;
   virtual std::optional<std::string> String(uint32_t id) const = 0;
+  // Where the resource lies on disk; nullopt when it is absent or the set was not read from a file.
+  virtual std::optional<RcDataPlace> Place(uint32_t id) const = 0;
 
   // The set's name for a language ("en", "de", "fr", "it", "ru"): its own string, else string 6717.
   std::string Name(const std::string& language) const;

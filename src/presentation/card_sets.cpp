@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <mutex>
 #include <thread>
 
 #include "presentation/card_images.h"
@@ -277,20 +278,30 @@ bool CardSets::LoadFixedSet(int s, CardSize z, const CardSetFile* file) {
   return true;
 }
 
+std::vector<uint8_t> ScalablePictures::Picture(int k) const {
+  if (k < 1 || k > kScalableSources) return {};
+  const auto i = static_cast<std::size_t>(k);
+  return Places[i] ? ReadRcDataPlace(*Places[i]) : Kept[i];
+}
+
 bool CardSets::LoadScalableSources(const CardSetFile& file) {
-  // The pictures stay compressed (a few hundred kilobytes against 15 MB decoded) and each rescale
-  // decodes them at the DCT reduction that just covers the new width, which takes no longer than
-  // resampling from pictures decoded once at a width that covers every card size.
-  std::array<std::vector<uint8_t>, kScalableSources + 1> pictures;
-  pictures[1] = file.RcData(1);
-  const QSize size = CardPictureSize(pictures[1]);
-  if (size.width() < 8 || size.height() < 8 || DecodeCardPicture(pictures[1], kMinScalableWidth).isNull()) return false;
-  for (int k = 2; k <= 53; ++k) pictures[k] = file.RcData(k);
-  pictures[54] = file.RcData(kScalableBackResource);
+  // The pictures stay compressed, on disk (a few hundred kilobytes against 15 MB decoded), and each
+  // rescale decodes them at the DCT reduction that just covers the new width, which takes no longer
+  // than resampling from pictures decoded once at a width that covers every card size.
+  const std::vector<uint8_t> first = file.RcData(1);
+  const QSize size = CardPictureSize(first);
+  if (size.width() < 8 || size.height() < 8 || DecodeCardPicture(first, kMinScalableWidth).isNull()) return false;
+  auto pictures = std::make_shared<ScalablePictures>();
+  auto take = [&](int k, uint32_t id) {
+    const auto i = static_cast<std::size_t>(k);
+    pictures->Places[i] = file.Place(id);
+    if (!pictures->Places[i]) pictures->Kept[i] = file.RcData(id);
+  };
+  for (int k = 1; k <= 53; ++k) take(k, static_cast<uint32_t>(k));
+  take(54, kScalableBackResource);
   const bool jumbo = file.Number(kSetJumboString, 0) == 15;
-  auto shared = std::make_shared<const std::array<std::vector<uint8_t>, kScalableSources + 1>>(std::move(pictures));
   QWriteLocker lock(&CardImageLock());
-  pictures_ = std::move(shared);
+  pictures_ = std::move(pictures);
   sourceSize_ = size;
   svg_.reset();
   ScalableSetLoaded = true;
@@ -306,7 +317,7 @@ double CardSets::SourceAspect() const {
 }
 
 bool CardSets::RescaleTo(int w, const std::atomic<bool>* abort) {
-  std::shared_ptr<const std::array<std::vector<uint8_t>, kScalableSources + 1>> pictures;
+  std::shared_ptr<const ScalablePictures> pictures;
   std::shared_ptr<SvgCardDeck> svg;
   double aspect;
   int dpi;
@@ -326,26 +337,34 @@ bool CardSets::RescaleTo(int w, const std::atomic<bool>* abort) {
   w = std::max(1, w);
   const QSize size(w, std::max(1, Round(w / aspect)));
   auto stopped = [abort] { return abort && abort->load(); };
-  // The card's outline, drawn once for all 54 pictures.
-  auto shape = std::make_shared<const QImage>(DrawMarker(kCardShapeMaskSlot, size));
+  // The card's outline, drawn once for all 54 pictures when the first of them is made.
+  struct Outline {
+    std::once_flag drawn;
+    QImage image;
+  };
+  auto outline = std::make_shared<Outline>();
+  auto shapeOf = [outline, size]() -> const QImage& {
+    std::call_once(outline->drawn, [&] { outline->image = DrawMarker(kCardShapeMaskSlot, size); });
+    return outline->image;
+  };
   // Draws one slot at this size: for the slots the table shows now, ahead on two threads, and for
   // the others when the table first asks for them.
-  CardImageTable::SlotDrawer draw = [pictures, svg, shape, size, dpi, highQuality, folder](int slot, QSize) {
-    auto source = [&](int k) { return DecodeCardPicture((*pictures)[static_cast<std::size_t>(k)], size.width()); };
+  CardImageTable::SlotDrawer draw = [pictures, svg, shapeOf, size, dpi, highQuality, folder](int slot, QSize) {
+    auto source = [&](int k) { return DecodeCardPicture(pictures->Picture(k), size.width()); };
     const std::vector<int>& derived = DerivedImageSlots();
     if (std::find(derived.begin(), derived.end(), slot) != derived.end()) return DerivedImage(slot, size, dpi, folder);
     if (slot >= 1 && slot <= 52)
-      return svg ? CutToCardShape(svg->Render(slot, size), *shape)
-                 : ScalableFace((*pictures)[static_cast<std::size_t>(slot)], slot, size, highQuality, *shape);
+      return svg ? CutToCardShape(svg->Render(slot, size), shapeOf())
+                 : ScalableFace(pictures->Picture(slot), slot, size, highQuality, shapeOf());
     if (slot == kJokerImageSlot) {
-      if (svg) return CutToCardShape(svg->Render(53, size), *shape);
+      if (svg) return CutToCardShape(svg->Render(53, size), shapeOf());
       const QImage joker = source(53);
-      return joker.isNull() ? DrawJoker(size) : CutToCardShape(DownscaleCardPicture(joker, size), *shape);
+      return joker.isNull() ? DrawJoker(size) : CutToCardShape(DownscaleCardPicture(joker, size), shapeOf());
     }
     if (slot == BackSlot(13)) {
-      if (svg) return CutToCardShape(svg->Render(54, size), *shape);
+      if (svg) return CutToCardShape(svg->Render(54, size), shapeOf());
       const QImage back = source(54);
-      return back.isNull() ? DrawCardBack(13, size) : CutToCardShape(ResampleCardPicture(back, size), *shape);
+      return back.isNull() ? DrawCardBack(13, size) : CutToCardShape(ResampleCardPicture(back, size), shapeOf());
     }
     if (slot >= BackSlot(1) && slot < BackSlot(13)) return DrawCardBack(slot - BackSlot(1) + 1, size);
     if (slot >= 67 && slot <= kCardImageSlots) return DrawMarker(slot, size);

@@ -31,6 +31,17 @@ inline constexpr int kMinScalableHeight = 22;
 inline constexpr int kMaxScalableHeight = 345;
 inline constexpr int kScalableSources = 54;  // faces 1..52, the joker 53, the set's back 54
 
+// A scalable set's pictures as stored, by source number (1..kScalableSources): read from the set's
+// file each time one is drawn, which the page cache makes as quick as keeping them (2 MB for the
+// default set), or kept where the set was not read from a file.
+struct ScalablePictures {
+  std::array<std::optional<RcDataPlace>, kScalableSources + 1> Places;
+  std::array<std::vector<uint8_t>, kScalableSources + 1> Kept;
+  // The picture's bytes; empty when it is absent or its file has changed since the set was loaded
+  // (the face is then drawn by our own painter).
+  std::vector<uint8_t> Picture(int k) const;
+};
+
 // What the window tells the card sets about the machine.
 struct CardSetEnvironment {
   QString ProgramFolder;
@@ -95,7 +106,7 @@ class CardSets {
 
   // The scalable set's pictures as stored (1..52 the faces, 53 the joker, 54 the set's back) and
   // the stored size of face 1.
-  std::shared_ptr<const std::array<std::vector<uint8_t>, kScalableSources + 1>> pictures_;
+  std::shared_ptr<const ScalablePictures> pictures_;
   QSize sourceSize_;
   // A desktop SVG deck, drawn straight at each width instead of resampled from pictures_.
   std::shared_ptr<SvgCardDeck> svg_;

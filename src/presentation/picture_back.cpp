@@ -20,23 +20,40 @@ QImage& CurrentPictureBack() {
 }
 
 // The picture back's file as last decoded: the back is rebuilt at every card size, and decoding
-// the file again each time would hold up the window after every resize.
+// a large photo again each time would hold up the window after every resize. A file smaller than
+// its decoded picture (the backs that come with the program) is decoded again instead of keeping the
+// picture, which would cost several times the file in memory for a millisecond's decoding.
 struct DecodedBackFile {
   QString File;
   QDateTime Modified;
   qint64 Bytes = -1;
   LoadedPicture Picture;
+  bool DecodeAgain = false;
 };
 
-const LoadedPicture& DecodeBackFile(const QFileInfo& info) {
+DecodedBackFile& LastBackFile() {
   static DecodedBackFile last;
-  if (last.File != info.absoluteFilePath() || last.Modified != info.lastModified() || last.Bytes != info.size()) {
+  return last;
+}
+
+const LoadedPicture& DecodeBackFile(const QFileInfo& info) {
+  DecodedBackFile& last = LastBackFile();
+  const bool same =
+      last.File == info.absoluteFilePath() && last.Modified == info.lastModified() && last.Bytes == info.size();
+  if (!same || (last.DecodeAgain && !last.Picture)) {
     last.Picture = LoadPicture(info.absoluteFilePath(), QSize(kBackPictureWidth, kBackPictureHeight));
     last.File = info.absoluteFilePath();
     last.Modified = info.lastModified();
     last.Bytes = info.size();
+    last.DecodeAgain = last.Picture && static_cast<std::size_t>(info.size()) < last.Picture.Bitmap.size_bytes();
   }
   return last.Picture;
+}
+
+// Lets go of a decoded picture that is cheaper to decode again than to keep.
+void ReleaseBackFile() {
+  DecodedBackFile& last = LastBackFile();
+  if (last.DecodeAgain) last.Picture = LoadedPicture();
 }
 
 }  // namespace
@@ -70,6 +87,7 @@ bool BuildPictureBack(const QString& file, bool hideBorder) {
     cardSize = QSize(CardImages().CardWidth(), CardImages().CardHeight());
   }
   QImage back = CutToCard(picture.Bitmap, cardSize, hideBorder);
+  ReleaseBackFile();
   if (back.isNull()) return false;
   QWriteLocker lock(&CardImageLock());
   CurrentPictureBack() = std::move(back);

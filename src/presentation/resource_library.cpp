@@ -138,6 +138,12 @@ std::span<const uint8_t> ResourceLibrary::Resource(uint32_t type, uint32_t id) c
   return std::span<const uint8_t>(bytes_).subspan(it->second.Offset, it->second.Size);
 }
 
+std::optional<std::pair<std::size_t, std::size_t>> ResourceLibrary::Place(uint32_t type, uint32_t id) const {
+  const auto it = resources_.find(Key(type, id));
+  if (it == resources_.end()) return std::nullopt;
+  return std::make_pair(it->second.Offset, it->second.Size);
+}
+
 std::optional<std::string> ResourceLibrary::String(uint32_t id) const {
   // Strings come in blocks of 16, block n + 1 holding ids 16n to 16n + 15, each a length in UTF-16
   // units and the units.

@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quillon {
@@ -27,6 +28,8 @@ class ResourceLibrary {
   std::span<const uint8_t> Resource(uint32_t type, uint32_t id) const;
   bool Has(uint32_t type, uint32_t id) const { return resources_.count(Key(type, id)) > 0; }
   std::span<const uint8_t> RcData(uint32_t id) const { return Resource(kResourceTypeRcData, id); }
+  // Where a numbered resource's bytes lie in the library: their offset and size, or nullopt.
+  std::optional<std::pair<std::size_t, std::size_t>> Place(uint32_t type, uint32_t id) const;
   // A string of the string table, as UTF-8; nullopt when absent or empty.
   std::optional<std::string> String(uint32_t id) const;
   // The numbers of the resources of one type, ascending.

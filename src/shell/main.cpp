@@ -1,5 +1,7 @@
 // Quillon: start-up, the single-instance rule and the command line.
 #include <QApplication>
+#include <QIconEngine>
+#include <QPainter>
 #include <QProcess>
 #include <QElapsedTimer>
 #include <QMenuBar>
@@ -8,6 +10,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "config/settings.h"
 #include "presentation/program_folder.h"
@@ -36,24 +43,70 @@ constexpr const char* kUsage =
     "  --help             show this text\n"
     "  --version          show the version\n";
 
+// The application icon's pictures, each read from its file when asked for (the window manager gets
+// every size once for each window) instead of kept decoded for the whole run.
+class IconFilesEngine final : public QIconEngine {
+ public:
+  explicit IconFilesEngine(std::map<int, QString> files) : files_(std::move(files)) {}
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    QList<QSize> sizes;
+    for (const auto& entry : files_) sizes << QSize(entry.first, entry.first);
+    return sizes;
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const int side = Fitting(size);
+    return side > 0 ? QSize(side, side).scaled(size, Qt::KeepAspectRatio) : QSize();
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const int side = Fitting(size);
+    if (side <= 0) return {};
+    // Not QPixmap(file), which keeps what it read in the pixmap cache.
+    QPixmap picture = QPixmap::fromImage(QImage(files_.at(side)));
+    if (!picture.isNull() && picture.size() != size &&
+        (picture.width() > size.width() || picture.height() > size.height()))
+      picture = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return picture;
+  }
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+  }
+  QIconEngine* clone() const override { return new IconFilesEngine(files_); }
+
+ private:
+  // The smallest picture that covers the size, else the largest; 0 when there is none.
+  int Fitting(const QSize& size) const {
+    if (files_.empty()) return 0;
+    const auto it = files_.lower_bound(std::max(size.width(), size.height()));
+    return it != files_.end() ? it->first : files_.rbegin()->first;
+  }
+
+  std::map<int, QString> files_;
+};
+
 // The application icon the build draws beside the program folder (share/icons/hicolor), else the
 // desktop theme's. Up to 256 pixels: the window manager gets every size as one window property, and
 // the 512-pixel picture alone would keep a megabyte in memory for a size no window title shows (the
 // desktop's launchers take the large icon from the theme).
 QIcon ApplicationIcon() {
-  QIcon icon;
+  std::map<int, QString> files;
   const QDir themes(quillon::ProgramFolder() + "/../icons/hicolor");
   for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
     const QString file = themes.filePath(QString("%1x%1/apps/org.quillon.Quillon.png").arg(size));
-    if (QFile::exists(file)) icon.addFile(file, QSize(size, size));
+    if (QFile::exists(file)) files.emplace(size, file);
   }
-  return icon.isNull() ? QIcon::fromTheme("org.quillon.Quillon") : icon;
+  return files.empty() ? QIcon::fromTheme("org.quillon.Quillon") : QIcon(new IconFilesEngine(std::move(files)));
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
   using namespace quillon;
+#ifdef __GLIBC__
+  // The C library gives freed memory at the top of its heap back once more than this is free. Left
+  // alone, it raises the threshold to twice the largest block it ever unmapped (4 MiB after the
+  // card set's file is read at the start) and then holds that much for nothing.
+  mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+#endif
   // Answered before anything needs a display.
   for (int i = 1; i < argc; ++i) {
     const std::string_view a = argv[i];

@@ -15,6 +15,10 @@
 #include <cmath>
 #include <cstdio>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "config/toolbar_config.h"
 #include "engine/random.h"
 #include "io/binary_io.h"
@@ -45,6 +49,14 @@ MachineFacts DetectMachine(const AppPaths& paths) {
 
 // How long the first deal waits at most for the window's first frame.
 constexpr int kFirstFrameWaitMs = 500;
+
+// The start decodes and draws more than it keeps (the set's file, the felt, the first pictures); the C
+// library holds on to what was freed unless asked to give it back (about 0.8 MiB here).
+void ReleaseFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 }  // namespace
 
@@ -344,6 +356,7 @@ void TMain_F::DeferredStart() {
   // A start that opens a saved game (from the command line or the file manager) goes straight to it.
   QTimer::singleShot(0, this, [this, fileOpened] {
     if (closing_) return;  // a stop request dismissed the message above
+    ReleaseFreedMemory();
     if (!fileOpened) SelectSolitaire();
     if (session_->board.Decks().empty() && !session_->redeal_timer.Enabled()) NewGame();
   });

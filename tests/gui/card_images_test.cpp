@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QReadLocker>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <set>
 
 #include "presentation/card_images.h"
+#include "presentation/picture_back.h"
 
 namespace quillon {
 namespace {
@@ -256,6 +262,45 @@ TEST(CardLooks, SelectionInvertsOnlyInsideTheCardShape) {
   EXPECT_EQ(larger.pixel(10, 10), qRgb(10, 20, 30));  // the mask's transparent corner
   EXPECT_EQ(larger.pixel(10 + size.width() / 2, 10 + size.height() / 2), qRgb(245, 235, 225));
   EXPECT_EQ(larger.pixel(larger.width() - 3, larger.height() / 2), qRgb(10, 20, 30));
+}
+
+// The picture back is rebuilt at every card size from its file, kept decoded or decoded again
+// (a file smaller than its picture): every build gives the picture the file holds now.
+TEST(PictureBack, RebuiltAtEachCardSizeFromWhatTheFileHolds) {
+  QTemporaryDir tmp;
+  ASSERT_TRUE(tmp.isValid());
+  QImage noise(700, 966, QImage::Format_RGB32);
+  std::mt19937 random(3);
+  for (int y = 0; y < noise.height(); ++y)
+    for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, qRgb(static_cast<int>(random() % 256), 40, 90));
+  QImage flat(378, 522, QImage::Format_RGB32);
+  flat.fill(qRgb(200, 30, 30));
+  const QString photo = tmp.filePath("photo.jpg"), small = tmp.filePath("small.jpg");
+  ASSERT_TRUE(noise.save(photo, "JPG", 100));
+  ASSERT_TRUE(flat.save(small, "JPG", 90));
+  ASSERT_GT(QFileInfo(photo).size(), 378 * 522 * 3);  // larger than its decoded picture: kept decoded
+  ASSERT_LT(QFileInfo(small).size(), 378 * 522 * 3);  // smaller: decoded again
+  auto backAt = [](CardSize size, const QString& file) {
+    CardImages().Build(size);
+    EXPECT_TRUE(BuildPictureBack(file, false));
+    QReadLocker lock(&CardImageLock());
+    return PictureBack().copy();
+  };
+  for (const QString& file : {photo, small}) {
+    SCOPED_TRACE(file.toStdString());
+    const QImage normal = backAt(CardSize::Normal, file);
+    EXPECT_EQ(normal.size(), CardPixelSize(CardSize::Normal));
+    EXPECT_EQ(backAt(CardSize::Large, file).size(), CardPixelSize(CardSize::Large));
+    EXPECT_EQ(backAt(CardSize::Normal, file), normal);
+  }
+  // The small file rewritten (another colour, another time): the next build shows the new picture.
+  flat.fill(qRgb(30, 30, 200));
+  ASSERT_TRUE(flat.save(small, "JPG", 90));
+  QFile(small).setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
+  const QImage blue = backAt(CardSize::Normal, small);
+  const QRgb centre = blue.pixel(blue.width() / 2, blue.height() / 2);
+  EXPECT_GT(qBlue(centre), 150);
+  EXPECT_LT(qRed(centre), 80);
 }
 
 }  // namespace

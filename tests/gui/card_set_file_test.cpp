@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <random>
 
@@ -168,6 +169,40 @@ TEST(CardSetFolder, NumberedFilesAndAStringsFile) {
   EXPECT_EQ(set->Name("de"), "Blue Set");
   EXPECT_EQ(set->Number(kSetInternalIdString, 0), 17);
   EXPECT_EQ(set->Number(kSetColorsString, 24), 24);  // not a number
+}
+
+// A picture's place on disk reads back its bytes while the file is as it was, and nothing once it
+// has changed (rewritten, touched, removed), whether the set is a library or a folder.
+TEST(CardSetFiles, APicturesPlaceReadsItsBytesUntilTheFileChanges) {
+  QTemporaryDir tmp;
+  const fs::path root = tmp.path().toStdString();
+  const fs::path library = root / "scd4.dll";
+  const auto bytes = WriteResourceLibrary(SampleContent());
+  std::ofstream(library, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  fs::create_directories(root / "scd5");
+  WriteFile(root / "scd5" / "1.jpg", "face one");
+  WriteFile(root / "scd5" / "53.jpg", "joker");
+  struct Case {
+    fs::path set, changed;
+  };
+  for (const Case& c : {Case{library, library}, Case{root / "scd5", root / "scd5" / "1.jpg"}}) {
+    SCOPED_TRACE(c.set.string());
+    const auto set = CardSetFile::Open(c.set);
+    ASSERT_TRUE(set);
+    EXPECT_FALSE(set->Place(2));
+    const auto one = set->Place(1), joker = set->Place(53);
+    ASSERT_TRUE(one && joker);
+    EXPECT_EQ(Text(ReadRcDataPlace(*one)), "face one");
+    EXPECT_EQ(Text(ReadRcDataPlace(*joker)), "joker");
+    // The same size, another time: not the file the place was found in.
+    fs::last_write_time(c.changed, fs::last_write_time(c.changed) + std::chrono::hours(1));
+    EXPECT_TRUE(ReadRcDataPlace(*one).empty());
+    fs::remove(c.changed);
+    EXPECT_TRUE(ReadRcDataPlace(*one).empty());
+  }
+  // Bytes without a file have no place.
+  EXPECT_FALSE(OpenCardSetLibrary(bytes)->Place(1));
 }
 
 TEST(CardSetFolder, DamagedStringsFilesAreReadSafely) {

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QWriteLocker>
 
+#include <chrono>
 #include <fstream>
 #include <map>
 #include <set>
@@ -330,6 +331,28 @@ TEST_F(CardSetLoading, ARescaleDrawsAheadOnlyWhatTheTableShowsAndTheRestAtItsFir
   EXPECT_NEAR(qRed(CentrePixel(5)), 20, 3);
   EXPECT_NEAR(qRed(CentrePixel(6)), 24, 3);  // and the others as before, when first asked for
   EXPECT_NEAR(qRed(CentrePixel(kJokerImageSlot)), 212, 3);
+}
+
+TEST_F(CardSetLoading, AScalableSetIsReadFromItsFileAndAChangedFileGivesOurOwnFaces) {
+  Write("SCD1.DLL", ScalableSet());
+  sets.LoadCardSet(kBuiltInCardSet, kDefaultScalableCardSet, -1, CardSize::Normal);
+  ASSERT_TRUE(sets.ScalableSetLoaded);
+  {
+    QWriteLocker lock(&CardImageLock());
+    CardImages().Install({}, 0, 0, CardSize::Normal);  // nothing shown yet
+  }
+  ASSERT_TRUE(sets.RescaleTo(110));
+  EXPECT_NEAR(qRed(CentrePixel(5)), 20, 3);
+  // The set's file replaced after loading (same name, other pictures): the faces not drawn yet are
+  // not taken from the new file, whose pictures need not match the ones shown; our painter draws them.
+  Write("SCD1.DLL", FixedSet({CardSize::Normal}, true));
+  const fs::path file = folder / "SCD1.DLL";
+  fs::last_write_time(file, fs::last_write_time(file) + std::chrono::hours(1));
+  QReadLocker lock(&CardImageLock());
+  const QSize size(110, 160);
+  EXPECT_EQ(CardImages().Slot(6), DrawCardFace(1, 6, size));
+  EXPECT_EQ(CardImages().Slot(kJokerImageSlot), DrawJoker(size));
+  EXPECT_NEAR(qRed(CardImages().Slot(5).pixel(55, 80)), 20, 3);  // drawn before the change
 }
 
 TEST_F(CardSetLoading, ARescaleThatEndsAfterAnotherSetWasChosenLeavesThatSet) {

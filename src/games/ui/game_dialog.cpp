@@ -36,18 +36,17 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// The preview's background: a soft green box gradient.
-QImage PreviewBackground() {
-  static const QImage background = [] {
-    QImage image(kPreviewWidth, kPreviewHeight, QImage::Format_RGB32);
-    QPainter p(&image);
-    QRadialGradient g(QPointF(kPreviewWidth / 2.0, kPreviewHeight * 0.42), kPreviewWidth * 0.75);
-    g.setColorAt(0, QColor(0x3C, 0x9A, 0x4E));
-    g.setColorAt(1, QColor(0x0E, 0x4A, 0x22));
-    p.fillRect(image.rect(), g);
-    return image;
-  }();
-  return background;
+// The preview's background: a soft green box gradient, drawn at the preview's size each time (a
+// kept copy would cost as much memory as the preview itself).
+QImage PreviewBackground(QSize size) {
+  if (size.isEmpty()) return {};
+  QImage image(size, QImage::Format_RGB32);
+  QPainter p(&image);
+  QRadialGradient g(QPointF(size.width() / 2.0, size.height() * 0.42), size.width() * 0.75);
+  g.setColorAt(0, QColor(0x3C, 0x9A, 0x4E));
+  g.setColorAt(1, QColor(0x0E, 0x4A, 0x22));
+  p.fillRect(image.rect(), g);
+  return image;
 }
 
 // A miniature deck drawn with our card painter, for when the program's strips are missing.
@@ -111,7 +110,7 @@ QImage MarkerCell(int cell, QSize size) {
 }  // namespace
 
 QImage DrawGamePreview(int32_t baseType, QSize size, bool highDpi) {
-  QImage picture = ResampleLanczos3(PreviewBackground(), size).convertToFormat(QImage::Format_RGB32);
+  QImage picture = PreviewBackground(size);
   const std::optional<PreviewLayout> layout = GamePreviewLayout(baseType);
   if (!layout) return picture;
   const MiniatureDeck& deck = DeckOfWidth(PreviewStripWidth(layout->CellWidth, highDpi));
