@@ -2906,6 +2906,10 @@ Der Klang bleibt unverändert.</translation>
         <translation>Version %1</translation>
     </message>
     <message>
+        <source>Build %1</source>
+        <translation>Build %1</translation>
+    </message>
+    <message>
         <source>A solitaire collection.</source>
         <translation>Eine Sammlung von Patiencen.</translation>
     </message>

@@ -2906,6 +2906,10 @@ Le son reste inchangé.</translation>
         <translation>Version %1</translation>
     </message>
     <message>
+        <source>Build %1</source>
+        <translation>Compilation %1</translation>
+    </message>
+    <message>
         <source>A solitaire collection.</source>
         <translation>Une collection de réussites.</translation>
     </message>

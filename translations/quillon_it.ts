@@ -2906,6 +2906,10 @@ Il suono resta invariato.</translation>
         <translation>Versione %1</translation>
     </message>
     <message>
+        <source>Build %1</source>
+        <translation>Build %1</translation>
+    </message>
+    <message>
         <source>A solitaire collection.</source>
         <translation>Una raccolta di solitari.</translation>
     </message>

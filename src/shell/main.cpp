@@ -17,6 +17,7 @@
 #endif
 
 #include "config/settings.h"
+#include "quillon_version.h"
 #include "presentation/program_folder.h"
 #include "shell/interface_style.h"
 #include "shell/language.h"
@@ -115,7 +116,7 @@ int main(int argc, char* argv[]) {
       return 0;
     }
     if (a == "--version") {
-      std::printf("quillon %s\n", QUILLON_VERSION);
+      std::printf("quillon %s (build %d)\n", kVersion, kBuildNumber);
       return 0;
     }
   }
@@ -127,7 +128,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Quillon");
   QApplication::setOrganizationName("Quillon");
-  QApplication::setApplicationVersion(QUILLON_VERSION);
+  QApplication::setApplicationVersion(kVersion);
   QGuiApplication::setDesktopFileName("org.quillon.Quillon");
   QApplication::setWindowIcon(ApplicationIcon());
 

@@ -3,6 +3,8 @@
 // flow, records and dialogs are in main_window_*.cpp.
 #include "shell/main_window.h"
 
+#include "quillon_version.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -449,7 +451,7 @@ void TMain_F::RunCloseSequence() {
   settings_.SetInt("MonitorCount", static_cast<int>(QGuiApplication::screens().size()));
   if (!modes_->PlacementMaximized()) StoreWindowPlacement(s.GameType);
   settings_.SetInt("Game", s.GameType);
-  settings_.SetString("Version", "2.4");
+  settings_.SetString("Version", kVersion);
   if (cardSetsStarted_) settings_.SetInt("CardSet", cardSets_->SelectedCardDeck);
   settings_.SetInt("CollectStatistics", s.CollectStatisticsQueue);
   StoreSessionChoices();

@@ -17,6 +17,7 @@
 #include "presentation/card_images.h"
 #include "records/saved_game.h"
 #include "shell/interface_style.h"
+#include "quillon_version.h"
 #include "shell/main_window.h"
 #include "shell/toolbar_customizer.h"
 
@@ -237,7 +238,8 @@ void TMain_F::BuildMenus() {
   help->addSeparator();
   AddCommand(help, Cmd::About, tr("&About..."), {}, [this] {
     QMessageBox::about(this, kProductName,
-                       "<b>Quillon</b><br>" + tr("Version %1").arg("2.4") + "<br>" + tr("A solitaire collection."));
+                       "<b>Quillon</b><br>" + tr("Version %1").arg(kVersion) + "<br>" + tr("Build %1").arg(kBuildNumber) +
+                           "<br>" + tr("A solitaire collection."));
   });
 
   // Hints of the commands shown in the status bar while the mouse is over them.

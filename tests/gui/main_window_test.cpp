@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTimer>
 #include "shell/main_window.h"
 #include "window_fixture.h"
@@ -323,6 +324,20 @@ TEST_F(Window, AStartThatOpensASavedGameSkipsTheGameSelection) {
     }
     named.close();
   }
+}
+
+// The About box shows the version of the CMake project the program is built from, and its build number.
+TEST_F(Window, AboutShowsTheProjectsVersionAndBuild) {
+  QString text;
+  QTimer::singleShot(0, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      text = box->text();
+      box->close();
+    }
+  });
+  window->CommandAction(Cmd::About)->trigger();
+  EXPECT_TRUE(text.contains(QString("Version %1<").arg(QUILLON_PROJECT_VERSION))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QString("Build %1<").arg(QUILLON_PROJECT_BUILD))) << text.toStdString();
 }
 
 TEST_F(Window, ModifyRulesMakesAndDealsACustomGame) {

@@ -184,6 +184,7 @@ TEST_F(TableWindow, TheCornerCountAndTheHelpItemFollowEveryCommand) {
       EXPECT_FALSE(info->isVisible()) << info->text().toStdString();
       // Over the new stock the count is the new table's.
       if (TDeck* stock = s().Deck2) {
+        QTest::mouseMove(view(), Centre(stock) + QPoint(4, 4));
         QTest::mouseMove(view(), Centre(stock) + QPoint(1, 1));
         EXPECT_EQ(info->text().trimmed(), QString("Cards in deck: %1").arg(stock->CardsCount(), 3));
       }
