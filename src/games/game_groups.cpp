@@ -156,7 +156,8 @@ bool GameGroups::LoadFromBytes(std::span<const uint8_t> bytes) {
   }
   if (n == 0) {
     SetDefaults();
-    return true;
+    // No groups is a whole file only when nothing follows (zeros over a file read as no groups).
+    return in.remaining() == 0;
   }
   CustomGroups.clear();
   for (int32_t i = 1; i <= n; ++i) {

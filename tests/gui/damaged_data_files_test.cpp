@@ -363,9 +363,12 @@ TEST_F(DamagedDataFiles, EachFileInEachDamageIsToldCopiedAndTakesNothingFromTheO
         QStringList told;
         for (const QString& text : answers.texts)
           if (text.contains(".corrupt") || text.contains("(not a file")) told.push_back(text);
-        ASSERT_EQ(told.size(), 1) << answers.texts.join("\n---\n").toStdString();
+        EXPECT_EQ(told.size(), 1) << answers.texts.join("\n---\n").toStdString();
+        if (told.size() != 1) continue;
         EXPECT_TRUE(told[0].contains(QData(f.name) + (notAFile ? " (not a file" : "\n"))) << told[0].toStdString();
-        if (!notAFile) EXPECT_TRUE(told[0].contains(QData(f.name + ".corrupt"))) << told[0].toStdString();
+        if (!notAFile) {
+          EXPECT_TRUE(told[0].contains(QData(f.name + ".corrupt"))) << told[0].toStdString();
+        }
       }
       if (notAFile) {
         EXPECT_EQ(damage == Damage::Folder, fs::is_directory(Data(f.name)));
@@ -382,8 +385,11 @@ TEST_F(DamagedDataFiles, EachFileInEachDamageIsToldCopiedAndTakesNothingFromTheO
           EXPECT_EQ(f.read(Data(f.name)).substr(0, kept.size()), kept);
         }
       }
-      for (const File& other : files)
-        if (other.name != f.name) EXPECT_EQ(other.read(Data(other.name)), before[other.name]) << other.name;
+      for (const File& other : files) {
+        if (other.name != f.name) {
+          EXPECT_EQ(other.read(Data(other.name)), before[other.name]) << other.name;
+        }
+      }
     }
   }
 }
