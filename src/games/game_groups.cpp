@@ -132,8 +132,7 @@ bool GameGroups::ReadBlocks(ByteReader& in, bool oldFile) {
           if (IsCustomGameType(b) && RecentList.size() < kMaxRecentGames && e < static_cast<int32_t>(kMaxRecentGames))
             RecentList.push_back(b);
           continue;
-        } else if (RecentList.size() < kMaxRecentGames && e < static_cast<int32_t>(kMaxRecentGames) &&
-                   IsKnownType(b)) {
+        } else if (RecentList.size() < kMaxRecentGames && e < static_cast<int32_t>(kMaxRecentGames) && IsKnownType(b)) {
           RecentList.push_back(b);
         }
       }

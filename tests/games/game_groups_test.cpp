@@ -1,9 +1,9 @@
 #include "games/game_groups.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
+#include <unistd.h>
 
 #include "io/binary_io.h"
 
@@ -82,8 +82,8 @@ TEST_F(Groups, SaveAndLoadKeepFavouritesAndRecentOrder) {
   // N, two 256-byte names, then the favourites block: 20 + 256 + 4 + 20 + 4 + 20 and 7 entries.
   ASSERT_GE(bytes.size(), 4u + 512u + 324u);
   EXPECT_EQ(bytes[0], 2);
-  EXPECT_EQ(bytes[4], 14);  // "Favorite Games"
-  EXPECT_EQ(bytes[4 + 512 + 20 + 256], 1);  // group number of the first block
+  EXPECT_EQ(bytes[4], 14);                           // "Favorite Games"
+  EXPECT_EQ(bytes[4 + 512 + 20 + 256], 1);           // group number of the first block
   EXPECT_EQ(bytes[4 + 512 + 20 + 256 + 4 + 20], 7);  // 1, 2, 4, 5, 16, 18 and 108
 
   TCustomGamesList customs2 = customs;
@@ -163,7 +163,11 @@ TEST_F(Groups, DeletingACustomGameKeepsTheRecentListLoadable) {
 
 TEST_F(Groups, DamagedFilesFallBackToTheDefaults) {
   const std::vector<std::vector<uint8_t>> damaged = {
-      {}, {1, 0, 0}, {0xFF, 0xFF, 0xFF, 0x7F}, {0xFF, 0xFF, 0xFF, 0xFF}, {3, 0, 0, 0, 5, 'A', 'B'},
+      {},
+      {1, 0, 0},
+      {0xFF, 0xFF, 0xFF, 0x7F},
+      {0xFF, 0xFF, 0xFF, 0xFF},
+      {3, 0, 0, 0, 5, 'A', 'B'},
       std::vector<uint8_t>(600, 0)};  // zeros over a whole file: no groups, and bytes after them
   for (const auto& bytes : damaged) {
     TCustomGamesList none;
