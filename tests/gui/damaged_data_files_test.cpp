@@ -332,7 +332,8 @@ TEST_F(DamagedDataFiles, EachFileInEachDamageIsToldCopiedAndTakesNothingFromTheO
     std::string name;
     Reader read;
     // What a cut by one byte keeps of what the file held: its first records (read as `read` lists
-    // them), or all of it (kAll); 0 where one record is the whole file.
+    // them: every placement but the last, which takes the window's default), or all of it (kAll); 0
+    // where one record is the whole file.
     std::size_t keptAfterCut;
   };
   constexpr std::size_t kAll = 1000;
@@ -347,7 +348,7 @@ TEST_F(DamagedDataFiles, EachFileInEachDamageIsToldCopiedAndTakesNothingFromTheO
       {"tolvarlogseq.dat", SequenceLogIn, 1},
       {"assf.lps", BytesIn, 0},
       {"asg.lpg", SavedGameIn, 0},
-      {"goptions.dat", CoordIn, kAll},
+      {"goptions.dat", CoordIn, 799},
       {"sound.dat", BytesIn, kAll},
   };
   for (const File& f : files) ASSERT_TRUE(played.count(f.name)) << f.name;
