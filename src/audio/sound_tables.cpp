@@ -21,8 +21,9 @@ struct EventDefaults {
 // in that order from 1 on.
 const std::vector<EventDefaults>& EventTable() {
   static const std::vector<EventDefaults> table = {
-      {2, {"PLYSEL"}}, {3, {"CARDFLIP"}},     {4, {"PLYSEL", "CARDDEAL"}}, {5, {"CARDDRAG"}},   {6, {"COLLECTCARDS"}},
-      {7, {"TURN"}},   {8, {"SHUFFLE"}},      {9, {"PLYWIN"}},             {10, {"YOUARESTUCK"}},
+      {2, {"PLYSEL"}},   {3, {"CARDFLIP"}},     {4, {"PLYSEL", "CARDDEAL"}},
+      {5, {"CARDDRAG"}}, {6, {"COLLECTCARDS"}}, {7, {"TURN"}},
+      {8, {"SHUFFLE"}},  {9, {"PLYWIN"}},       {10, {"YOUARESTUCK"}},
   };
   return table;
 }
@@ -130,9 +131,7 @@ SoundTables SoundTables::Defaults(const SoundTexts& texts) {
   return t;
 }
 
-SoundEventRecord* SoundTables::Event(int id) {
-  return const_cast<SoundEventRecord*>(std::as_const(*this).Event(id));
-}
+SoundEventRecord* SoundTables::Event(int id) { return const_cast<SoundEventRecord*>(std::as_const(*this).Event(id)); }
 const SoundEventRecord* SoundTables::Event(int id) const {
   for (const SoundEventRecord& e : events)
     if (e.id == id) return &e;
@@ -174,9 +173,12 @@ void SoundTables::SetElementNames(const SoundTexts& texts) {
     int n = 0;
     for (const SoundListElement* c : ElementsOf(event.id)) {
       SoundListElement& e = *Element(c->id);
-      if (e.sourcetype == kSourceSilence) e.name = "(" + texts.None + ")";
-      else if (e.sourcetype == kSourceFile) e.name = e.value;
-      else e.name = builtIns > 1 ? texts.StandardSound + " " + std::to_string(++n) : texts.StandardSound;
+      if (e.sourcetype == kSourceSilence)
+        e.name = "(" + texts.None + ")";
+      else if (e.sourcetype == kSourceFile)
+        e.name = e.value;
+      else
+        e.name = builtIns > 1 ? texts.StandardSound + " " + std::to_string(++n) : texts.StandardSound;
     }
   }
 }

@@ -29,7 +29,7 @@ struct SoundEventRecord {
   int NodeType = kNodeEvent;
   std::string name;
   int parentid = 0;
-  int SoundListID = 0;  // the element assigned
+  int SoundListID = 0;       // the element assigned
   SoundImage SoundResource;  // none: silence, or a sound that could not be read
 };
 
@@ -101,7 +101,8 @@ SoundImage LoadElementSound(const SoundListElement& element, const BuiltInSounds
 // changed. A missing file keeps the tables. False when the file is damaged: it cannot be read, holds
 // a line that is no part of an INI file, lacks an event's section or its choice, or is cut short
 // (the last line has no line break); what could be read of it is applied all the same.
-[[nodiscard]] bool LoadSoundAssignments(const std::filesystem::path& file, SoundTables& tables, const BuiltInSounds& builtIns);
+[[nodiscard]] bool LoadSoundAssignments(const std::filesystem::path& file, SoundTables& tables,
+                                        const BuiltInSounds& builtIns);
 // "sound.dat" as text: one section per event, named by its id.
 std::string SoundAssignmentsText(const SoundTables& tables);
 // Writes "sound.dat" whole through a temporary file; false when it could not be written.

@@ -159,8 +159,8 @@ namespace {
 constexpr std::array<uint8_t, 4> kCoordFileTag{0x03, '6', '.', '1'};
 
 int16_t ClampToInt16(int v) {
-  return static_cast<int16_t>(std::clamp<int>(v, std::numeric_limits<int16_t>::min(),
-                                              std::numeric_limits<int16_t>::max()));
+  return static_cast<int16_t>(
+      std::clamp<int>(v, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
 }
 
 void PutInt16(uint8_t* out, int16_t v) {
@@ -169,9 +169,7 @@ void PutInt16(uint8_t* out, int16_t v) {
   out[1] = static_cast<uint8_t>(u >> 8);
 }
 
-int16_t GetInt16(const uint8_t* in) {
-  return static_cast<int16_t>(static_cast<uint16_t>(in[0] | (in[1] << 8)));
-}
+int16_t GetInt16(const uint8_t* in) { return static_cast<int16_t>(static_cast<uint16_t>(in[0] | (in[1] << 8))); }
 
 }  // namespace
 
@@ -252,8 +250,6 @@ CoordTable::LoadResult CoordTable::LoadCoord(const std::filesystem::path& path, 
   return tagged && read->size() == kFileSize ? LoadResult::Loaded : LoadResult::Damaged;
 }
 
-bool CoordTable::SaveCoord(const std::filesystem::path& path) const {
-  return WriteFileAtomic(path, Serialize());
-}
+bool CoordTable::SaveCoord(const std::filesystem::path& path) const { return WriteFileAtomic(path, Serialize()); }
 
 }  // namespace quillon

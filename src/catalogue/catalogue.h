@@ -42,9 +42,9 @@ int32_t NormalizeStoredGameType(int32_t type);
 // ---- Static tables, indexed by standard type -----------------------------------------------------
 
 struct GameInfoEntry {
-  uint8_t Difficulty;  // 1 easy, 2 average, 3 difficult
-  uint8_t WinOdds;     // percentage of winnable deals, 1..99
-  uint8_t Decks;       // 52-card packs, 1..4
+  uint8_t Difficulty;       // 1 easy, 2 average, 3 difficult
+  uint8_t WinOdds;          // percentage of winnable deals, 1..99
+  uint8_t Decks;            // 52-card packs, 1..4
   std::string_view Groups;  // one group code character per group, at most 8
   bool AutoplayAllowed;
 };
@@ -199,7 +199,7 @@ inline constexpr char UserGroupCode(int groupNumber) { return static_cast<char>(
 inline constexpr std::string_view kOddsOfWinningCaption = QUILLON_TEXT("quillon::Catalogue", "Odds of Winning");
 inline constexpr std::string_view kModifiedDifficultyCaption = QUILLON_TEXT("quillon::Catalogue", "Modified");
 
-std::string_view OddsLabel(int winOdds);  // custom games pass -1: "Unknown"
+std::string_view OddsLabel(int winOdds);   // custom games pass -1: "Unknown"
 std::string OddsPercentText(int winOdds);  // "92%"
 // "Easy", "Average", "Difficult" for 1..3; empty for any other level. The captions are English; the
 // game list reads them in the interface language (games/game_selection.h).

@@ -132,8 +132,7 @@ bool GameGroups::ReadBlocks(ByteReader& in, bool oldFile) {
           if (IsCustomGameType(b) && RecentList.size() < kMaxRecentGames && e < static_cast<int32_t>(kMaxRecentGames))
             RecentList.push_back(b);
           continue;
-        } else if (RecentList.size() < kMaxRecentGames && e < static_cast<int32_t>(kMaxRecentGames) &&
-                   IsKnownType(b)) {
+        } else if (RecentList.size() < kMaxRecentGames && e < static_cast<int32_t>(kMaxRecentGames) && IsKnownType(b)) {
           RecentList.push_back(b);
         }
       }
@@ -156,7 +155,8 @@ bool GameGroups::LoadFromBytes(std::span<const uint8_t> bytes) {
   }
   if (n == 0) {
     SetDefaults();
-    return true;
+    // No groups is a whole file only when nothing follows (zeros over a file read as no groups).
+    return in.remaining() == 0;
   }
   CustomGroups.clear();
   for (int32_t i = 1; i <= n; ++i) {

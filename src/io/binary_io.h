@@ -152,7 +152,7 @@ std::optional<WriteTarget> ResolveWriteTarget(const std::filesystem::path& path,
 // temporary file over path (see ResolveWriteTarget and ReplaceWithTemp). On any failure the old file
 // is untouched, the temporary file is removed and the result is false.
 [[nodiscard]] bool WriteFileAtomic(const std::filesystem::path& path, std::span<const uint8_t> bytes,
-                     const std::filesystem::path& tempPath = {});
+                                   const std::filesystem::path& tempPath = {});
 
 // Removes the temporary files a killed write left in the folder ("*.tmp"); the number removed.
 int RemoveLeftoverTempFiles(const std::filesystem::path& folder);

@@ -1,7 +1,7 @@
 #include "presentation/sound_player.h"
 
-#include <QFile>
 #include <QAudioDevice>
+#include <QFile>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
@@ -22,9 +22,7 @@ SoundPlayer::~SoundPlayer() { StopAll(); }
 
 audio::BuiltInSounds SoundPlayer::BuiltIns() const {
   const std::filesystem::path folder = (programFolder_ + "/Sounds").toStdString();
-  return [folder](const std::string& name) {
-    return ReadWholeFile(folder / (name + ".wav"), audio::kMaxWaveFileSize);
-  };
+  return [folder](const std::string& name) { return ReadWholeFile(folder / (name + ".wav"), audio::kMaxWaveFileSize); };
 }
 
 void SoundPlayer::SetLive(audio::SoundTables tables) {

@@ -69,8 +69,9 @@ bool TimeFitsRecords(double t) { return std::isfinite(t) && t >= -1e6 && t <= 1e
 bool LogRecordIsWhole(std::span<const uint8_t, TLogRecord::kSize> bytes) {
   const std::span<const uint8_t> b(bytes);
   return GameTypeFitsRecords(I32At(b, 4)) && b[8] <= 1 && Zeros(b.subspan(9, 3)) && I32At(b, 16) >= 0 &&
-         TimeFitsRecords(F64At(b, 20)) && TimeFitsRecords(F64At(b, 28)) && ShortStringIsText(b.subspan(36, 21), 20, false) &&
-         b[57] <= 40 && Zeros(b.subspan(98, 4)) && Zeros(b.subspan(106, 6));
+         TimeFitsRecords(F64At(b, 20)) && TimeFitsRecords(F64At(b, 28)) &&
+         ShortStringIsText(b.subspan(36, 21), 20, false) && b[57] <= 40 && Zeros(b.subspan(98, 4)) &&
+         Zeros(b.subspan(106, 6));
 }
 
 std::vector<TLogRecord> DecodeLogRecords(std::span<const uint8_t> bytes) {
@@ -110,7 +111,9 @@ bool TLogManager::ChangeComment(int64_t n, const std::string& comment) {
 }
 
 void TLogManager::ClearPlayerLog(const std::string& player, int32_t gameType) {
-  RewriteRecords<TLogRecord>(LogFile, LogTmpFile, [&](TLogRecord& r) { return !(r.Player == player && (gameType == -1 || r.snumber == gameType)); });
+  RewriteRecords<TLogRecord>(LogFile, LogTmpFile, [&](TLogRecord& r) {
+    return !(r.Player == player && (gameType == -1 || r.snumber == gameType));
+  });
 }
 
 void TLogManager::RemoveCustomGameAndReindex(int32_t gameType) {
@@ -121,9 +124,7 @@ void TLogManager::RemoveCustomGameAndReindex(int32_t gameType) {
   });
 }
 
-void TLogManager::CompactLog(int64_t maxLog) {
-  KeepLastRecords(LogFile, TLogRecord::kSize, maxLog, LogTmpFile);
-}
+void TLogManager::CompactLog(int64_t maxLog) { KeepLastRecords(LogFile, TLogRecord::kSize, maxLog, LogTmpFile); }
 
 std::optional<TLogRecord> TLogManager::ReadLastRecord() const {
   if (!FileExists(LogFile)) return std::nullopt;

@@ -79,7 +79,8 @@ void TRecordStream::ReadRec(std::span<uint8_t> buffer) {
   if (!f_) Fail("Stream closed");
   if (buffer.size() < recordSize_) Fail("Read buffer too small");
   if (pos_ + recordSize_ > size_) Fail("Read error");
-  if (fseeko(f_, static_cast<off_t>(pos_), SEEK_SET) != 0 || std::fread(buffer.data(), 1, recordSize_, f_) != recordSize_)
+  if (fseeko(f_, static_cast<off_t>(pos_), SEEK_SET) != 0 ||
+      std::fread(buffer.data(), 1, recordSize_, f_) != recordSize_)
     Fail("Read error");
   pos_ += recordSize_;
 }
@@ -88,7 +89,8 @@ void TRecordStream::WriteRec(std::span<const uint8_t> buffer) {
   if (!writing_ || !f_) Fail("Stream write error");
   if (buffer.size() < recordSize_) Fail("Write buffer too small");
   if (pos_ > size_) Fail("Stream write error");  // no holes
-  if (fseeko(f_, static_cast<off_t>(pos_), SEEK_SET) != 0 || std::fwrite(buffer.data(), 1, recordSize_, f_) != recordSize_)
+  if (fseeko(f_, static_cast<off_t>(pos_), SEEK_SET) != 0 ||
+      std::fwrite(buffer.data(), 1, recordSize_, f_) != recordSize_)
     Fail("Stream write error");
   pos_ += recordSize_;
   if (pos_ > size_) size_ = pos_;
@@ -175,9 +177,8 @@ bool ShortStringIsText(std::span<const uint8_t> field, std::size_t capacity, boo
   if (field.empty()) return false;
   const std::size_t length = field[0];
   if (length > capacity || length + 1 > field.size() || (length == 0 && !mayBeEmpty)) return false;
-  return std::none_of(field.begin() + 1, field.begin() + 1 + static_cast<std::ptrdiff_t>(length), [](uint8_t c) {
-    return (c < 0x20 && c != '\t') || c == 0x7F;
-  });
+  return std::none_of(field.begin() + 1, field.begin() + 1 + static_cast<std::ptrdiff_t>(length),
+                      [](uint8_t c) { return (c < 0x20 && c != '\t') || c == 0x7F; });
 }
 
 }  // namespace quillon::records

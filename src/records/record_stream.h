@@ -70,7 +70,7 @@ class TRecordStream {
  private:
   void Fail(const std::string& what) const;
 
-  std::filesystem::path file_;   // the file written (a symbolic link's target) or read
+  std::filesystem::path file_;  // the file written (a symbolic link's target) or read
   std::filesystem::path work_;  // the file itself when reading only
   std::size_t recordSize_;
   bool writing_;
@@ -85,7 +85,7 @@ class TRecordStream {
 
 // Appends one record, creating the file when there is none; false when it could not be written.
 [[nodiscard]] bool AppendRecord(const std::filesystem::path& file, std::span<const uint8_t> record,
-                  const std::filesystem::path& tempPath);
+                                const std::filesystem::path& tempPath);
 
 // Keeps the newest maxRecs records of the file when there are more.
 void KeepLastRecords(const std::filesystem::path& file, std::size_t recordSize, int64_t maxRecs,

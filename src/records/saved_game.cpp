@@ -261,8 +261,8 @@ ShutdownResult AutoSaveAtShutdown(const ShutdownGame& state, const TBoard& board
   // A run file without a run in progress is left by a crash between the two writes below: it must not
   // make the game saved now resume that run at the next start. One kept because a file it depends on
   // was damaged stays, unless a game other than the one it goes with is saved now.
-  const bool runFileKept = records.sequences && records.sequences->RunFileKept &&
-                           (!saving || !records.RestoredGameFiles.empty());
+  const bool runFileKept =
+      records.sequences && records.sequences->RunFileKept && (!saving || !records.RestoredGameFiles.empty());
   if (!sequenceActive && !runFileKept) RemoveFile(files.SequenceAutoSaveFile);
   if (saving) {
     // The run's state first: a crash between the two writes then leaves the new run with the old

@@ -1,5 +1,3 @@
-#include "records/sequences.h"
-
 #include <algorithm>
 #include <set>
 
@@ -7,6 +5,7 @@
 #include "io/binary_io.h"
 #include "records/damaged_files.h"
 #include "records/record_stream.h"
+#include "records/sequences.h"
 #include "records/stat_counters.h"
 
 namespace quillon::records {
@@ -34,7 +33,9 @@ const std::vector<BuiltIn>& BuiltInSequences() {
       {"Forty Thieves", 2, "Сорок Разбойников", {"Ali Baba", "Number Ten", "Forty Thieves"}},
       {"Freecell", 0, "Свободная ячейка", {"FreeCell", "Penguin", "Seahaven Towers"}},
       {"Klondike", 4, "Клондайк", {"Klondike", "Klondike II", "Australian Patience", "Seven Devils", "Downhill"}},
-      {"Original", 6, "Оригинальные",
+      {"Original",
+       6,
+       "Оригинальные",
        {"Topsy-Turvy Queens", "Braid", "Twelve Sleeping Maids", "Austerlitz", "Granny's Patience"}},
       {"Spider", 3, "Паук", {"Black Widow", "Scorpion", "Spiderette", "Tarantula", "Spider"}},
   };
@@ -57,7 +58,9 @@ std::filesystem::path TempBeside(const std::filesystem::path& file) {
 
 TSequenceManager::TSequenceManager(std::filesystem::path playedSequencesFile, std::filesystem::path customSequencesFile,
                                    SequenceContext ctx)
-    : context(ctx), PlayedSequencesFile(std::move(playedSequencesFile)), CustomSequencesFile(std::move(customSequencesFile)) {
+    : context(ctx),
+      PlayedSequencesFile(std::move(playedSequencesFile)),
+      CustomSequencesFile(std::move(customSequencesFile)) {
   for (const BuiltIn& b : BuiltInSequences()) {
     auto s = std::make_unique<TSequenceRec>();
     s->name = b.name;
@@ -192,7 +195,8 @@ void TSequenceManager::FillUnplayedCurrentSequenceGameRecList() {
 int32_t TSequenceManager::GetScoreForSequenceGameRecList(const std::vector<TSequenceGameRec>& list) const {
   int32_t sum = 0;
   for (const auto& g : list)
-    sum = WrapAdd(sum, g.score == kNotPlayedScore && context.games ? UnplayedGameScore(g.snumber, *context.games) : g.score);
+    sum = WrapAdd(sum,
+                  g.score == kNotPlayedScore && context.games ? UnplayedGameScore(g.snumber, *context.games) : g.score);
   return sum;
 }
 
@@ -225,7 +229,8 @@ void TSequenceManager::RecordFinishedGame(const TLogRecord& game, bool counts) {
   if (!current_) return;
   const TSequenceGameRec rec = BuildSequenceGameRec(current_, game);
   const auto pos = static_cast<std::size_t>(rec.orderNum);
-  if (rec.orderNum >= 0 && pos < CurrentSequenceGameRecList.size() && CurrentSequenceGameRecList[pos].snumber == rec.snumber)
+  if (rec.orderNum >= 0 && pos < CurrentSequenceGameRecList.size() &&
+      CurrentSequenceGameRecList[pos].snumber == rec.snumber)
     CurrentSequenceGameRecList[pos] = rec;
   if (SequenceLogManager) SequenceLogManager->AddtoLog(rec);
 
@@ -262,7 +267,8 @@ TSequenceStat TSequenceManager::LoadSequenceStat(const TSequenceRec& sequence, s
   return TSequenceStat::Fresh(sequence.id, player, context.today);
 }
 
-void TSequenceManager::ReplaceSequenceStat(TSequenceStat& record, const TSequenceRec& sequence, std::string_view player) {
+void TSequenceManager::ReplaceSequenceStat(TSequenceStat& record, const TSequenceRec& sequence,
+                                           std::string_view player) {
   const auto temp = TempBeside(PlayedSequencesFile);
   try {
     if (record.PositionID < 0) {
@@ -288,7 +294,8 @@ std::vector<TSequenceStat> TSequenceManager::LoadSequenceStatList() const {
   std::vector<TSequenceStat> out;
   if (!context.players) return out;
   for (int p = 0; p < context.players->Count(); ++p)
-    for (const auto& s : sequences_) out.push_back(TSequenceStat::Fresh(s->id, context.players->Name(p), context.today));
+    for (const auto& s : sequences_)
+      out.push_back(TSequenceStat::Fresh(s->id, context.players->Name(p), context.today));
   auto bytes = ReadWholeFile(PlayedSequencesFile);
   if (!bytes) return out;
   for (const TSequenceStat& st : DecodeSequenceStats(*bytes)) {
@@ -373,17 +380,12 @@ void TSequenceManager::LoadAutoSaveOnExit(const std::filesystem::path& file, int
     return;
   }
   switch (ResumeAutoSavedRun(*a, gameType)) {
-    case Resume::Resumed:
-      break;
-    case Resume::DependsOnDamage:
-      KeepUnusedAutoSaveFile(file);
-      break;
+    case Resume::Resumed: break;
+    case Resume::DependsOnDamage: KeepUnusedAutoSaveFile(file); break;
     case Resume::Damaged:
       if (context.messages) context.messages->FileDamaged(file);
       break;
-    case Resume::Stale:
-      RemoveFile(file);
-      break;
+    case Resume::Stale: RemoveFile(file); break;
   }
 }
 

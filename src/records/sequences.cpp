@@ -131,12 +131,12 @@ void VisitSequenceStat(S& s, IO& io) {
   io.Str(s.player);
   for (auto* w : {&s.looses, &s.wins, &s.Today_looses, &s.today_wins, &s.Session_looses, &s.Session_wins}) io.Word(*w);
   for (auto* i : {&s.Score, &s.Today_Score, &s.Session_Score}) io.Int(*i);
-  for (auto* d : {&s.TodayDate, &s.BestTime, &s.PrevBestTime, &s.TodayBestTime, &s.PrevTodayBestTime, &s.SessionBestTime,
-                  &s.PrevSessionBestTime})
+  for (auto* d : {&s.TodayDate, &s.BestTime, &s.PrevBestTime, &s.TodayBestTime, &s.PrevTodayBestTime,
+                  &s.SessionBestTime, &s.PrevSessionBestTime})
     io.Double(*d);
-  for (auto* i : {&s.HighestScore, &s.HighestScoreToday, &s.HighestScoreSession, &s.PrevHighestScore,
-                  &s.PrevHighestScoreToday, &s.PrevHighestScoreSession, &s.LowestScore, &s.LowestScoreToday,
-                  &s.LowestScoreSession})
+  for (auto* i :
+       {&s.HighestScore, &s.HighestScoreToday, &s.HighestScoreSession, &s.PrevHighestScore, &s.PrevHighestScoreToday,
+        &s.PrevHighestScoreSession, &s.LowestScore, &s.LowestScoreToday, &s.LowestScoreSession})
     io.Int(*i);
   for (auto& i : s.PrevLowestScore) io.Int(i);
   for (auto& i : s.AverageScore) io.Int(i);
@@ -279,19 +279,18 @@ bool SequenceGameRecIsWhole(std::span<const uint8_t, TSequenceGameRec::kSize> by
 bool SequenceStatIsWhole(std::span<const uint8_t, TSequenceStat::kSize> bytes) {
   const std::span<const uint8_t> b(bytes);
   const TSequenceStat s = TSequenceStat::FromBytes(bytes);
-  const bool counts = s.today_wins <= s.wins && s.Session_wins <= s.wins && s.Today_looses <= s.looses &&
-                      s.Session_looses <= s.looses;
-  const bool streaks =
-      StreaksFit(s.MaxWonStreak, s.MaxLostStreak, s.CurrentStreak, s.StreakStatus, s.wins, s.looses) &&
-      StreaksFit(s.TodayMaxWonStreak, s.TodayMaxLostStreak, s.TodayCurrentStreak, s.TodayStreakStatus, s.today_wins,
-                 s.Today_looses) &&
-      StreaksFit(s.SessionMaxWonStreak, s.SessionMaxLostStreak, s.SessionCurrentStreak, s.SessionStreakStatus,
-                 s.Session_wins, s.Session_looses);
-  const std::array<double, 7> timeFields = {s.TodayDate,         s.BestTime,        s.PrevBestTime,
-                                            s.TodayBestTime,     s.PrevTodayBestTime, s.SessionBestTime,
+  const bool counts =
+      s.today_wins <= s.wins && s.Session_wins <= s.wins && s.Today_looses <= s.looses && s.Session_looses <= s.looses;
+  const bool streaks = StreaksFit(s.MaxWonStreak, s.MaxLostStreak, s.CurrentStreak, s.StreakStatus, s.wins, s.looses) &&
+                       StreaksFit(s.TodayMaxWonStreak, s.TodayMaxLostStreak, s.TodayCurrentStreak, s.TodayStreakStatus,
+                                  s.today_wins, s.Today_looses) &&
+                       StreaksFit(s.SessionMaxWonStreak, s.SessionMaxLostStreak, s.SessionCurrentStreak,
+                                  s.SessionStreakStatus, s.Session_wins, s.Session_looses);
+  const std::array<double, 7> timeFields = {s.TodayDate,          s.BestTime,          s.PrevBestTime,
+                                            s.TodayBestTime,      s.PrevTodayBestTime, s.SessionBestTime,
                                             s.PrevSessionBestTime};
-  const bool times = std::all_of(timeFields.begin(), timeFields.end(),
-                                 [](double t) { return TimeFitsRecords(t) && t >= 0; });
+  const bool times =
+      std::all_of(timeFields.begin(), timeFields.end(), [](double t) { return TimeFitsRecords(t) && t >= 0; });
   const bool moves = (s.MinWinMoves <= s.MaxWinMoves) && (s.TodayMinWinMoves <= s.TodayMaxWinMoves) &&
                      (s.SessionMinWinMoves <= s.SessionMaxWinMoves) && s.TotalWinMoves >= 0;
   // The padding and the fields no run ever changes hold zeros.
@@ -305,7 +304,8 @@ std::vector<TSequenceGameRec> DecodeSequenceGameRecs(std::span<const uint8_t> by
   const std::size_t n = bytes.size() / TSequenceGameRec::kSize;
   out.reserve(n);
   for (std::size_t i = 0; i < n; ++i)
-    out.push_back(TSequenceGameRec::FromBytes(bytes.subspan(i * TSequenceGameRec::kSize).first<TSequenceGameRec::kSize>()));
+    out.push_back(
+        TSequenceGameRec::FromBytes(bytes.subspan(i * TSequenceGameRec::kSize).first<TSequenceGameRec::kSize>()));
   return out;
 }
 
@@ -369,7 +369,7 @@ std::vector<std::string> SplitGameList(std::string_view text) {
         s += text[p++];
       }
     } else {
-      while (p < n && static_cast<unsigned char>(text[p]) > ' ' && text[p] != ',') s += text[p++];
+      while (p<n&& static_cast<unsigned char>(text[p])> ' ' && text[p] != ',') s += text[p++];
     }
     out.push_back(std::move(s));
     while (blank(p)) ++p;

@@ -188,7 +188,7 @@ class TSequenceLogManager;
 struct SequenceContext {
   const SequenceGames* games = nullptr;
   const TPlayerList* players = nullptr;
-  double today = 0;        // the day the program started on
+  double today = 0;         // the day the program started on
   int32_t tolvar_runs = 0;  // the session number
   RecordMessages* messages = nullptr;
   std::string CurrentPlayer() const;
@@ -296,7 +296,8 @@ class TSequenceManager {
 
 class TSequenceLogManager {
  public:
-  TSequenceLogManager(std::filesystem::path logFile, TSequenceManager& manager, std::filesystem::path currentSequenceFile);
+  TSequenceLogManager(std::filesystem::path logFile, TSequenceManager& manager,
+                      std::filesystem::path currentSequenceFile);
 
   const std::filesystem::path LogFile;
   const std::filesystem::path LogTmpFile;

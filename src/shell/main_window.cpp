@@ -189,9 +189,10 @@ void TMain_F::LoadSettings() {
   // Where a data file belongs, a folder or a FIFO is told and left as it is (nothing reads or replaces it).
   for (const std::string_view name :
        {std::string_view(kCustomGamesFileName), std::string_view(kGroupsFileName), kCoordFileName,
-        std::string_view(audio::kSoundFileName), std::string_view("tolvarstatn.dat"), std::string_view("tolvarcstat.dat"),
-        std::string_view("tolvarlog.dat"), std::string_view("tolvarseq.dat"), std::string_view("tolvarseqcust.dat"),
-        std::string_view("tolvarlogseq.dat"), records::kAutoSaveFileName, records::kSequenceAutoSaveFileName}) {
+        std::string_view(audio::kSoundFileName), std::string_view("tolvarstatn.dat"),
+        std::string_view("tolvarcstat.dat"), std::string_view("tolvarlog.dat"), std::string_view("tolvarseq.dat"),
+        std::string_view("tolvarseqcust.dat"), std::string_view("tolvarlogseq.dat"), records::kAutoSaveFileName,
+        records::kSequenceAutoSaveFileName}) {
     const std::filesystem::path file = std::filesystem::path(paths_.DataFolder.toStdString()) / name;
     if (records::IsNotAFile(file)) damaged_.Keep(file);
   }

@@ -1,3 +1,5 @@
+#include "audio/sound_tables.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -5,7 +7,6 @@
 #include <map>
 #include <string>
 
-#include "audio/sound_tables.h"
 #include "audio/wave.h"
 #include "io/binary_io.h"
 
@@ -25,9 +26,7 @@ BuiltInSounds FakeBuiltIns() {
   };
 }
 
-std::size_t FramesOf(const SoundImage& image) {
-  return image ? CheckWave(*image).Format->Frames() : 0;
-}
+std::size_t FramesOf(const SoundImage& image) { return image ? CheckWave(*image).Format->Frames() : 0; }
 std::size_t BuiltInFrames(const std::string& name) {
   const auto& names = BuiltInSoundNames();
   return 10 + static_cast<std::size_t>(std::find(names.begin(), names.end(), name) - names.begin());
@@ -99,8 +98,8 @@ TEST_F(SoundTablesTest, DefaultTablesListEveryEventWithItsChoices) {
     EXPECT_EQ(elements.back()->name, "");
     for (std::size_t i = 0; i < r.builtIns.size(); ++i) {
       EXPECT_EQ(elements[i + 1]->value, r.builtIns[i]);
-      EXPECT_EQ(elements[i + 1]->name, r.builtIns.size() == 1 ? std::string("Standard Sound")
-                                                              : "Standard Sound " + std::to_string(i + 1));
+      EXPECT_EQ(elements[i + 1]->name,
+                r.builtIns.size() == 1 ? std::string("Standard Sound") : "Standard Sound " + std::to_string(i + 1));
     }
     EXPECT_EQ(FramesOf(e->SoundResource), BuiltInFrames(r.builtIns[0]));
   }
@@ -120,7 +119,8 @@ TEST_F(SoundTablesTest, AssignmentsSurviveASaveAndALoad) {
   ASSERT_TRUE(SaveSoundAssignments(dat, tables_));
 
   const std::string text(reinterpret_cast<const char*>(ReadWholeFile(dat)->data()), fs::file_size(dat));
-  EXPECT_NE(text.find("[4]\r\ncustomname=\r\nstandardname=CARDDEAL\r\nselected=standard\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("[4]\r\ncustomname=\r\nstandardname=CARDDEAL\r\nselected=standard\r\n"), std::string::npos)
+      << text;
   EXPECT_NE(text.find("[3]\r\ncustomname=\r\nselected=none\r\n"), std::string::npos) << text;
   EXPECT_NE(text.find("[5]\r\ncustomname=" + wav.string() + "\r\nselected=custom\r\n"), std::string::npos) << text;
   EXPECT_EQ(text.find("[99]"), std::string::npos);
@@ -142,10 +142,10 @@ TEST_F(SoundTablesTest, AssignmentsSurviveASaveAndALoad) {
 TEST_F(SoundTablesTest, EntriesThatNameNothingKeepTheAssignment) {
   tables_.Assign(1, FakeBuiltIns());  // Card Move: silence, before the file is read
   const fs::path dat = Write("sound.dat",
-                             "[2]\r\ncustomname=\r\nselected=custom\r\n"              // custom without a file
+                             "[2]\r\ncustomname=\r\nselected=custom\r\n"            // custom without a file
                              "[3]\r\nstandardname=PLYWIN\r\nselected=standard\r\n"  // not one of its sounds
-                             "[7]\r\nselected=nonsense\r\n"                          // no standardname
-                             "[8]\r\nSelected = None\r\n"                            // case and spaces
+                             "[7]\r\nselected=nonsense\r\n"                         // no standardname
+                             "[8]\r\nSelected = None\r\n"                           // case and spaces
                              "[9]\r\nstandardname=\"PLYWIN\"\r\nselected=standard\r\n");
   // Events 2 to 6 and 10 have no section, 7 an unknown choice: the file is told as damaged.
   EXPECT_FALSE(LoadSoundAssignments(dat, tables_, FakeBuiltIns()));
@@ -156,8 +156,10 @@ TEST_F(SoundTablesTest, EntriesThatNameNothingKeepTheAssignment) {
 
 TEST_F(SoundTablesTest, AFileThatCannotBePlayedLeavesItsEventSilentButAssigned) {
   const fs::path broken = Write("broken.wav", "RIFF\x10\0\0\0WAVEfmt garbage");
-  const fs::path dat = Write("sound.dat", "[2]\ncustomname=" + broken.string() + "\nselected=custom\n"
-                                          "[3]\ncustomname=" + (folder_ / "gone.wav").string() + "\nselected=custom\n");
+  const fs::path dat = Write("sound.dat", "[2]\ncustomname=" + broken.string() +
+                                              "\nselected=custom\n"
+                                              "[3]\ncustomname=" +
+                                              (folder_ / "gone.wav").string() + "\nselected=custom\n");
   (void)LoadSoundAssignments(dat, tables_, FakeBuiltIns());
   EXPECT_EQ(tables_.Event(2)->SoundListID, 3);
   EXPECT_FALSE(tables_.Event(2)->SoundResource);

@@ -165,15 +165,33 @@ TEST(CatalogueNames, AreUniqueShortAndSingleByte) {
 
 TEST(CatalogueNames, GamesNamedElsewhereKeepTheirNumbers) {
   const std::pair<int32_t, const char*> named[] = {
-      {1, "Topsy-Turvy Queens"}, {7, "Troika"},        {16, "Twelve Sleeping Maids"},
-      {27, "Forty Thieves"},     {37, "Martha"},       {39, "Number Ten"},
-      {47, "Braid"},             {53, "Alternative"},  {109, "Klondike II"},
-      {117, "Thumb and Pouch"},  {130, "Granny's Patience"}, {136, "Spanish Patience"},
-      {140, "Trefoil"},          {180, "Scorpion"},    {182, "Spiderette"},
-      {183, "Fan"},              {212, "Seven Devils"}, {224, "Black Widow"},
-      {237, "Ali Baba"},         {286, "Arizona"},     {298, "Downhill"},
-      {328, "Demon Fan"},        {347, "Penguin"},     {360, "Seahaven Towers"},
-      {457, "Tarantula"},        {472, "Australian Patience"}, {473, "Austerlitz"},
+      {1, "Topsy-Turvy Queens"},
+      {7, "Troika"},
+      {16, "Twelve Sleeping Maids"},
+      {27, "Forty Thieves"},
+      {37, "Martha"},
+      {39, "Number Ten"},
+      {47, "Braid"},
+      {53, "Alternative"},
+      {109, "Klondike II"},
+      {117, "Thumb and Pouch"},
+      {130, "Granny's Patience"},
+      {136, "Spanish Patience"},
+      {140, "Trefoil"},
+      {180, "Scorpion"},
+      {182, "Spiderette"},
+      {183, "Fan"},
+      {212, "Seven Devils"},
+      {224, "Black Widow"},
+      {237, "Ali Baba"},
+      {286, "Arizona"},
+      {298, "Downhill"},
+      {328, "Demon Fan"},
+      {347, "Penguin"},
+      {360, "Seahaven Towers"},
+      {457, "Tarantula"},
+      {472, "Australian Patience"},
+      {473, "Austerlitz"},
   };
   for (const auto& [type, name] : named) {
     EXPECT_EQ(GameNames()[static_cast<std::size_t>(type)], name) << type;
@@ -272,7 +290,7 @@ TEST(CatalogueLookup, CustomGamesTakeAttributesFromTheirBase) {
 }
 
 TEST(CatalogueLookup, StoredTypesOutsideTheCatalogueBecomeOne) {
-  const std::pair<int32_t, int32_t> cases[] = {{-5, 1}, {-1, 1},  {0, 0},       {536, 536},
+  const std::pair<int32_t, int32_t> cases[] = {{-5, 1},  {-1, 1},  {0, 0},       {536, 536},
                                                {537, 1}, {999, 1}, {1000, 1000}, {1234, 1234}};
   for (const auto& [stored, expected] : cases) EXPECT_EQ(NormalizeStoredGameType(stored), expected) << stored;
 }
@@ -281,10 +299,9 @@ TEST(CatalogueLookup, StoredTypesOutsideTheCatalogueBecomeOne) {
 
 TEST(CatalogueCaptions, OddsLabelsAtTheirBoundaries) {
   const std::pair<int, const char*> cases[] = {
-      {-1, "Unknown"}, {0, "Very Low"},       {9, "Very Low"},  {10, "Low"},  {29, "Low"},
-      {30, "Below Average"}, {39, "Below Average"}, {40, "Average"}, {50, "Average"},
-      {51, "Above Average"}, {69, "Above Average"}, {70, "High"}, {79, "High"},
-      {80, "Very High"}, {99, "Very High"},
+      {-1, "Unknown"},       {0, "Very Low"},       {9, "Very Low"}, {10, "Low"},       {29, "Low"},
+      {30, "Below Average"}, {39, "Below Average"}, {40, "Average"}, {50, "Average"},   {51, "Above Average"},
+      {69, "Above Average"}, {70, "High"},          {79, "High"},    {80, "Very High"}, {99, "Very High"},
   };
   for (const auto& [odds, label] : cases) EXPECT_EQ(OddsLabel(odds), label) << odds;
   EXPECT_EQ(OddsPercentText(92), "92%");

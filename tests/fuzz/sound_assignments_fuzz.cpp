@@ -16,7 +16,8 @@ audio::BuiltInSounds BuiltIns() {
     const auto& names = audio::BuiltInSoundNames();
     const auto it = std::find(names.begin(), names.end(), name);
     if (it == names.end()) return std::nullopt;
-    return audio::EncodeWave(1, 8000, 16, std::vector<float>(static_cast<std::size_t>(10 + (it - names.begin())), 0.1f));
+    return audio::EncodeWave(1, 8000, 16,
+                             std::vector<float>(static_cast<std::size_t>(10 + (it - names.begin())), 0.1f));
   };
 }
 

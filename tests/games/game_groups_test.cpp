@@ -1,9 +1,9 @@
 #include "games/game_groups.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
+#include <unistd.h>
 
 #include "io/binary_io.h"
 
@@ -82,8 +82,8 @@ TEST_F(Groups, SaveAndLoadKeepFavouritesAndRecentOrder) {
   // N, two 256-byte names, then the favourites block: 20 + 256 + 4 + 20 + 4 + 20 and 7 entries.
   ASSERT_GE(bytes.size(), 4u + 512u + 324u);
   EXPECT_EQ(bytes[0], 2);
-  EXPECT_EQ(bytes[4], 14);  // "Favorite Games"
-  EXPECT_EQ(bytes[4 + 512 + 20 + 256], 1);  // group number of the first block
+  EXPECT_EQ(bytes[4], 14);                           // "Favorite Games"
+  EXPECT_EQ(bytes[4 + 512 + 20 + 256], 1);           // group number of the first block
   EXPECT_EQ(bytes[4 + 512 + 20 + 256 + 4 + 20], 7);  // 1, 2, 4, 5, 16, 18 and 108
 
   TCustomGamesList customs2 = customs;
@@ -120,9 +120,9 @@ TEST_F(Groups, OnlyNameXXXXXXXXGivesFavouritesPlusRecent) {
   EXPECT_TRUE(g.BelongsTo(7, 'G'));
 }
 
-TEST_F(Groups, UnknownCustomGameInTheRecentListIsDroppedAndTheGroupsKept) {
-  // custgame.dat lost a record: the recent list names a custom game beyond the list. Only that entry
-  // goes; the player's groups and favourites stay.
+TEST_F(Groups, UnknownCustomGameInTheRecentListKeepsItsPlaceAndTheGroupsTheirs) {
+  // custgame.dat lost a record: the recent list names a custom game beyond the list. That entry stays
+  // as it is (restoring the custom games brings it back), and so do the player's groups and favourites.
   groups.AddtoRecentlyPlayed(10);
   groups.AddtoRecentlyPlayed(1002);
   groups.AddtoRecentlyPlayed(14);
@@ -139,7 +139,8 @@ TEST_F(Groups, UnknownCustomGameInTheRecentListIsDroppedAndTheGroupsKept) {
   GameGroups g(fewer);
   EXPECT_TRUE(g.LoadFromBytes(bytes));
   EXPECT_EQ(g.CustomGroups_Number(), 3);
-  EXPECT_EQ(g.RecentList, (std::vector<int32_t>{14, 10}));
+  EXPECT_EQ(g.RecentList, (std::vector<int32_t>{14, 1002, 10}));
+  EXPECT_EQ(g.Serialize(), bytes);
   EXPECT_TRUE(g.BelongsTo(7, 'G'));
   EXPECT_FALSE(g.BelongsTo(18, 'G'));
   EXPECT_TRUE(g.BelongsTo(32, g.CustomGroups[2].Code()));
@@ -160,27 +161,14 @@ TEST_F(Groups, DeletingACustomGameKeepsTheRecentListLoadable) {
   EXPECT_TRUE(back.BelongsTo(108, 'H'));
 }
 
-TEST_F(Groups, RecentCustomGamesThatCouldNotBeReadKeepTheirPlace) {
-  groups.AddtoRecentlyPlayed(1001);
-  groups.AddtoRecentlyPlayed(108);
-  groups.AddtoRecentlyPlayed(1000);
-  const auto bytes = groups.Serialize();
-  // The custom games file lost its last two games this time: the entry naming one stays where it was.
-  TCustomGamesList fewer = customs;
-  fewer.RemoveGameAt(2);
-  fewer.RemoveGameAt(1);
-  GameGroups back(fewer);
-  EXPECT_TRUE(back.LoadFromBytes(bytes));
-  EXPECT_EQ(back.RecentList, (std::vector<int32_t>{1000, 108, 1001}));
-  EXPECT_EQ(back.Serialize(), bytes);
-  // The games the menus and the dialog list are the ones that exist.
-  EXPECT_TRUE(back.BelongsTo(1000, 'H'));
-  EXPECT_FALSE(back.BelongsTo(1001, 'H'));
-}
-
 TEST_F(Groups, DamagedFilesFallBackToTheDefaults) {
   const std::vector<std::vector<uint8_t>> damaged = {
-      {}, {1, 0, 0}, {0xFF, 0xFF, 0xFF, 0x7F}, {0xFF, 0xFF, 0xFF, 0xFF}, {3, 0, 0, 0, 5, 'A', 'B'}};
+      {},
+      {1, 0, 0},
+      {0xFF, 0xFF, 0xFF, 0x7F},
+      {0xFF, 0xFF, 0xFF, 0xFF},
+      {3, 0, 0, 0, 5, 'A', 'B'},
+      std::vector<uint8_t>(600, 0)};  // zeros over a whole file: no groups, and bytes after them
   for (const auto& bytes : damaged) {
     TCustomGamesList none;
     GameGroups g(none);

@@ -6,9 +6,6 @@
 // QUILLON_CRASH_KILLS sets the number of kills per kind of session (default 3, one at each kind of
 // moment: each costs a start of the window).
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -19,8 +16,11 @@
 #include <filesystem>
 #include <functional>
 #include <random>
+#include <signal.h>
 #include <string>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 #include "catalogue/catalogue.h"
 #include "games/custom_games.h"
@@ -124,9 +124,8 @@ const std::vector<DataFile>& DataFiles() {
        }},
       {kData + std::string(records::kSequenceAutoSaveFileName),
        [](const fs::path& file) {
-         return Decodes(file, [](std::span<const uint8_t> bytes) {
-           return records::DecodeSequenceAutoSave(bytes).has_value();
-         });
+         return Decodes(
+             file, [](std::span<const uint8_t> bytes) { return records::DecodeSequenceAutoSave(bytes).has_value(); });
        }},
       {"config/Quillon/Quillon.conf",
        [](const fs::path& file) {
@@ -283,8 +282,7 @@ TEST_P(CrashSafety, KillsLoseNothing) {
     Clock::time_point closing;
     for (std::string line; !(line = child.Line()).empty();) {
       if (line.rfind("closing", 0) == 0) closing = Clock::now();
-      if (line.rfind("closed", 0) == 0)
-        longestClose = std::max(longestClose, Seconds(Clock::now() - closing).count());
+      if (line.rfind("closed", 0) == 0) longestClose = std::max(longestClose, Seconds(Clock::now() - closing).count());
       if (line == "closed 2") twoSessions = Seconds(Clock::now() - spawned).count();
     }
     ASSERT_EQ(child.Wait(), 0);
@@ -371,8 +369,8 @@ TEST_P(CrashSafety, KillsLoseNothing) {
   // No start found a damaged file (it would have copied it aside).
   for (const auto& entry : fs::directory_iterator(home / kData))
     EXPECT_EQ(entry.path().string().find(".corrupt"), std::string::npos) << entry.path();
-  std::printf("%s: %d kills, %d inside a close (a close takes up to %.0f ms)%s\n", sessions.name, kills,
-              insideTheClose, longestClose * 1000, runs ? ", with a sequence run" : "");
+  std::printf("%s: %d kills, %d inside a close (a close takes up to %.0f ms)%s\n", sessions.name, kills, insideTheClose,
+              longestClose * 1000, runs ? ", with a sequence run" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(, CrashSafety,

@@ -1,8 +1,6 @@
 // Every data file the program keeps, damaged in each way a disk, a crash or a stray tool damages it, on
 // a played data set: the player is told once with the copy's name, the copy is the damaged file byte for
 // byte, what came before the damage is kept, and no other file loses anything because of it.
-#include <sys/stat.h>
-
 #include <QDir>
 
 #include <cstring>
@@ -10,11 +8,12 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <sys/stat.h>
 #include <tuple>
 #include <vector>
 
-#include "data_files.h"
 #include "catalogue/catalogue.h"
+#include "data_files.h"
 #include "games/custom_games.h"
 #include "games/game_groups.h"
 #include "io/binary_io.h"
@@ -233,14 +232,17 @@ class DamagedDataFiles : public WindowFixture {
     Bytes seqStats;
     for (const auto& [name, id, won] : {std::tuple{"Anna", 4, true}, std::tuple{"Bob", 1002, false}}) {
       records::TSequenceStat st = records::TSequenceStat::Fresh(static_cast<uint16_t>(id), name, kDay);
-      if (won) records::ApplyWonRun(st, 900, 300, 0.2);
-      else records::ApplyLostRun(st, -100);
+      if (won)
+        records::ApplyWonRun(st, 900, 300, 0.2);
+      else
+        records::ApplyLostRun(st, -100);
       const auto bytes = st.ToBytes();
       seqStats.insert(seqStats.end(), bytes.begin(), bytes.end());
     }
     EXPECT_TRUE(WriteFileAtomic(Data("tolvarseq.dat"), seqStats));
     Bytes log, seqLog;
-    for (const auto& [name, type, deal] : {std::tuple{"Anna", 108, 11}, std::tuple{"Bob", 32, 12}, std::tuple{"Anna", 1000, 13}}) {
+    for (const auto& [name, type, deal] :
+         {std::tuple{"Anna", 108, 11}, std::tuple{"Bob", 32, 12}, std::tuple{"Anna", 1000, 13}}) {
       records::TLogRecord r;
       r.Player = name;
       r.snumber = type;
@@ -262,7 +264,8 @@ class DamagedDataFiles : public WindowFixture {
     }
     EXPECT_TRUE(WriteFileAtomic(Data("tolvarlog.dat"), log));
     EXPECT_TRUE(WriteFileAtomic(Data("tolvarlogseq.dat"), seqLog));
-    EXPECT_TRUE(WriteFileAtomic(Data("sound.dat"), std::span(reinterpret_cast<const uint8_t*>(kSounds), std::strlen(kSounds))));
+    EXPECT_TRUE(
+        WriteFileAtomic(Data("sound.dat"), std::span(reinterpret_cast<const uint8_t*>(kSounds), std::strlen(kSounds))));
     CoordTable coord(kArea);
     coord[32] = {10, 20, 300, 400, 1};
     EXPECT_TRUE(coord.SaveCoord(Data("goptions.dat")));
@@ -272,7 +275,8 @@ class DamagedDataFiles : public WindowFixture {
     const TControl* stock = s().Deck2->TopCard;
     EXPECT_NE(stock, nullptr);
     if (stock)
-      QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, QPoint(stock->Left() + stock->Width() / 2, stock->Top() + 12));
+      QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier,
+                        QPoint(stock->Left() + stock->Width() / 2, stock->Top() + 12));
     EXPECT_EQ(board().GameStarted(), 1);
     Close();
     // The run in progress plays that game as its first.
@@ -301,17 +305,13 @@ class DamagedDataFiles : public WindowFixture {
   Bytes Apply(Damage damage, const std::string& name) {
     Bytes bytes = *ReadWholeFile(Data(name));
     switch (damage) {
-      case Damage::Cut:
-        bytes.pop_back();
-        break;
+      case Damage::Cut: bytes.pop_back(); break;
       case Damage::Random: {
         uint32_t x = 2026;
         for (uint8_t& b : bytes) b = static_cast<uint8_t>((x = x * 1103515245u + 12345u) >> 16);
         break;
       }
-      case Damage::Zeros:
-        std::fill(bytes.begin(), bytes.end(), 0);
-        break;
+      case Damage::Zeros: std::fill(bytes.begin(), bytes.end(), 0); break;
       case Damage::Folder:
         fs::remove(Data(name));
         fs::create_directory(Data(name));
@@ -332,17 +332,24 @@ TEST_F(DamagedDataFiles, EachFileInEachDamageIsToldCopiedAndTakesNothingFromTheO
     std::string name;
     Reader read;
     // What a cut by one byte keeps of what the file held: its first records (read as `read` lists
-    // them), or all of it (kAll); 0 where one record is the whole file.
+    // them: every placement but the last, which takes the window's default), or all of it (kAll); 0
+    // where one record is the whole file.
     std::size_t keptAfterCut;
   };
   constexpr std::size_t kAll = 1000;
   const std::vector<File> files = {
-      {"tolvarstatn.dat", PlayersIn, 1},      {"tolvarcstat.dat", CustomStatsIn, 3},
-      {"custgame.dat", CustomGamesIn, 1},     {"tolvarcust.dat", GroupsIn, 0},
-      {"tolvarseqcust.dat", CustomSequencesIn, 1}, {"tolvarseq.dat", SequenceStatsIn, 1},
-      {"tolvarlog.dat", LogIn, 2},            {"tolvarlogseq.dat", SequenceLogIn, 1},
-      {"assf.lps", BytesIn, 0},               {"asg.lpg", SavedGameIn, 0},
-      {"goptions.dat", CoordIn, kAll},        {"sound.dat", BytesIn, kAll},
+      {"tolvarstatn.dat", PlayersIn, 1},
+      {"tolvarcstat.dat", CustomStatsIn, 3},
+      {"custgame.dat", CustomGamesIn, 1},
+      {"tolvarcust.dat", GroupsIn, 0},
+      {"tolvarseqcust.dat", CustomSequencesIn, 1},
+      {"tolvarseq.dat", SequenceStatsIn, 1},
+      {"tolvarlog.dat", LogIn, 2},
+      {"tolvarlogseq.dat", SequenceLogIn, 1},
+      {"assf.lps", BytesIn, 0},
+      {"asg.lpg", SavedGameIn, 0},
+      {"goptions.dat", CoordIn, 799},
+      {"sound.dat", BytesIn, kAll},
   };
   for (const File& f : files) ASSERT_TRUE(played.count(f.name)) << f.name;
   Restore(played);
@@ -363,9 +370,12 @@ TEST_F(DamagedDataFiles, EachFileInEachDamageIsToldCopiedAndTakesNothingFromTheO
         QStringList told;
         for (const QString& text : answers.texts)
           if (text.contains(".corrupt") || text.contains("(not a file")) told.push_back(text);
-        ASSERT_EQ(told.size(), 1) << answers.texts.join("\n---\n").toStdString();
+        EXPECT_EQ(told.size(), 1) << answers.texts.join("\n---\n").toStdString();
+        if (told.size() != 1) continue;
         EXPECT_TRUE(told[0].contains(QData(f.name) + (notAFile ? " (not a file" : "\n"))) << told[0].toStdString();
-        if (!notAFile) EXPECT_TRUE(told[0].contains(QData(f.name + ".corrupt"))) << told[0].toStdString();
+        if (!notAFile) {
+          EXPECT_TRUE(told[0].contains(QData(f.name + ".corrupt"))) << told[0].toStdString();
+        }
       }
       if (notAFile) {
         EXPECT_EQ(damage == Damage::Folder, fs::is_directory(Data(f.name)));
@@ -382,8 +392,11 @@ TEST_F(DamagedDataFiles, EachFileInEachDamageIsToldCopiedAndTakesNothingFromTheO
           EXPECT_EQ(f.read(Data(f.name)).substr(0, kept.size()), kept);
         }
       }
-      for (const File& other : files)
-        if (other.name != f.name) EXPECT_EQ(other.read(Data(other.name)), before[other.name]) << other.name;
+      for (const File& other : files) {
+        if (other.name != f.name) {
+          EXPECT_EQ(other.read(Data(other.name)), before[other.name]) << other.name;
+        }
+      }
     }
   }
 }

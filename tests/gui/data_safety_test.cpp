@@ -1,19 +1,19 @@
 // The window never loses the player's data: a damaged file is copied aside and reported once and
 // does not make the close destroy other files; failed writes at the close are reported and can be
 // retried; saved games that cannot be opened are reported.
-#include <algorithm>
-
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
+#include "data_files.h"
 #include "games/custom_games.h"
 #include "games/game_groups.h"
 #include "io/binary_io.h"
 #include "records/saved_game.h"
 #include "records/sequences.h"
 #include "records/statistics.h"
-#include "data_files.h"
 #include "window_fixture.h"
 
 namespace quillon::test {
@@ -34,7 +34,9 @@ class DataSafety : public WindowFixture {
     w.close();
     WaitFor([&] { return !w.isVisible(); });
   }
-  std::filesystem::path DataPath(const std::string& name) const { return Data(QString::fromStdString(name)).toStdString(); }
+  std::filesystem::path DataPath(const std::string& name) const {
+    return Data(QString::fromStdString(name)).toStdString();
+  }
   // A new window on the data as it is now, through its start-up.
   void Start() {
     window.reset();
@@ -286,7 +288,8 @@ TEST_F(DataSafety, AnAutoSavedGameThatCannotBeReplayedIsKeptAndToldWithTheOtherD
   Start();
   const TControl* stock = s().Deck2->TopCard;
   ASSERT_NE(stock, nullptr);
-  QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, QPoint(stock->Left() + stock->Width() / 2, stock->Top() + 12));
+  QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier,
+                    QPoint(stock->Left() + stock->Width() / 2, stock->Top() + 12));
   ASSERT_EQ(board().GameStarted(), 1);
   Close(*window);
   const auto saved = ReadWholeFile(DataPath("asg.lpg"));

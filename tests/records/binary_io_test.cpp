@@ -27,11 +27,14 @@ TEST(Cp1252, ConvertsBothWays) {
   };
   const Case cases[] = {
       {"Anna", "Anna"},
-      {"J\xC3\xBCrgen", "J\xFCrgen"},             // ü
-      {"\xE2\x82\xAC" "5", "\x80" "5"},            // euro sign
-      {"\xC5\x92uvre", "\x8Cuvre"},                // Œ
-      {"\xE2\x84\xA2", "\x99"},                    // ™
-      {"\xC2\x81", "\x81"},                        // undefined byte kept as the C1 control
+      {"J\xC3\xBCrgen", "J\xFCrgen"},  // ü
+      {"\xE2\x82\xAC"
+       "5",
+       "\x80"
+       "5"},                         // euro sign
+      {"\xC5\x92uvre", "\x8Cuvre"},  // Œ
+      {"\xE2\x84\xA2", "\x99"},      // ™
+      {"\xC2\x81", "\x81"},          // undefined byte kept as the C1 control
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Utf8ToCp1252(c.utf8), c.ansi) << c.utf8;
@@ -39,9 +42,13 @@ TEST(Cp1252, ConvertsBothWays) {
   }
   // Characters without a Windows-1252 form and malformed UTF-8 become '?'.
   EXPECT_EQ(Utf8ToCp1252("\xD0\x9F\xD0\xB0\xD1\x83\xD0\xBA"), "????");  // Cyrillic
-  EXPECT_EQ(Utf8ToCp1252("a\xF0\x9F\x98\x80" "b"), "a?b");                // emoji
-  EXPECT_EQ(Utf8ToCp1252("x\xC3"), "x?");                                 // cut sequence
-  EXPECT_EQ(Utf8ToCp1252("\xFF" "a"), "?a");
+  EXPECT_EQ(Utf8ToCp1252("a\xF0\x9F\x98\x80"
+                         "b"),
+            "a?b");                        // emoji
+  EXPECT_EQ(Utf8ToCp1252("x\xC3"), "x?");  // cut sequence
+  EXPECT_EQ(Utf8ToCp1252("\xFF"
+                         "a"),
+            "?a");
   // Every byte survives a round trip.
   std::string all;
   for (int i = 0; i < 256; ++i) all += static_cast<char>(i);
@@ -49,12 +56,19 @@ TEST(Cp1252, ConvertsBothWays) {
 }
 
 TEST(Cp1252, CutCountsWindows1252Characters) {
-  EXPECT_EQ(CutToAnsi("\xC3\xBC" "bcdef", 3), "\xC3\xBC" "bc");
+  EXPECT_EQ(CutToAnsi("\xC3\xBC"
+                      "bcdef",
+                      3),
+            "\xC3\xBC"
+            "bc");
   EXPECT_EQ(CutToAnsi("abc", 10), "abc");
 }
 
 TEST(Utf16, RoundTripsIncludingSurrogatePairs) {
-  const std::string s = "K\xC3\xBC" "\xF0\x9F\x98\x80" "z";
+  const std::string s =
+      "K\xC3\xBC"
+      "\xF0\x9F\x98\x80"
+      "z";
   const std::u16string u = Utf8ToUtf16(s);
   EXPECT_EQ(u.size(), 5u);
   EXPECT_EQ(Utf16ToUtf8(u), s);
@@ -67,8 +81,8 @@ TEST(ByteIO, LittleEndianAndShortStrings) {
   w.I32(-2);
   w.F64(1.5);
   w.ShortString("abcdef", 4);  // cut to the capacity
-  const std::vector<uint8_t> expected = {0x02, 0x01, 0xFE, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0xF8, 0x3F,
-                                         4,    'a',  'b',  'c',  'd'};
+  const std::vector<uint8_t> expected = {0x02, 0x01, 0xFE, 0xFF, 0xFF, 0xFF, 0,   0,   0,  0,
+                                         0,    0,    0xF8, 0x3F, 4,    'a',  'b', 'c', 'd'};
   EXPECT_EQ(w.bytes(), expected);
 
   ByteReader r(w.bytes());

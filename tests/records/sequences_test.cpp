@@ -181,7 +181,7 @@ TEST_F(Sequences, OneGameRunWonUpdatesStatisticsAtOnce) {
   const auto bytes = ReadBytes(dir / "tolvarseq.dat");
   ASSERT_EQ(bytes.size(), 472u);
   EXPECT_EQ(bytes[0] | (bytes[1] << 8), 1001);
-  EXPECT_EQ(bytes[8], 4);  // "Anna"
+  EXPECT_EQ(bytes[8], 4);    // "Anna"
   EXPECT_EQ(bytes[266], 1);  // wins
 }
 
@@ -336,7 +336,8 @@ TEST_F(Sequences, DamagedLogsAreToldAndKeepTheRecordsBeforeTheDamage) {
   };
   const Case cases[] = {
       {"a partial last record", [](std::vector<uint8_t>& b, std::size_t) { b.pop_back(); }, 2},
-      {"zeros from the second record", [](std::vector<uint8_t>& b, std::size_t n) { std::fill(b.begin() + n, b.end(), 0); }, 1},
+      {"zeros from the second record",
+       [](std::vector<uint8_t>& b, std::size_t n) { std::fill(b.begin() + n, b.end(), 0); }, 1},
       {"garbage at the end", [](std::vector<uint8_t>& b, std::size_t n) { b.insert(b.end(), n, 0xEE); }, 3},
       {"a result that is neither", [](std::vector<uint8_t>& b, std::size_t n) { b[n + (n == 112 ? 8 : 41)] = 7; }, 1},
   };
@@ -366,7 +367,8 @@ TEST_F(Sequences, DamagedLogsAreToldAndKeepTheRecordsBeforeTheDamage) {
       EXPECT_TRUE(l.check(told));
       ASSERT_EQ(told.damaged.size(), 1u);
       EXPECT_EQ(told.damaged[0].second, damaged);
-      EXPECT_EQ(ReadBytes(l.file), std::vector<uint8_t>(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(c.kept * l.size)));
+      EXPECT_EQ(ReadBytes(l.file),
+                std::vector<uint8_t>(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(c.kept * l.size)));
     }
     WriteBytes(l.file, whole);
   }
@@ -395,7 +397,8 @@ TEST_F(Sequences, ARunFileIsKeptWhenWhatItNamesCouldNotBeRead) {
 
   // The log lost the run's first game to damage.
   Msgs logTold;
-  TSequenceManager damagedLog(dir / "tolvarseq.dat", dir / "tolvarseqcust.dat", {&games, &players, kToday, 6, &logTold});
+  TSequenceManager damagedLog(dir / "tolvarseq.dat", dir / "tolvarseqcust.dat",
+                              {&games, &players, kToday, 6, &logTold});
   TSequenceLogManager lostLog(dir / "lost.dat", damagedLog, {});
   lostLog.LogWhole = false;
   damagedLog.LoadAutoSaveOnExit(dir / "assf.lps", 181);
@@ -531,12 +534,19 @@ TEST_F(Sequences, StateOfAWonRunShowsTheSummaryWithTimes) {
   EXPECT_TRUE(v.AllWon);
   EXPECT_EQ(v.Headline, "Congratulations: all games are won!");
   EXPECT_EQ(v.Button, "OK");
-  const std::vector<std::pair<std::string, std::string>> expected = {
-      {"Played Sequences", ""}, {"Won:", "1  (100%)"},          {"Lost:", "0  (0%)"},
-      {"", ""},                 {"Score", ""},                  {"Your Score: ", "$30"},
-      {"Your Best Score:", "30"}, {"Best Score:", "30"},        {"", ""},
-      {"Time", ""},             {"Your Time:", "00:14:24  "},   {"Your Best Time:", "00:00:00  "},
-      {"Best Time:", "00:14:24  "}};
+  const std::vector<std::pair<std::string, std::string>> expected = {{"Played Sequences", ""},
+                                                                     {"Won:", "1  (100%)"},
+                                                                     {"Lost:", "0  (0%)"},
+                                                                     {"", ""},
+                                                                     {"Score", ""},
+                                                                     {"Your Score: ", "$30"},
+                                                                     {"Your Best Score:", "30"},
+                                                                     {"Best Score:", "30"},
+                                                                     {"", ""},
+                                                                     {"Time", ""},
+                                                                     {"Your Time:", "00:14:24  "},
+                                                                     {"Your Best Time:", "00:00:00  "},
+                                                                     {"Best Time:", "00:14:24  "}};
   ASSERT_EQ(v.Summary.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(v.Summary[i].Label, expected[i].first) << i;
@@ -601,9 +611,9 @@ TEST_F(Sequences, DumpsAndDamagedFilesNeverCrash) {
     DecodeCustomSequences(c);
     WriteBytes(dir / "tolvarseqcust.dat", c);
     WriteBytes(seqLog.LogFile, damager.Damage(log));
-    WriteBytes(dir / "tolvarseq.dat", damager.Damage(ReadBytes(dir / "tolvarseq.dat").empty()
-                                                         ? std::vector<uint8_t>(472, 1)
-                                                         : ReadBytes(dir / "tolvarseq.dat")));
+    WriteBytes(dir / "tolvarseq.dat",
+               damager.Damage(ReadBytes(dir / "tolvarseq.dat").empty() ? std::vector<uint8_t>(472, 1)
+                                                                       : ReadBytes(dir / "tolvarseq.dat")));
     TSequenceManager m(dir / "tolvarseq.dat", dir / "tolvarseqcust.dat", Context());
     TSequenceLogManager l(seqLog.LogFile, m, {});
     l.ReadSequenceLogRecList();
