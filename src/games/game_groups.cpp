@@ -103,22 +103,26 @@ void GameGroups::EnsureRecentGroup() {
   if (CustomGroups.size() == 1) CustomGroups.push_back({kRecentlyPlayedGames, 2});
 }
 
-// Reads the group blocks of CustomGroups in order; false on any failure.
-bool GameGroups::ReadBlocks(ByteReader& in, bool oldFile) {
+// Reads the group blocks of CustomGroups in order. The entries before a cut are taken; a file that
+// ends inside a block, or whose block counts more entries than it still holds, is Cut.
+GameGroups::BlocksRead GameGroups::ReadBlocks(ByteReader& in, bool oldFile) {
   for (std::size_t j = 1; j <= CustomGroups.size(); ++j) {
     in.Skip(20);
     in.ShortString(kNameField - 1);
     const int32_t g = in.I32();
     in.Skip(20);
-    const int32_t c = in.I32();
+    int32_t c = in.I32();
     in.Skip(20);
-    if (!in.ok() || c < 0 || static_cast<std::size_t>(c) > in.remaining() / kEntrySize) return false;
+    if (!in.ok()) return BlocksRead::Cut;
+    if (c < 0) return BlocksRead::Bad;
+    const bool cut = static_cast<std::size_t>(c) > in.remaining() / kEntrySize;
+    if (cut) c = static_cast<int32_t>(in.remaining() / kEntrySize);
     const char code = static_cast<char>(70 + g);
     for (int32_t e = 0; e < c; ++e) {
       int32_t a = in.I32();
       const int32_t b = in.I32();
       in.Skip(16);
-      if (!in.ok()) return false;
+      if (!in.ok()) return BlocksRead::Cut;
       if (j == 2) {
         a = b;
         if (oldFile) {
@@ -136,14 +140,16 @@ bool GameGroups::ReadBlocks(ByteReader& in, bool oldFile) {
           RecentList.push_back(b);
         }
       }
-      if (a < 0) return false;
+      if (a < 0) return BlocksRead::Bad;
       if (a >= kStandardGameCount) {
-        if (oldFile || !IsKnownType(a)) return false;  // "Error in TOLVARCUST.DAT file" / "...CUSTOM.DAT..."
+        // "Error in TOLVARCUST.DAT file" / "...CUSTOM.DAT..."
+        if (oldFile || !IsKnownType(a)) return BlocksRead::Bad;
       }
       AddCode(a, code);
     }
+    if (cut) return BlocksRead::Cut;
   }
-  return true;
+  return BlocksRead::Whole;
 }
 
 bool GameGroups::LoadFromBytes(std::span<const uint8_t> bytes) {
@@ -168,9 +174,14 @@ bool GameGroups::LoadFromBytes(std::span<const uint8_t> bytes) {
     }
     CustomGroups.push_back({name, i});
   }
-  if (!ReadBlocks(in, false)) {
-    FallBack();
-    return false;
+  switch (ReadBlocks(in, false)) {
+    case BlocksRead::Whole: break;
+    case BlocksRead::Cut:
+      // The groups and the entries before the cut are the player's: kept (the file is still told
+      // as damaged and copied aside before it is written again).
+      EnsureRecentGroup();
+      return false;
+    case BlocksRead::Bad: FallBack(); return false;
   }
   EnsureRecentGroup();
   return true;
@@ -212,7 +223,7 @@ bool GameGroups::LoadGameGroups(const std::filesystem::path& newFile, const std:
     return true;  // the older file is only read, never written: nothing to keep
   }
   ByteReader in(*bytes);
-  if (!ReadBlocks(in, true)) {
+  if (ReadBlocks(in, true) != BlocksRead::Whole) {
     FallBack();
     return true;
   }

@@ -61,9 +61,9 @@ class GameGroups {
   // The two default groups and the default favourites.
   void SetDefaults();
 
-  // Reads tolvarcust.dat; when it does not exist, the older settings and custom.dat. Any failure
-  // falls back to the defaults, keeping what was applied before it; false when tolvarcust.dat is
-  // damaged.
+  // Reads tolvarcust.dat; when it does not exist, the older settings and custom.dat. A tolvarcust.dat
+  // cut short keeps its groups and the entries before the cut; any other failure falls back to the
+  // defaults, keeping what was applied before it; false when tolvarcust.dat is damaged.
   bool LoadGameGroups(const std::filesystem::path& newFile, const std::filesystem::path& oldFile,
                       SettingsBackend* settings);
   bool LoadFromBytes(std::span<const uint8_t> bytes);
@@ -75,7 +75,10 @@ class GameGroups {
   void AddDefaultFavourites();
   void EnsureRecentGroup();
   void FallBack();
-  bool ReadBlocks(ByteReader& in, bool oldFile);
+  // How far the group blocks could be read: all of them, up to where the file ends too soon, or not
+  // at all (a value no file of ours holds).
+  enum class BlocksRead { Whole, Cut, Bad };
+  BlocksRead ReadBlocks(ByteReader& in, bool oldFile);
 
   TCustomGamesList& customs_;
   std::array<std::string, kStandardGameCount> standardGroups_;

@@ -182,6 +182,39 @@ TEST_F(Groups, DamagedFilesFallBackToTheDefaults) {
   EXPECT_EQ(zero.CustomGroups_Number(), 2);
 }
 
+// A file cut short is damaged, but the groups and the entries before the cut stay the player's.
+TEST_F(Groups, ACutFileKeepsTheGroupsAndTheEntriesBeforeTheCut) {
+  groups.CustomGroups.push_back({"Evenings", 3});
+  const char evenings = groups.CustomGroups.back().Code();
+  groups.AddCode(3, evenings);
+  groups.AddToFavorites(108);
+  groups.AddtoRecentlyPlayed(32);
+  groups.AddtoRecentlyPlayed(1001);
+  const auto whole = groups.Serialize();
+  constexpr std::size_t kBlockHead = 20 + 256 + 4 + 20 + 4 + 20, kEntry = 24;
+  struct Case {
+    std::size_t dropped;  // bytes cut off the end
+    std::vector<int32_t> recent;
+  };
+  const Case cases[] = {
+      {1, {1001, 32}},                            // inside the last group's only entry
+      {kEntry, {1001, 32}},                       // that entry gone
+      {kEntry + 30, {1001, 32}},                  // into the last group's head
+      {kBlockHead + kEntry + 10, {1001}},         // into the recent block's last entry
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dropped);
+    const std::vector<uint8_t> cut(whole.begin(), whole.end() - static_cast<std::ptrdiff_t>(c.dropped));
+    TCustomGamesList customs2 = customs;
+    GameGroups back(customs2);
+    EXPECT_FALSE(back.LoadFromBytes(cut));
+    EXPECT_EQ(back.CustomGroups, groups.CustomGroups);
+    EXPECT_TRUE(back.BelongsTo(108, back.FavouritesChar()));
+    EXPECT_EQ(back.RecentList, c.recent);
+    EXPECT_FALSE(back.BelongsTo(3, evenings));
+  }
+}
+
 TEST_F(Groups, OlderInstallationReadsSettingsAndCustomDat) {
   MemorySettingsBackend settings;
   settings.Write("Players", "Customs", "2");
