@@ -127,10 +127,10 @@ void TMain_F::BuildMenus() {
   AddCommand(play, Cmd::ShowNextMove, tr("Show Next &Move"), QKeySequence(Qt::CTRL | Qt::Key_M), [this] { ShowNextMove(); });
   AddCommand(play, Cmd::ShowSolution, tr("Show Sol&ution"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M),
              [this] { ShowSolution(); });
+  AddCommand(play, Cmd::EstimateChances, tr("&Estimate My Chances"), {}, [this] { EstimateChances(); });
   QAction* autoplay = AddCommand(play, Cmd::Autoplay, tr("&Autoplay"), QKeySequence(Qt::CTRL | Qt::Key_A), {});
   autoplay->setCheckable(true);
   connect(autoplay, &QAction::triggered, this, [this, &s](bool checked) {
-  AddCommand(play, Cmd::EstimateChances, tr("&Estimate My Chances"), {}, [this] { EstimateChances(); });
     RunCommand([&s, checked] { s.Autoplay1Click(checked); });
   });
   AddCommand(play, Cmd::CollectToFoundations, tr("Collect to Foundations"), QKeySequence(Qt::CTRL | Qt::Key_Q), [&s] {

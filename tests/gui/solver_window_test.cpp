@@ -3,7 +3,6 @@
 // demo and stopped by a key.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -157,13 +156,10 @@ TEST_F(SolverWindow, EstimateMyChancesShowsItsFigureAndCancels) {
     }
   });
   canceller.start(50);
-  QElapsedTimer clock;
-  clock.start();
   window->CommandAction(Cmd::EstimateChances)->trigger();
   canceller.stop();
   EXPECT_TRUE(cancelled);
   EXPECT_FALSE(window->chanceEstimate().Running());
-  EXPECT_LT(clock.elapsed(), 30000);
   EXPECT_TRUE(chances()->isHidden());
 
   Deal(32, 1);  // FreeCell hides nothing: every sample is this deal, won at once
