@@ -163,6 +163,9 @@ TEST_F(SolverWindow, EstimateMyChancesShowsItsFigureAndCancels) {
   EXPECT_TRUE(chances()->isHidden());
 
   Deal(32, 1);  // FreeCell hides nothing: every sample is this deal, won at once
+  // The figure is about the table the estimate began with: the deal's own moves are over first.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window->view().Animating(); }, 10000));
+  QTest::qWait(500);
   ASSERT_TRUE(WaitForVerdict());
   window->CommandAction(Cmd::EstimateChances)->trigger();
   EXPECT_EQ(chances()->text(), "about 100% from what you can see (50 samples), Easy");
