@@ -93,12 +93,19 @@ if [ "$freecells" -gt 0 ]; then
 fi
 
 # ---- Klondike, Spider, Yukon: one process per game --------------------------------------------------
+# The numbers on standard input as the list `solve` takes for a batch ("N-N" for a single one, which
+# alone would be solved as one deal with its moves).
+asList() {
+  local list
+  list=$(paste -sd, -)
+  case "$list" in *,*) echo "$list" ;; *) echo "$list-$list" ;; esac
+}
 # LABEL GAME COUNT [--custom FILE INDEX]: the batch's summary, and the resident size of the process.
 decided() {
   local label=$1 game=$2 count=$3 custom=("${@:4}")
   [ "$count" -gt 0 ] || return 0
   local list
-  list=$(shuffles "$game${custom[*]:+c}" "$count" | paste -sd, -)
+  list=$(shuffles "$game${custom[*]:+c}" "$count" | asList)
   /usr/bin/time -f "%M" -o "$work/rss" "$cli" solve "${custom[@]}" "$game" "$list" --jobs "$jobs" \
     --seconds "$seconds" > "$work/batch" 2> "$work/batch.err" || true
   if ! tail -n 1 "$work/batch" | grep -q '^summary: '; then
@@ -111,8 +118,8 @@ decided() {
              label, $10, s, $4, $6, $8, $2, $13, $17, rss / 1024 }'
   if [ "$long" != 0 ]; then
     local unknown
-    unknown=$(awk '$2 == "unknown" { print $1 }' "$work/batch" | paste -sd, -)
-    if [ -z "$unknown" ]; then
+    unknown=$(awk '$2 == "unknown" { print $1 }' "$work/batch" | asList)
+    if [ "$unknown" = "-" ]; then
       echo "    within $long s: every deal was decided within $seconds s"
       return 0
     fi

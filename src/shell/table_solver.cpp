@@ -97,8 +97,8 @@ void TableSolver::Poll() {
 void TableSolver::Finished(uint64_t ticket, const solver::Result& result) {
   if (ticket != ticket_) return;  // the answer about a table that has changed since
   ticket_ = 0;
-  switch (result.verdict) {
   positions_ = result.stats.nodes;
+  switch (result.verdict) {
     case solver::Verdict::Winnable:
       moves_ = result.moves;
       return SetState(State::Winnable);

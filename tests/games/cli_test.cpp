@@ -361,12 +361,12 @@ TEST_F(Cli, SolveRangeLinesSummaryAndExitStatus) {
 
 // odds and grade: the same seed gives the same answer; moves played first change what is seen.
 TEST_F(Cli, OddsAndGrade) {
-  const Result a = Run("odds 108 3 --samples 6 --seed 5 --jobs 2");
+  const Result a = Run("odds 108 3 --samples 6 --seed 5 --positions 20000 --jobs 2");
   ASSERT_EQ(a.status, 0) << a.err;
   EXPECT_EQ(a.out.rfind("about ", 0), 0u) << a.out;
   EXPECT_NE(a.out.find("% from what you can see (6 samples: "), std::string::npos) << a.out;
-  EXPECT_EQ(Run("odds 108 3 --samples 6 --seed 5 --jobs 1").out, a.out);
-  const Result played = Run("odds 108 3 " + File("clicks.txt", "click 3\n") + " --samples 6 --seed 5");
+  EXPECT_EQ(Run("odds 108 3 --samples 6 --seed 5 --positions 20000 --jobs 1").out, a.out);
+  const Result played = Run("odds 108 3 " + File("clicks.txt", "click 3\n") + " --samples 6 --seed 5 --positions 20000");
   EXPECT_EQ(played.status, 0) << played.err;
   const Result freecell = Run("odds 32 1 --samples 3");
   EXPECT_EQ(freecell.out, "about 100% from what you can see (3 samples: 3 winnable, 0 unwinnable, 0 unknown)\n");

@@ -240,6 +240,7 @@ TEST(Grade, OnATableOfDeals) {
     ScriptedGame g;
     GradeOptions o;
     o.odds = Quick(4, 2);
+    o.odds.positionsPerSample = 100'000;  // Bisley 5 hides nothing: each sample is won as the deal is
     const Graded r = GradeTable(Table(g, c.game, c.shuffle), o);
     EXPECT_EQ(r.grade, c.grade) << c.game << " " << c.shuffle << ": " << r.result.stats.nodes << " positions, "
                                 << r.odds.Percent() << "%";
