@@ -83,11 +83,9 @@ session() {
 session some "$work/some"
 grep -q "^message: These files could not be written (the disk may be full):.*tolvarstatn.dat" "$work/some/output" \
   || fail "no message naming the statistics: $(cat "$work/some/output")"
-# The first move's provisional loss could not be counted: the player is told then, once, and the close
-# asks once more about the files still unwritten.
-grep -q "^message: Cannot write .*tolvarstatn.dat" "$work/some/output" \
-  || fail "the failed write during play was not told: $(cat "$work/some/output")"
-[ "$(grep -c '^message:' "$work/some/output")" -eq 2 ] || fail "messages other than these two: $(cat "$work/some/output")"
+# The game went on is the one restored from the auto-save, which writes no provisional loss at its first
+# move (its auto-save stands for it until it is counted): the close's question is the only message.
+[ "$(grep -c '^message:' "$work/some/output")" -eq 1 ] || fail "messages other than the close's: $(cat "$work/some/output")"
 grep -q "asg.lpg" "$work/some/output" && fail "the auto-save was reported, though it had room"
 cmp "$work/before/$stats" "$work/some/data/$stats" || fail "the statistics changed"
 ls "$work/some/data/$data"/*.tmp 2> /dev/null && fail "temporary files left behind"

@@ -225,7 +225,8 @@ TEST_F(SolverWindow, AGameShowSolutionPlayedIsNotCounted) {
 TEST_F(SolverWindow, EstimateMyChancesShowsItsFigureAndCancels) {
   auto chances = [&] { return window->statusBar()->findChild<QLabel*>("chances"); };
   Deal(108, 1);  // Klondike 1: its samples take a while
-  ASSERT_TRUE(window->CommandAction(Cmd::EstimateChances)->isEnabled());
+  // The menus follow the table once the window has answered the deal.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->CommandAction(Cmd::EstimateChances)->isEnabled(); }, 5000));
   bool cancelled = false;
   QTimer canceller;
   QObject::connect(&canceller, &QTimer::timeout, [&] {
