@@ -1135,6 +1135,14 @@ Der Klang bleibt unverändert.</translation>
         <translation>Diese Dateien konnten nicht geschrieben werden (der Datenträger ist vielleicht voll):</translation>
     </message>
     <message>
+        <source>These files could not be written:</source>
+        <translation>Diese Dateien konnten nicht geschrieben werden:</translation>
+    </message>
+    <message>
+        <source>The files keep what they held before. Move away what stands in their place and retry, or quit anyway.</source>
+        <translation>Die Dateien behalten ihren bisherigen Inhalt. Entfernen Sie, was an ihrer Stelle steht, und versuchen Sie es erneut, oder beenden Sie trotzdem.</translation>
+    </message>
+    <message>
         <source>it is a folder, not a file</source>
         <translation>es ist ein Ordner, keine Datei</translation>
     </message>

@@ -1135,6 +1135,14 @@ Le son reste inchangé.</translation>
         <translation>Ces fichiers n&apos;ont pas pu être écrits (le disque est peut-être plein) :</translation>
     </message>
     <message>
+        <source>These files could not be written:</source>
+        <translation>Ces fichiers n&apos;ont pas pu être écrits :</translation>
+    </message>
+    <message>
+        <source>The files keep what they held before. Move away what stands in their place and retry, or quit anyway.</source>
+        <translation>Les fichiers gardent leur contenu précédent. Déplacez ce qui occupe leur place et réessayez, ou quittez quand même.</translation>
+    </message>
+    <message>
         <source>it is a folder, not a file</source>
         <translation>c&apos;est un dossier, pas un fichier</translation>
     </message>

@@ -1135,6 +1135,14 @@ Il suono resta invariato.</translation>
         <translation>Non è stato possibile scrivere questi file (il disco potrebbe essere pieno):</translation>
     </message>
     <message>
+        <source>These files could not be written:</source>
+        <translation>Non è stato possibile scrivere questi file:</translation>
+    </message>
+    <message>
+        <source>The files keep what they held before. Move away what stands in their place and retry, or quit anyway.</source>
+        <translation>I file conservano il contenuto precedente. Spostare ciò che occupa il loro posto e riprovare, oppure uscire comunque.</translation>
+    </message>
+    <message>
         <source>it is a folder, not a file</source>
         <translation>è una cartella, non un file</translation>
     </message>
