@@ -400,9 +400,9 @@ bool FileExists(const std::filesystem::path& path) {
 
 void RemoveFile(const std::filesystem::path& path) {
   std::error_code ec;
-  // A folder or a FIFO where a file belongs is not ours to remove.
-  const std::filesystem::file_status st = std::filesystem::symlink_status(path, ec);
-  if (!std::filesystem::is_regular_file(st) && !std::filesystem::is_symlink(st)) return;
+  // A folder, a FIFO or a device where a file belongs is not ours to remove, nor a link to one (or a
+  // link that leads nowhere): only a file, or a link to a file, is removed.
+  if (KindAfterLinks(path) != PathKind::Regular) return;
   std::filesystem::remove(path, ec);
 }
 

@@ -161,11 +161,17 @@ TEST(Files, RewritesKeepModeAndLinksAndRefuseWhatIsNotAFile) {
   EXPECT_FALSE(WriteFileAtomic(dir / "folder.dat", next));
   EXPECT_TRUE(fs::is_directory(dir / "folder.dat"));
   EXPECT_FALSE(fs::exists(dir / "fifo.dat.tmp"));
-  // Nor removed: only a file or a link goes.
+  // Nor removed, nor a link to one or a link that leads nowhere: only a file or a link to a file goes.
+  const auto toFolder = dir / "to-folder.dat";
+  fs::create_symlink(dir / "folder.dat", toFolder);
   RemoveFile(fifo);
   RemoveFile(dir / "folder.dat");
+  RemoveFile(toFolder);
+  RemoveFile(dangling);
   EXPECT_TRUE(fs::is_fifo(fs::symlink_status(fifo)));
   EXPECT_TRUE(fs::is_directory(dir / "folder.dat"));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(toFolder)));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dangling)));
   RemoveFile(link);
   EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
   EXPECT_TRUE(fs::exists(target));
