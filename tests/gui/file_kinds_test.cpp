@@ -67,6 +67,8 @@ class FileKinds : public WindowFixture {
       QTest::mouseClick(&w.view(), Qt::LeftButton, Qt::NoModifier,
                         QPoint(stock->Left() + stock->Width() / 2, stock->Top() + 12));
     EXPECT_EQ(w.session().board.GameStarted(), 1);
+    // The close comes once the click's cards have landed, as a player's would.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.view().Animating(); }, 10000));
     w.close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isVisible(); }, 5000));
     QTest::qWait(50);
