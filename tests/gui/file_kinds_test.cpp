@@ -1,7 +1,7 @@
-// Every file the window writes (the settings and the data files) is written only over a regular file
-// or where nothing is: a device, a FIFO or a folder standing behind its name stays what it was, the
-// start is not blocked by it, and the player is told which file could not be written and why. A link
-// to a regular file elsewhere is written through.
+// The window writes the settings and the data files only over a regular file or to a path that does
+// not exist yet. A device, a FIFO or a folder behind a file's name stays what it was, does not block
+// the start, and the close names the file and why it could not be written. A link to a regular file
+// elsewhere is written through.
 #include <QAbstractButton>
 #include <QFile>
 #include <QMessageBox>
